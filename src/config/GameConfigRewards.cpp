@@ -1,0 +1,105 @@
+#include "config/ContentLookup.h"
+#include "config/GameConfigHelper.h"
+#include "config/GameConfigTables.h"
+#include "config/Lang.h"
+#include "foundation/Logger.h"
+
+namespace bramble {
+namespace {
+
+template <class Template>
+const Template* LowestLevelUnlockedBy(const GameConfig::Table<const Template*>& table, const std::string& token) {
+    const Template* lowest = nullptr;
+    for (const auto& [id, candidate] : table) {
+        if (candidate->unlockTokenRequired() != token || candidate->hideInShop() != 0) continue;
+        if (!lowest || candidate->level() < lowest->level()) lowest = candidate;
+    }
+    return lowest;
+}
+
+}  // namespace
+
+const GameConfig::Table<std::shared_ptr<ContestHelper>>& GameConfig::contestHelpers() const {
+    if (!tables->contestHelpers) {
+        auto& helpers = tables->contestHelpers.emplace();
+        // TODO(contests): store ContestHelper::Create(contest) in place of nullptr.
+        for (const ContestTemplate& contest : contests()) helpers[contest.id] = nullptr;
+    }
+    return *tables->contestHelpers;
+}
+
+ContestHelper* GameConfig::GetContestHelper(const ContestTemplate& contest) const {
+    const auto found = contestHelpers().find(contest.id);
+    if (found != contestHelpers().end()) return found->second.get();
+    Logger::Warn("Couldn't find contest helper for '" + contest.id + "'.");
+    return nullptr;
+}
+
+const ContestTemplate* GameConfig::FindContestById(const std::string& contestId) const {
+    return FindById(contests(), contestId);
+}
+
+const ContestRewardTemplate* GameConfig::FindContestRewardById(const std::string& rewardId) const {
+    for (ContestTemplate& contest : contests()) {
+        if (const auto* reward = FindById(contest.rewards, rewardId)) return reward;
+    }
+    return nullptr;
+}
+
+const ContestTemplate* GameConfig::FindContestsThatRewardToken(const std::string& tokenId) const {
+    for (const ContestTemplate& contest : contests()) {
+        for (const auto& reward : contest.rewards) {
+            if (reward.rewardType == "contestUnlock" && reward.rewardObject == tokenId) return &contest;
+        }
+    }
+    return nullptr;
+}
+
+ContestHelper* GameConfig::FindNextContestByUnlockToken([[maybe_unused]] const std::string& unlockToken) const {
+    // TODO(contests): among the non-null values of contestHelpers() whose contest has contestRewardRequired ==
+    // unlockToken and whose registration end is later than the server time, return the one whose contest has the
+    // smallest registrationStart (the first on a tie).
+    return nullptr;
+}
+
+const RewardTokenTemplate* GameConfig::FindRewardTokenById(const std::string& tokenId) const {
+    return FindById(rewardTokens(), tokenId);
+}
+
+const NodeTemplate* GameConfig::FindNodeThatUnlocksToken(const std::string& tokenId) const {
+    for (const NodeTemplate& node : nodes()) {
+        // TODO(campaign): also require NodeTemplateHelper::IsNodeActiveForCurrentAbGroup(node).
+        if (node.rewardTokenId == tokenId) return &node;
+    }
+    return nullptr;
+}
+
+const EntityTemplate* GameConfig::FindTemplateUnlockedByToken(const std::string& unlockToken) const {
+    if (const auto* troop = LowestLevelUnlockedBy(troopConfig(), unlockToken)) return troop;
+    return LowestLevelUnlockedBy(buildingConfig(), unlockToken);
+}
+
+const CollectableGroup* GameConfig::GetCollectableGroupById(const std::string& id) const {
+    return FindById(collectableGroups(), id);
+}
+
+const Collectable* GameConfig::FindCollectableById(const std::string& id) const {
+    for (const CollectableGroup& group : collectableGroups()) {
+        if (const auto* collectable = GameConfigHelper::FindCollectableById(group, id)) return collectable;
+    }
+    return nullptr;
+}
+
+const std::vector<const Collectable*>& GameConfig::GetAllCollectables() const {
+    auto& all = tables->allCollectablesCache;
+    if (all.empty()) {
+        for (const CollectableGroup& group : collectableGroups()) {
+            for (const Collectable& collectable : group.collectables) all.push_back(&collectable);
+        }
+    }
+    return all;
+}
+
+std::string GameConfig::GetHonorText() { return Lang::GetString("Text_honor"); }
+
+}  // namespace bramble
