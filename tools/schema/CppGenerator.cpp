@@ -164,7 +164,7 @@ void DefineEnumeration(Code& code, const Enumeration& enumeration) {
     code.Line("\nstatic constexpr EnumMember k{}Members[] = {{", enumeration.name);
     for (const Member& member : enumeration.members) code.Line("    {{\"{}\", {}}},", member.name, member.value);
     code.Line("}};");
-    code.Line("constinit const EnumInfo k{0}Info{{\"{0}\", &typeid({0}), k{0}Members}};", enumeration.name);
+    code.Line("constinit const EnumInfo k{0}Info{{kPackage, \"{0}\", &typeid({0}), k{0}Members}};", enumeration.name);
     code.Line("std::span<const EnumEntry<{0}>> EnumTable({0}) {{", enumeration.name);
     code.Line("    return tables::kEnumEntries<{0}, k{0}Members>;\n}}", enumeration.name);
 }
@@ -240,7 +240,7 @@ void DefineTable(Code& code, const Record& record) {
         code.Line("}};");
     }
     code.Line("constinit const RecordInfo {}::recordInfo =", record.name);
-    code.Line("    tables::DescribeRecord<{0}, Read{0}, Write{0}>(\"{0}\", {1});", record.name, table);
+    code.Line("    tables::DescribeRecord<{0}, Read{0}, Write{0}>(kPackage, \"{0}\", {1});", record.name, table);
 }
 
 std::string GenerateSource(const File& file, const std::vector<Placed>& records) {
@@ -248,6 +248,7 @@ std::string GenerateSource(const File& file, const std::vector<Placed>& records)
     code.Line("#include \"{}.pb.h\"\n\n#include <memory>\n\n#include \"proto/codec/TableSupport.h\"\n", file.stem);
     code.Line("// Records have no bases or virtual functions, so their offsets are well defined on our compilers.");
     code.Line("#pragma GCC diagnostic ignored \"-Winvalid-offsetof\"\n\nnamespace bramble {{");
+    code.Line("\nstatic constexpr std::string_view kPackage = \"{}\";", file.package);
     for (const Enumeration& enumeration : file.enumerations) DefineEnumeration(code, enumeration);
     for (const Placed& placed : records) {
         if (!placed.aggregate) DefineSpecialMembers(code, placed.record->name);
@@ -307,12 +308,16 @@ std::string GenerateRegistry(const std::vector<File>& files) {
 }  // namespace
 
 std::map<std::string, std::string> GenerateCpp(const std::vector<File>& files) {
+    // Records elsewhere in the tree, such as the gateway's headers, are no part of the persistence model.
+    std::vector<File> model;
+    std::ranges::copy_if(files, std::back_inserter(model),
+                         [](const File& file) { return file.stem.starts_with("proto/"); });
     std::map<std::string, std::string> output = {
-        {"proto/RecordsFwd.h", GenerateForwardDeclarations(files)},
+        {"proto/RecordsFwd.h", GenerateForwardDeclarations(model)},
         {"proto/Content.h", GenerateUmbrella(files, "proto/content/")},
         {"proto/State.h", GenerateUmbrella(files, "proto/state/")},
         {"proto/Messages.h", GenerateUmbrella(files, "proto/messages/")},
-        {"proto/KnownTypes.cpp", GenerateRegistry(files)},
+        {"proto/KnownTypes.cpp", GenerateRegistry(model)},
     };
     for (const File& file : files) {
         const std::vector<Placed> records = DeclarationOrder(file).records;

@@ -116,11 +116,12 @@ Enumeration ReadEnumeration(pbf_reader in) {
 }
 
 File ReadFile(pbf_reader in) {
-    enum { kName = 1, kImport = 3, kRecord = 4, kEnumeration = 5 };
+    enum { kName = 1, kPackage = 2, kImport = 3, kRecord = 4, kEnumeration = 5 };
     File file;
     while (in.next()) {
         switch (in.tag()) {
             case kName: file.stem = StemOf(in.get_string()); break;
+            case kPackage: file.package = in.get_string(); break;
             case kImport: file.importedStems.push_back(StemOf(in.get_string())); break;
             case kRecord: file.records.push_back(ReadRecord(in.get_message())); break;
             case kEnumeration: file.enumerations.push_back(ReadEnumeration(in.get_message())); break;

@@ -35,6 +35,7 @@ struct Enumeration {
 
 struct File {
     std::string stem;  // "proto/state/Army"
+    std::string package;
     std::vector<std::string> importedStems;
     std::vector<Enumeration> enumerations;
     std::vector<Record> records;

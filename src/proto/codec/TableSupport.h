@@ -34,8 +34,10 @@ inline constexpr auto kEnumEntries = [] {
 }();
 
 template <class T, void (*Read)(T&, WireReader&), void (*Write)(const T&, WireWriter&)>
-constexpr RecordInfo DescribeRecord(std::string_view name, std::span<const FieldInfo> fields) {
+constexpr RecordInfo DescribeRecord(std::string_view package, std::string_view name,
+                                    std::span<const FieldInfo> fields) {
     return {
+        package,
         name,
         &typeid(T),
         fields,

@@ -5,7 +5,9 @@
 namespace bramble {
 namespace {
 
-std::string InSchemaPackage(std::string_view name) { return std::string("com.tolvari.bramble.proto.").append(name); }
+std::string Qualified(std::string_view package, std::string_view name) {
+    return std::string(package).append(".").append(name);
+}
 
 template <class Row>
 const Row* FindByName(std::span<const Row> rows, std::string_view name) {
@@ -15,7 +17,7 @@ const Row* FindByName(std::span<const Row> rows, std::string_view name) {
 
 }  // namespace
 
-std::string EnumInfo::FullName() const { return InSchemaPackage(name); }
+std::string EnumInfo::FullName() const { return Qualified(package, name); }
 
 const EnumMember* EnumInfo::Find(std::int32_t value) const {
     const auto found = std::lower_bound(members.begin(), members.end(), value,
@@ -25,7 +27,7 @@ const EnumMember* EnumInfo::Find(std::int32_t value) const {
 
 const EnumMember* EnumInfo::Find(std::string_view memberName) const { return FindByName(members, memberName); }
 
-std::string RecordInfo::FullName() const { return InSchemaPackage(name); }
+std::string RecordInfo::FullName() const { return Qualified(package, name); }
 
 const FieldInfo* RecordInfo::Find(std::string_view fieldName) const { return FindByName(fields, fieldName); }
 

@@ -21,6 +21,7 @@ struct EnumMember {
 };
 
 struct EnumInfo {
+    std::string_view package;
     std::string_view name;
     const std::type_info* type;
     std::span<const EnumMember> members;  // in ascending value
@@ -56,6 +57,7 @@ struct FieldInfo {
 };
 
 struct RecordInfo {
+    std::string_view package;
     std::string_view name;
     const std::type_info* type;
     std::span<const FieldInfo> fields;  // in ascending number
@@ -78,7 +80,7 @@ struct KnownType {
     std::string_view Name() const { return record ? record->name : enumeration->name; }
 };
 
-// Every type of the schema, indexed by its type key: sorted by name with letter case ignored.
+// Every type under src/proto, indexed by its type key: sorted by name with letter case ignored.
 std::span<const KnownType> KnownTypes();
 
 }  // namespace bramble
