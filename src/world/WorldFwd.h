@@ -11,10 +11,9 @@ class TileEntityComponent;
 class TileMap;
 class WalkCostNode;
 
-/// An entity fresh from a factory. The map it joins shares it from then on, and
-/// everybody else keeps plain pointers.
+/// An entity fresh from a factory. The map it joins shares it from then on, and everybody else keeps plain pointers.
 using TileEntityPtr = std::shared_ptr<TileEntity>;
-using EntityList = std::vector<TileEntity *>;
-using NodeRoute = std::vector<WalkCostNode *>;
+using EntityList = std::vector<TileEntity*>;
+using NodeRoute = std::vector<WalkCostNode*>;
 
-} // namespace bramble
+}  // namespace bramble

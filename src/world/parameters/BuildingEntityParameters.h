@@ -9,14 +9,14 @@ class BuildingTemplate;
 /// The effective stats that only buildings have.
 class BuildingEntityParameters : public EntityParameters {
 public:
-  explicit BuildingEntityParameters(const BuildingTemplate *buildingTemplate);
+    explicit BuildingEntityParameters(const BuildingTemplate* buildingTemplate);
 
-  PerkApplicatorInfo CreatePerkApplicatorInfo() const override;
-  int campSpaceGiven() const;
-  const std::string &projectileId() const;
-  float radialRange() const;
+    PerkApplicatorInfo CreatePerkApplicatorInfo() const override;
+    int campSpaceGiven() const;
+    const std::string& projectileId() const;
+    float radialRange() const;
 
-  const BuildingTemplate *buildingTemplate;
+    const BuildingTemplate* buildingTemplate;
 };
 
-} // namespace bramble
+}  // namespace bramble
