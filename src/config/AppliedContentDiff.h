@@ -1,12 +1,18 @@
 #pragma once
 
-#include "proto/content/GameConfig.pb.h"
+#include <optional>
+#include <string>
+
+#include "proto/codec/RecordRef.h"
 
 namespace bramble {
 
-/// How to undo one applied diff.
+/// How to undo one applied diff. It names the record itself, because the diff may have changed the record's id.
 struct AppliedContentDiff {
-    ContentDiff restore;
+    RecordRef record;
+    std::string refId;
+    std::string key;
+    std::optional<std::string> previousValue;
 };
 
 }  // namespace bramble

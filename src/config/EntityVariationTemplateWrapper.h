@@ -92,7 +92,7 @@ public:
     const std::vector<std::string>& ownerTypes() const { return record->ownerTypes; }
 
     const std::vector<std::string>& tags() const { return record->tags; }
-    bool HasTag(std::string_view name) const;
+    bool HasTag(std::string_view tagName) const;
     bool HasTag(EntityTemplateTags tag) const { return HasTag(TagName(tag)); }
     bool BelongsTo(const std::string& ownerType) const;
 

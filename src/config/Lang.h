@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "foundation/Event.h"
-#include "foundation/StringUtils.h"
+#include "foundation/Replacements.h"
 
 namespace bramble {
 
@@ -24,7 +24,7 @@ using LanguageSetCallback = std::function<void(bool success)>;
 class Lang {
 public:
     using Dictionary = std::unordered_map<std::string, std::string>;
-    using Replacements = std::vector<std::pair<std::string, std::string>>;
+    using Replacements = bramble::Replacements;
     using Fallback = std::optional<std::string>;
 
     static constexpr char DEFAULT_LANG_KEY[] = "en";

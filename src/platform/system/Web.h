@@ -38,6 +38,9 @@ public:
     virtual std::shared_ptr<WebRequest> Send(const WebQuery& /*query*/) {
         return std::make_shared<WebRequest>(WebRequest{.isDone = true, .error = "No network"});
     }
+    /// Blocks until the request is done. For developer tools only; a back end that answers later must override it.
+    virtual void Finish(WebRequest& /*request*/) {}
+
     /// True while no request is in flight.
     virtual bool IsIdle() const { return true; }
 };
