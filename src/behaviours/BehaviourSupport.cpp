@@ -27,6 +27,13 @@ EntityList OpponentsAround(const TileEntity& entity, float range) {
                                                                           entity.GetFullTilePositionForCentre());
 }
 
+void KeepOthersInsideCircle(EntityList& entities, const TileEntity& caster, float sqrRadius) {
+    const Vector2 centre = caster.GetFullTilePositionForCentre();
+    std::erase_if(entities, [&](const TileEntity* entity) {
+        return entity == &caster || !(SqrDistance(entity->GetFullTilePosition(), centre) < sqrRadius);
+    });
+}
+
 void ResumeMovement(TileEntity& entity) {
     entity.HandleMessage(TileEntityMessageType::ArrivedAtTile, TileEntityMoveResult{true, false, entity.tilePos});
 }

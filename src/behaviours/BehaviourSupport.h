@@ -34,6 +34,9 @@ TilePosition ClampToGrid(const TileMap& map, TilePosition tile);
 /// Everything of the other side, living or not, within `range` of the entity's centre.
 EntityList OpponentsAround(const TileEntity& entity, float range);
 
+/// Drops `caster`, and everything whose first tile is not strictly inside the circle around its centre.
+void KeepOthersInsideCircle(EntityList& entities, const TileEntity& caster, float sqrRadius);
+
 inline bool IsSuccessfulMove(const MessagePayload& payload) {
     return payload.MoveResult() && payload.MoveResult()->success;
 }

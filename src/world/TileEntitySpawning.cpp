@@ -1,5 +1,3 @@
-#include "behaviours/attack/TroopTileEntityComponent.h"
-#include "behaviours/death/DyingEntityComponent.h"
 #include "behaviours/defence/PatrollerEntityComponent.h"
 #include "config/GameConfig.h"
 #include "foundation/Logger.h"
@@ -22,16 +20,6 @@ const EntityVariationTemplateWrapper* TransportedVariation(const TileEntity& car
     return nullptr;
 }
 
-TileEntityPtr MakePatroller(const TroopTemplate* troop, const EntityVariationTemplateWrapper* variation,
-                            const std::string& script, float attackRadius) {
-    auto patroller = std::make_shared<TileEntity>(troop, Owner_Defence, variation);
-    patroller->AddComponent<PatrollerEntityComponent>(script, attackRadius);
-    patroller->AddComponent<TroopTileEntityComponent>();
-    patroller->AddComponent<DyingEntityComponent>();
-    patroller->entityType = EntityType_Unit;
-    return patroller;
-}
-
 }  // namespace
 
 void TileEntity::SpawnTransportedUnits(bool forceCanvas, const std::optional<std::string>& patrolScript,
@@ -51,7 +39,7 @@ void TileEntity::SpawnTransportedUnits(bool forceCanvas, const std::optional<std
 
     for (int number = 1; number <= quantity; ++number) {
         const TileEntityPtr unit = quantity == 1 && !script.empty()
-                                       ? MakePatroller(troop, variation, script, radius)
+                                       ? PatrollerEntityComponent::CreatePatroller(*troop, script, radius, variation)
                                        : troop->createEntity(side, World()->mode(), false, variation);
         if (!unit) return;
         if (quantity == 1) {

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "foundation/EnumNames.h"
 #include "world/TileEntityComponent.h"
 
 namespace bramble {
 
 enum class SpellTargetType { Self, Allies, Enemies };
-enum class SpellEffectType { varrow_target, spell_damage_effect };
+/// Any other effect name is a buff id.
+BRAMBLE_NAMED_ENUM(SpellEffectType, varrow_target, spell_damage_effect);
 
 /// A spell: after a delay it applies its effects around it, repeats them a set number of times and removes itself.
 class SpellEntityComponent : public TileEntityComponent {

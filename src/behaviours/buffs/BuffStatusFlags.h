@@ -1,7 +1,10 @@
 #pragma once
 
+#include "foundation/EnumNames.h"
+
 namespace bramble {
 
-enum class BuffStatusFlags { none, freeze, stun, knockdown, slowingFrost, poison };
+/// The content lists these by name.
+BRAMBLE_NAMED_ENUM(BuffStatusFlags, none, freeze, stun, knockdown, slowingFrost, poison);
 
 }  // namespace bramble

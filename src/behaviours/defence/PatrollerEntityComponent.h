@@ -9,6 +9,9 @@
 
 namespace bramble {
 
+class EntityVariationTemplateWrapper;
+class TroopTemplate;
+
 enum class PatrolType { walk, wait, win, invalid, waitForBattle };
 
 struct PatrolInstruction {
@@ -23,6 +26,9 @@ public:
     /// A script reads like "waitForBattle:1|walk:10,12|wait:2|win:2".
     PatrollerEntityComponent(const std::string& patrolScript, float attackRadius);
 
+    /// A defender that patrols instead of carrying its template's usual behaviours.
+    static TileEntityPtr CreatePatroller(const TroopTemplate& troop, const std::string& script, float attackRadius,
+                                         const EntityVariationTemplateWrapper* variation = nullptr);
     static std::vector<PatrolInstruction> ParseScript(const std::string& script);
 
     void Init() override;

@@ -20,7 +20,7 @@ struct TroopToResurrect {
 /// Raises a troop of its own kind of undead where a nearby ally died.
 class RaisesDeadTroopsEntityComponent : public TileEntityComponent {
 public:
-    explicit RaisesDeadTroopsEntityComponent(TroopEntityParameters* parameters);
+    explicit RaisesDeadTroopsEntityComponent(const TroopEntityParameters* parameters);
 
     void Init() override;
     void Update(float timeDelta) override;

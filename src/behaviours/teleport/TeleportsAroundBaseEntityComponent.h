@@ -35,6 +35,8 @@ protected:
     virtual Vector2 GetTeleportPositionAdjustedByAccuracy(Vector2 position) const;
     virtual Vector2 ClampToTileMapBounds(Vector2 position) const;
 
+    /// One battle draw of a point between the first and the last of `tiles` tiles in a row.
+    static float DrawAlong(int tiles);
     static bool IsTargetValid(const TileEntity* entity);
     static std::vector<TileEntity*> FilterToValidTargets(std::vector<TileEntity*> entities);
     TileEntity* FindClosestUnit() const;

@@ -92,10 +92,11 @@ private:
     bool homeless = false;
     float fireCounter = 0;
     Ref<OwnedHero> hero;
+    TileEntity* sparTarget = nullptr;
     Target preSparTarget;
     float attackVillagerTimer = 0;
     TileEntity* villagerTarget = nullptr;
-    float lastFoundVillagerTime = 0;
+    double lastFoundVillagerTime = 0;
 };
 
 }  // namespace bramble
