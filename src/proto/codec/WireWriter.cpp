@@ -9,6 +9,11 @@ namespace {
 constexpr std::size_t kFirstBufferSize = 256;
 constexpr std::size_t kHeaderAndVarintBytes = 2 * kMaxVarintBytes;
 
+// Passed from one writer to the next, because growing into fresh pages took a third of the time of a large encoding.
+// Only its room is reused, never its contents.
+thread_local std::vector<char> spareBuffer;
+constexpr std::size_t kMaxSpareBufferSize = 4 << 20;
+
 char* PutVarint(char* at, std::uint64_t value) {
     for (; value >= 0x80; value >>= 7) *at++ = static_cast<char>(value | 0x80);
     *at++ = static_cast<char>(value);
@@ -26,12 +31,18 @@ char* PutBytes(char* at, const void* bytes, std::size_t count) {
 
 }  // namespace
 
+WireWriter::WireWriter() : buffer(std::move(spareBuffer)) {}
+
+WireWriter::~WireWriter() {
+    if (buffer.size() <= kMaxSpareBufferSize) spareBuffer = std::move(buffer);
+}
+
 inline char* WireWriter::Room(std::size_t count) {
-    if (buffer.size() - used < count) [[unlikely]] {
-        buffer.resize(std::max({kFirstBufferSize, 2 * buffer.size(), used + count}));
-    }
+    if (buffer.size() - used <= count) Grow(count);
     return buffer.data() + used;
 }
+
+void WireWriter::Grow(std::size_t count) { buffer.resize(std::max(kFirstBufferSize, 2 * (used + count))); }
 
 void WireWriter::WriteRoot(const RecordInfo& info, const void* record) {
     recordName = info.name;
@@ -43,10 +54,7 @@ void WireWriter::WriteRoot(const EnumInfo& info, std::int32_t value) {
     WriteEnum(1, info, value);
 }
 
-std::string WireWriter::TakeBytes() {
-    buffer.resize(std::exchange(used, 0));
-    return std::exchange(buffer, {});
-}
+std::string WireWriter::TakeBytes() { return {buffer.data(), buffer.data() + std::exchange(used, 0)}; }
 
 void WireWriter::Write(std::uint32_t number, std::int64_t value) {
     char* const at = PutHeader(Room(kHeaderAndVarintBytes), number, WireType::Varint);

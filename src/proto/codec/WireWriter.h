@@ -8,6 +8,11 @@ namespace bramble {
 // Collects the bytes of one encoded value for the generated routines, which decide what is written.
 class WireWriter {
 public:
+    WireWriter();
+    WireWriter(const WireWriter&) = delete;
+    WireWriter& operator=(const WireWriter&) = delete;
+    ~WireWriter();
+
     void WriteRoot(const RecordInfo& info, const void* record);
     void WriteRoot(const EnumInfo& info, std::int32_t value);
 
@@ -49,8 +54,9 @@ private:
     // Makes room for `count` more bytes and gives where they go; Commit takes the end of what was put there.
     char* Room(std::size_t count);
     void Commit(const char* newEnd) { used = static_cast<std::size_t>(newEnd - buffer.data()); }
+    void Grow(std::size_t count);
 
-    std::string buffer;
+    std::vector<char> buffer;
     std::size_t used = 0;
     std::string_view recordName;
 };
