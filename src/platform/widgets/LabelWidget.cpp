@@ -67,8 +67,11 @@ UIFont* LabelWidget::GetFont() const {
     return defaultFont.Get();
 }
 
-void LabelWidget::WhenEnabled() {
+void LabelWidget::WhenCreated() {
     if (node().LocalScale() == Vector3::One()) SetFontSize(defaultFontSize);
+}
+
+void LabelWidget::WhenEnabled() {
     if (HasStarted()) Track(GetFont());
 }
 

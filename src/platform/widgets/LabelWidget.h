@@ -45,6 +45,7 @@ public:
     void FontChanged() { layout.font = nullptr; }
 
 protected:
+    void WhenCreated() override;
     void WhenEnabled() override;
     void WhenDisabled() override;
     void Start() override;

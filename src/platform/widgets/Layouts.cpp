@@ -53,7 +53,7 @@ void GridLayout::Describe(ComponentType<GridLayout>& type) {
     type.Field("cellHeight", &GridLayout::cellHeight);
     type.Field("rows", &GridLayout::rows);
     type.Field("centered", &GridLayout::centered);
-    type.Attribute<Vector2>("cell", [](GridLayout& grid, Vector2 cell) {
+    type.Attribute<Vector2>("pitch", [](GridLayout& grid, Vector2 cell) {
         grid.cellWidth = cell.x;
         grid.cellHeight = cell.y;
     });

@@ -60,13 +60,15 @@ UIDraggablePanel* UIDraggablePanel::Serving(const Node& node) {
 }
 
 ClipPanel& UIDraggablePanel::panel() const {
-    if (auto* existing = node().Get<ClipPanel>()) return *existing;
-    auto& added = node().Add<ClipPanel>();
-    const Vector2 window = authoredWindow.value_or(Vector2{});
-    added.mode = ClipMode::Soft;
-    added.clipRange = {0, 0, window.x, window.y};
-    added.softness = AlongAxis({softEdge, softEdge, 0}).XY();
-    return added;
+    auto& clip = node().GetOrAdd<ClipPanel>();
+    if (const auto window = std::exchange(authoredWindow, std::nullopt)) {
+        clip.clipRange = {0, 0, window->x, window->y};
+        if (!clip.Clips()) {
+            clip.mode = ClipMode::Soft;
+            clip.softness = AlongAxis({softEdge, softEdge, 0}).XY();
+        }
+    }
+    return clip;
 }
 
 void UIDraggablePanel::WhenCreated() { panel(); }

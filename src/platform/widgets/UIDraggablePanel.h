@@ -77,7 +77,8 @@ private:
     void Coast(float seconds);
     void FollowContent();
 
-    std::optional<Vector2> authoredWindow;
+    /// Waits here until the clipping panel is first asked for.
+    mutable std::optional<Vector2> authoredWindow;
     float scrollAmountVertical = -1;
     std::optional<Vector3> restedAt;
     Bounds lastContent;
