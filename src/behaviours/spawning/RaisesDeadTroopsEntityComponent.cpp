@@ -27,7 +27,7 @@ bool RaisesDeadTroopsEntityComponent::CanRessurectTroops() const {
 
 bool RaisesDeadTroopsEntityComponent::AddTroopToSpawn(TileEntity* deadEntity) {
     if (!deadEntity || !deadEntity->Template()->HasTag(EntityTemplateTags::canResurrect)) return false;
-    troopsToResurrect.push_back({deadEntity->tilePos, deadEntity->owner, troopToSpawn});
+    troopsToResurrect.emplace_back(troopToSpawn, *deadEntity);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <deque>
 #include <string>
 
+#include "army/troops/TroopRecords.h"
 #include "foundation/Event.h"
 #include "world/TileEntityComponent.h"
 #include "world/TilePosition.h"
@@ -10,12 +11,6 @@
 namespace bramble {
 
 class TroopEntityParameters;
-
-struct TroopToResurrect {
-    TilePosition SpawnPos;
-    OwnerType SpawnedUnitOwner{};
-    std::string TroopId;
-};
 
 /// Raises a troop of its own kind of undead where a nearby ally died.
 class RaisesDeadTroopsEntityComponent : public TileEntityComponent {
