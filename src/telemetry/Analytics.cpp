@@ -16,6 +16,7 @@
 #include "platform/system/Device.h"
 #include "platform/system/Preferences.h"
 #include "profile/UserProfile.h"
+#include "services/notifications/Notifications.h"
 #include "telemetry/analytics/AnalyticsLoggerManager.h"
 
 namespace bramble {
@@ -163,11 +164,11 @@ void Analytics::StartSession() {
     AnalyticsLoggerManager::instance().StartSession();
     TrackEvent("SessionStart.Android");
     Logger::InfoCh(LogChannels::DeviceNotifications, "Fetching device notifications opened");
-    // TODO(services): Notifications::FlushOpenedNotifications().
+    Notifications::FlushOpenedNotifications();
 }
 
 void Analytics::FlushSession() {
-    // TODO(services): Notifications::FlushOpenedNotifications().
+    Notifications::FlushOpenedNotifications();
     const auto previous = std::exchange(TheSession().state, Flushed);
     if (previous != Started) {
         Logger::WarnCh(LogChannels::Analytics, "Ending session from unexpected state '", previous, "'.");

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/Routine.h"
+#include "proto/Content.h"
+#include "services/bundles/AssetBundle.h"
+
+namespace bramble {
+
+class GameConfig;
+
+/// Fetches the images and bundles that the content lists, in the background, one at a time and by priority.
+class StreamingContentLoader : public Tracked {
+public:
+    static constexpr char TYPE_JPG[] = "jpg";
+    static constexpr char TYPE_ASSET_BUNDLE[] = "bundle";
+    /// The host that content addresses carry; the environment's `streamedAssets` replaces it.
+    static constexpr char kLegacyHost[] = "streamed.bramble.invalid";
+
+    /// Makes the loader. Only the first call's player id counts; it is added to image addresses.
+    static void Init(const std::string& clide = {});
+    static StreamingContentLoader& Instance();
+    StreamingContentLoader();
+
+    bool IsLoaded(const std::string& id);
+    /// Where the image is, if it is on the device. SpritesLibrary makes the texture.
+    std::optional<std::filesystem::path> GetImageFile(const std::string& id);
+    std::shared_ptr<const AssetBundle> GetAssetBundle(const std::string& id);
+    /// The built-in picture that stands in for an item.
+    std::optional<std::string> GetFallBackPath(const std::string& id) const;
+    static int GetBundleVersion(const StreamedContentTemplate& item) { return item.version; }
+    static void DeleteAllCache();
+
+private:
+    const StreamedContentTemplate* Find(const std::string& id) const;
+    bool IsOnDevice(const StreamedContentTemplate& item);
+    std::string GetUrl(const StreamedContentTemplate& item, bool addPlayerId);
+    void SetUpQueue();
+    void LoadNext();
+    Routine LoadTemplate(StreamedContentTemplate item);
+
+    /// The content that the queue was built from.
+    std::weak_ptr<const GameConfig> queuedContent;
+    std::vector<StreamedContentTemplate> orderedContent;
+    std::deque<StreamedContentTemplate> queuedForLoading;
+    std::string clide;
+    std::string updatedAssetsUrl;
+    RoutineHandle loadingContent;
+    RoutineRunner routines;
+};
+
+}  // namespace bramble
