@@ -80,6 +80,8 @@ public:
     const NodeTemplate* GetNodeTemplate() const;
     /// A campaign node on which the player defends.
     bool IsDefensiveNode() const;
+    /// The battle is for a node of a territory war.
+    bool IsTerritoryBattle() const;
     UserProfile* GetDefenderProfile() const;
     bool IsBattleRecovery() const;
     bool CanShareReplay() const;
@@ -253,7 +255,6 @@ private:
     void RecordSurvivingHeroes();
     std::shared_ptr<BattleInputReplay> MakeReplay() const;
 
-    void AddNodeParams(AnalyticsParams& params) const;
     void AddOpponentParams(AnalyticsParams& params) const;
     void TrackBattleOpened() const;
     void TrackBattleStarted() const;

@@ -76,7 +76,7 @@ std::optional<std::string> EntityTemplate::GetTemplateViewAsset(const EntityVari
     if (name.empty()) return std::nullopt;
 
     std::string path = "entities/" + name;
-    if (Resources::Exists(path, ".xml")) return path;
+    if (Resources::Exists("views/" + path, ".xml")) return path;
     Logger::WarnCh(LogChannels::Asset, "Could not find view asset " + path);
     return std::nullopt;
 }

@@ -277,7 +277,7 @@ private:
         spell.spaceUsed = 0;
         spell.spellSpacedUsed = 1;
         spell.dojoType = "scroll";
-        spell.spellEffect = "damage";
+        spell.spellEffect = "spell_damage_effect";
         spell.entityTo->splashDamageTiles = 2;
         spell.entityTo->sortOrder = 2;
         AddProjectile("PRJ_ball");

@@ -1,0 +1,100 @@
+#include <algorithm>
+
+#include "battle/BattleManager.h"
+#include "battle/BattleResultAlgorithm.h"
+#include "config/GameConfig.h"
+#include "foundation/Containers.h"
+#include "foundation/Logger.h"
+#include "foundation/Rounding.h"
+#include "profile/UserProfile.h"
+#include "world/GameWorld.h"
+
+namespace bramble {
+namespace {
+
+constexpr int fullVictoryStars = 3;
+
+/// A win of one or two stars earns its share of the points, and at least one.
+int ShareOfWarPoints(int fullPoints, int stars, const std::string& sharesByStars) {
+    try {
+        const std::vector<float> shares = StringUtils::SplitToFloatByComma(sharesByStars);
+        if (shares.size() < 3) return fullPoints;
+        return std::max(1, FloorToInt(static_cast<float>(fullPoints) * shares[static_cast<size_t>(stars)]));
+    } catch (const FormatError&) {
+        Logger::ErrorCh(LogChannels::Battle, ErrorCode::CMS_ERROR, "Not a list of war point shares: " + sharesByStars);
+        return fullPoints;
+    }
+}
+
+}  // namespace
+
+int BattleManager::GetStarsEarned() const {
+    const TileMap& map = *world->tilemap;
+    if (IsDefensiveNode() && map.GetNumAttackersAlive() == 0) return fullVictoryStars;
+
+    const bool castleDestroyed = !map.commandCenter || Contains(destroyedEntities, map.commandCenter);
+    if (IsPVE() && !castleDestroyed) return 0;
+    // TODO(campaign): return fullVictoryStars when NodeTemplateHelper::HasTag(GetNodeTemplate(), "puzzle").
+    return BattleResultAlgorithm::GetStarsEarned(TruncateToInt(GetPercentageComplete100()), castleDestroyed, Content());
+}
+
+void BattleManager::AwardHonourAndWarPoints() {
+    const int stars = outcome->stars = GetStarsEarned();
+    outcome->attackHonour = attackerProfile->honour;
+    outcome->defenceHonour = GetDefenderProfile() ? GetDefenderProfile()->honour : 0;
+
+    float honour = outcome->potentialHonourGain;
+    int warPoints = WrappingAdd(outcome->potentialWarPointsGain, outcome->potentialWarPointsBonus);
+    if (stars == 0) {
+        honour = outcome->potentialHonourLoss;
+        warPoints = outcome->potentialWarPointsLoss;
+    } else if (stars < fullVictoryStars) {
+        honour = (honour / 3.0f) * static_cast<float>(stars);
+        warPoints = ShareOfWarPoints(warPoints, stars, Content().globalSettings().warPointGainPercentages);
+    }
+    outcome->attackTrophiesEarned = TvMath::RoundToInt(honour);
+    outcome->attackWarPointsEarned = warPoints;
+}
+
+int BattleManager::GetSkillXpEarned() const {
+    if (!Content().FeatureEnabled(FeatureFlags::EarningSkillXP)) return 0;
+    const float earned = static_cast<float>(outcome->percentageComplete) *
+                         static_cast<float>(outcome->attackerMaximumSkillXpGain) / 100.0f;
+    return earned > 0 ? std::max(1, TruncateToInt(earned)) : 0;
+}
+
+int BattleManager::GetTotalResourceStolenByType(ResourceTypes type) const {
+    int total = 0;
+    for (const auto& [building, amount] : world->resourcesStolenByBuilding.at(static_cast<size_t>(type))) {
+        total = WrappingAdd(total, amount);
+    }
+    return total;
+}
+
+bool BattleManager::ShouldShowWarPoints() const {
+    if (IsPVE() || !attackerProfile) return false;
+    if (attackerProfile->IsInEligibleClanWar()) {
+        if (!attackerProfile->IsInActiveTerritoryWar() || IsTerritoryBattle()) return true;
+    } else if (attackerProfile->IsInContest()) {
+        // TODO(contests): return true when ContestHelper::GetActive() is not war-dependent.
+    }
+    // TODO(contests): also true when ClanTournamentHelper::UserIsElligibleToScorePointsForTournament (logged-in
+    // player).
+    return attackerProfile->IsInActiveLeague();
+}
+
+bool BattleManager::IsWarRivals() const {
+    const UserProfile* defender = GetDefenderProfile();
+    if (!defender || !defender->GetClan() || !attackerProfile->GetClan() || !attackerProfile->IsInEligibleClanWar())
+        return false;
+    // TODO(wars): return attackerProfile->GetClanWar()->IsClanNameInRivals(defender->GetClanName()).
+    return false;
+}
+
+std::optional<std::string> BattleManager::GetWarIconSprite() const {
+    // TODO(contests): with an attackerProfile, return ContestHelper::GetWarIconSprite (the active contest's points
+    // icon).
+    return std::nullopt;
+}
+
+}  // namespace bramble
