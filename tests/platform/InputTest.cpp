@@ -1,18 +1,15 @@
 #include "platform/input/Input.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "foundation/Application.h"
 #include "platform/input/InputFeed.h"
+#include "platform/input/SdlInput.h"
 
 namespace bramble {
 namespace {
 
-class InputTest : public testing::Test {
-    Application application;
-};
-
-TEST_F(InputTest, ATapQuickerThanAFrameIsStillSeenGoingDownAndUp) {
+TEST(Input, ATapQuickerThanAFrameIsStillSeenGoingDownAndUp) {
     InputFeed::Press({10, 20});
     InputFeed::Release({12, 20});
     InputFeed::BeginFrame(false);
@@ -25,7 +22,7 @@ TEST_F(InputTest, ATapQuickerThanAFrameIsStillSeenGoingDownAndUp) {
     EXPECT_EQ(Input::PointerPosition(), (Vector2{12, 20}));
 }
 
-TEST_F(InputTest, TheFingerLeftOverFromAPinchBecomesThePointerWithoutANewPress) {
+TEST(Input, TheFingerLeftOverFromAPinchBecomesThePointerWithoutANewPress) {
     InputFeed::Press({10, 10}, 1);
     InputFeed::Press({90, 90}, 2);
     InputFeed::Release({10, 10}, 1);
@@ -37,7 +34,7 @@ TEST_F(InputTest, TheFingerLeftOverFromAPinchBecomesThePointerWithoutANewPress) 
     EXPECT_EQ(Input::PointerPosition(), (Vector2{90, 90}));
 }
 
-TEST_F(InputTest, KeysTypedIntoAFieldAreHiddenFromOtherReaders) {
+TEST(Input, KeysTypedIntoAFieldAreHiddenFromOtherReaders) {
     InputFeed::PressKey(Key::Backspace);
     InputFeed::PressKey(Key::Backspace);
     InputFeed::BeginFrame(true);
@@ -45,6 +42,15 @@ TEST_F(InputTest, KeysTypedIntoAFieldAreHiddenFromOtherReaders) {
     EXPECT_TRUE(Input::Typing::KeyDown(Key::Backspace));
     EXPECT_EQ(Input::Typing::Keystrokes().size(), 2U);
     EXPECT_TRUE(Input::AnyKey());
+}
+
+TEST(Input, WindowPointsBecomePixelsFromTheBottomLeft) {
+    SDL_Event event{};
+    event.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 100, .y = 100};
+    FeedSdlEvent(event, {800, 400}, {1600, 800});
+    InputFeed::BeginFrame(false);
+    EXPECT_TRUE(Input::PointerDown());
+    EXPECT_EQ(Input::PointerPosition(), (Vector2{200, 600}));
 }
 
 }  // namespace

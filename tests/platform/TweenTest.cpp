@@ -4,7 +4,6 @@
 
 #include <stdexcept>
 
-#include "foundation/Application.h"
 #include "foundation/Console.h"
 
 namespace bramble {
@@ -21,7 +20,6 @@ protected:
         return tween.Field(&Dial::level, level).Ease(EaseType::Linear);
     }
 
-    Application application;
     Dial dial;
 };
 

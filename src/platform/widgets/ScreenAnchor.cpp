@@ -6,11 +6,21 @@
 #include "platform/widgets/UISpace.h"
 
 namespace bramble {
+namespace {
+
+struct NotchSource {
+    std::function<NotchOffsets()> ask = [] { return NotchOffsets{}; };
+};
+
+}  // namespace
 
 BRAMBLE_COMPONENT(ScreenAnchor);
 BRAMBLE_COMPONENT(ScreenStretch);
 
-NotchOffsets& NotchOffsets::Current() { return AppWide<NotchOffsets>::Get(); }
+void NotchOffsets::SetSource(std::function<NotchOffsets()> source) {
+    AppWide<NotchSource>::Get().ask = std::move(source);
+}
+NotchOffsets NotchOffsets::Current() { return AppWide<NotchSource>::Get().ask(); }
 
 void ScreenAnchor::Describe(ComponentType<ScreenAnchor>& type) {
     type.Field("side", &ScreenAnchor::side);

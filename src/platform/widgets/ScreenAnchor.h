@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/scene/Component.h"
 #include "platform/widgets/Pivot.h"
 
@@ -9,8 +11,9 @@ class Camera;
 
 /// How far anchors keep from the edges of a screen with a notch, in UI units.
 struct NotchOffsets {
-    /// The application's offsets: zero until the device profile sets them.
-    static NotchOffsets& Current();
+    /// Start-up says whom to ask; until then they are zero.
+    static void SetSource(std::function<NotchOffsets()> source);
+    static NotchOffsets Current();
 
     float left = 0;
     float right = 0;
