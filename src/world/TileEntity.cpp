@@ -48,7 +48,10 @@ void TileEntity::CreateParameters(const EntityTemplate* entityTemplate,
                                   const EntityVariationTemplateWrapper* variation) {
     Parameters = EntityParameters::Create(entityTemplate, owner, variation);
     Parameters->entity = this;
-    Parameters->onChanged.AddUnowned([this] { health = Parameters->HP(); });
+    Parameters->onChanged.AddUnowned([this] {
+        // Before it has a map its perks are those of whichever world is on screen, which must leave no trace.
+        if (parentTileMap || health >= 0.0f) health = Parameters->HP();
+    });
 }
 
 TroopEntityParameters* TileEntity::TroopParameters() const {
