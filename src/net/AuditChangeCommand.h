@@ -10,9 +10,8 @@ class UserProfile;
 struct BaseAuditChange;
 struct ResourceTO;
 
-// A player action. It changes the local model at once and leaves a record, with
-// the player's balances before and after, that travels in the next batch for
-// the server to check. A concrete command is one function:
+// A player action. It changes the local model at once and leaves a record, with the player's balances before and after,
+// that travels in the next batch for the server to check. A concrete command is one function:
 //
 //     void
 //     ChangeHomelandCommand::executeAndPopulateAuditForRemote(BaseAuditChange&
@@ -21,21 +20,19 @@ struct ResourceTO;
 //         change.changeHomeland.Ensure().homeland = homeland;
 //     }
 //
-// Nothing refers to the command afterwards, so it can be a temporary:
-// `ChangeHomelandCommand(id).execute();`
+// Nothing refers to the command afterwards, so it can be a temporary: `ChangeHomelandCommand(id).execute();`
 class AuditChangeCommand : public ServerCommand {
 public:
-  void execute() override;
-  static std::vector<ResourceTO> RecordResources(const UserProfile &profile);
+    void execute() override;
+    static std::vector<ResourceTO> RecordResources(const UserProfile& profile);
 
 protected:
-  virtual void
-  executeAndPopulateAuditForRemote(BaseAuditChange &baseAuditChange) = 0;
-  virtual bool ShouldLog() const { return true; }
-  // Runs once the record is queued.
-  virtual void afterExecute() {}
-  virtual bool HasBasicValidation() const { return true; }
-  virtual bool HasTroopValidation() const { return false; }
+    virtual void executeAndPopulateAuditForRemote(BaseAuditChange& baseAuditChange) = 0;
+    virtual bool ShouldLog() const { return true; }
+    // Runs once the record is queued.
+    virtual void afterExecute() {}
+    virtual bool HasBasicValidation() const { return true; }
+    virtual bool HasTroopValidation() const { return false; }
 };
 
-} // namespace bramble
+}  // namespace bramble

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "foundation/DateTime.h"
+#include "net/transport/INetwork.h"
+#include "net/transport/SocketStream.h"
+
+namespace bramble {
+
+/// One connection of the default transport, used once. A thread of its own connects, writes, and reads whole frames
+/// into a queue, so no method here waits for the network unless its name says so. Time-outs are the transport's job.
+class NetworkConnection {
+public:
+    NetworkConnection(std::string host, int port, bool useSsl, INetworkLoggable* logger);
+    ~NetworkConnection() { Close(); }
+
+    void Connect();
+    void Send(std::string frame);
+    /// The body of the oldest complete frame.
+    std::optional<std::string> PopReceivedMessage();
+    bool HasReceivedMessage() const;
+    /// Returns early when a frame arrives or the connection ends.
+    void WaitForMessage(std::chrono::milliseconds limit);
+    /// Frames that have not been taken are lost.
+    void Close();
+
+    NetworkState State() const;
+    /// The last sign of life: a step of connecting, or received bytes.
+    DateTime LastActivityUtcTime() const;
+    /// Empty while all is well, and after an orderly close by the peer.
+    std::string ErrorMessage() const;
+
+private:
+    void Log(const std::string& text) const;
+    void NoteActivity();
+    void OnError(const std::string& error);
+
+    // On the connection's thread.
+    void RunSocket();
+    void OnTcpConnected();
+    void OnHandshakeEnded(const std::string& error);
+    void OnStreamReady();
+    void ReadFrame();
+    void Fill(std::size_t length, std::function<void()> then);
+    void WriteNext();
+
+    const std::string host;
+    const int port;
+    const bool useSsl;
+    INetworkLoggable* const logger;
+    bool used = false;
+
+    mutable std::mutex lock;
+    std::condition_variable changed;
+    NetworkState state = NetworkState::NotConnected;
+    DateTime lastActivity;
+    std::string errorMessage;
+    std::deque<std::string> ReceivedQueue;
+
+    // Only the connection's thread touches these.
+    std::string piece;
+    std::string incoming;
+    std::deque<std::string> outgoing;
+
+    SocketStream stream;
+    std::thread thread;
+};
+
+}  // namespace bramble

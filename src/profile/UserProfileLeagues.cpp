@@ -1,0 +1,65 @@
+#include "config/GameConfig.h"
+#include "foundation/Containers.h"
+#include "foundation/Logger.h"
+#include "foundation/ServerTime.h"
+#include "profile/UserProfile.h"
+#include "proto/state/WarNotifications.pb.h"
+
+namespace bramble {
+
+bool UserProfile::IsInLeague() const { return enrolledInLeague && config().FeatureEnabled(FeatureFlags::Leagues); }
+
+bool UserProfile::IsInActiveLeague() const { return IsInLeague() && GetLeagueTimeRemaining() > TimeSpan::Zero(); }
+
+bool UserProfile::IsInActiveLeagueThatContributesToStreak() const {
+    if (!IsInActiveLeague()) return false;
+    bool contributes = false;
+    for (const LeagueTemplate& league : config().leagues()) {
+        if (league.id == leagueTemplateId) contributes = league.contributesToStreak;
+    }
+    return contributes;
+}
+
+DateTime UserProfile::GetLeagueEndTime() const {
+    const LeagueTemplate* league = GetLeagueTemplate();
+    return league ? leagueStartTime.AddMinutes(league->durationMinutes) : DateTime::MaxValue();
+}
+
+TimeSpan UserProfile::GetLeagueTimeRemaining() const { return GetLeagueEndTime() - ServerTime::Now(); }
+
+const LeagueTemplate* UserProfile::GetLeagueTemplate() const {
+    if (leagueTemplateId.empty()) return nullptr;
+    return FindIf(config().leagues(), [this](const LeagueTemplate& league) { return league.id == leagueTemplateId; });
+}
+
+const LeagueTemplate* UserProfile::GetActiveLeageTemplate() const {
+    return IsInActiveLeague() ? GetLeagueTemplate() : nullptr;
+}
+
+void UserProfile::OnEnrollLeagueNotification(const LeagueStartNotificationTO* notification) {
+    if (notification) {
+        leagueStartTime = DateTime::FromUnixMs(notification->leagueStartTime);
+        leagueRoomId = notification->leagueRoomId;
+        leagueTemplateId = notification->leagueId;
+        // TODO(contests): activeLeague = std::make_shared<ActiveLeague>(*this)
+        enrolledInLeague = true;
+    }
+    OnLeagueChanged.Raise();
+}
+
+ActivePersonalContest* UserProfile::enrolledInTournamentRoom(ContestHelper* contest,
+                                                             [[maybe_unused]] const std::string& roomId) {
+    if (!contest) {
+        Logger::ErrorCh(LogChannels::Contests, ErrorCode::CMS_ERROR,
+                        "Couldn't find active contest user was apparently enroled in");
+    }
+    // TODO(contests): if (contest) { activePersonalContest = a new ActivePersonalContest; its Enroll(*contest, roomId)
+    // }
+    return activePersonalContest.get();
+}
+
+void UserProfile::OnClientUserProfileLoaded() {
+    // TODO(contests): ContestHelper::EnqueueNextStatusUpdate(GameManager::instance())
+}
+
+}  // namespace bramble
