@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace bramble {
+
+/// Installs the stage's back ends for a program with no window: scenes and the device. The caller runs the frames.
+void InstallHeadlessBackEnds();
+
+/// Opens the window, installs the desktop's back ends, calls `setUp`, and runs frames until the window is closed or
+/// the game quits. Gives the exit code: with no display or no OpenGL it explains in one line and fails.
+/// The caller owns the Application.
+int RunInWindow(const std::string& title, const std::function<void()>& setUp);
+
+}  // namespace bramble

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/render/Image.h"
+
+namespace bramble {
+
+/// A picture to draw with, or into. Files are decoded, and the GPU is touched, only when it is first drawn.
+/// Texture coordinates run from the top left corner.
+class Texture {
+public:
+    /// The built-in picture at a resource path without extension; none when it is missing. A picture is shared by
+    /// everyone who holds it.
+    static std::shared_ptr<Texture> Load(std::string_view path);
+    /// From the bytes of a PNG or JPEG file; none when they are neither.
+    static std::shared_ptr<Texture> Decode(std::string_view bytes);
+    static std::shared_ptr<Texture> FromImage(Image image);
+    static std::shared_ptr<Texture> Deferred(int width, int height, std::function<Image()> load);
+    /// A transparent texture that cameras and blits can draw into.
+    static std::shared_ptr<Texture> CreateTarget(int width, int height);
+    static const std::shared_ptr<Texture>& White();
+
+    Texture(int width, int height);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    std::string name;
+    /// Tiles instead of clamping outside 0..1. Set these two before the first draw.
+    bool repeats = false;
+    bool mipmapped = false;
+    /// Texture pixels for each logical pixel of the art.
+    float density = 1;
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+
+    void SetImage(Image image);
+    /// Overwrites the rectangle whose top left corner is (x, y).
+    void Write(int x, int y, const Image& patch);
+    void Resize(int newWidth, int newHeight);
+    /// The present pixels, read back from the GPU if they were drawn there.
+    Image ReadPixels();
+
+private:
+    friend class Gpu;
+
+    void EnsurePixels();
+
+    int width;
+    int height;
+    Image pixels;
+    std::function<Image()> loader;
+    /// The rows that the GPU has not seen yet.
+    int staleTop = 0;
+    int staleBottom = 0;
+    bool drawnInto = false;
+    bool opaque = false;
+    bool needsStorage = true;
+    unsigned handle = 0;
+    unsigned framebuffer = 0;
+};
+
+}  // namespace bramble
