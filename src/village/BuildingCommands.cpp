@@ -91,7 +91,7 @@ void UpgradeBuildingCommand::executeAndPopulateAuditForRemote(BaseAuditChange& c
     StructureTileEntityComponent& structure = *entity.StructureComponent();
     entity.World()->ownersProfile->SpendResource(plan->price);
     structure.SetUpgradeFields(type, plan->targetRefId, plan->seconds, type);
-    Sound::PostEvent("upgrade_start");
+    Sound::Get().PostEvent("upgrade_start");
     entity.parentTileMap->SendVillagerToEntityUnderConstruction(&entity);
     entity.parentTileMap->InvalidateCachedValues();
 
@@ -187,7 +187,7 @@ void SellBuildingCommand::executeAndPopulateAuditForRemote(BaseAuditChange& chan
     const Cost proceeds = building->sellCost();
     profile.AddResource(proceeds);
     entity.Destroy();
-    Sound::PostEvent("building_sell");
+    Sound::Get().PostEvent("building_sell");
     EconomyEvent("BuildingSold").Item(building->id).Price(proceeds).Balances(profile).Track();
 
     change.type = AuditChangeType::SellBuildingType;

@@ -10,12 +10,11 @@ struct PersonalPerkTO;
 
 class PerkTransportObjectSerializer {
 public:
-  PerkTransportObjectSerializer() = delete;
+    PerkTransportObjectSerializer() = delete;
 
-  static PersonalPerkTO CreatePerkTo(const PersonalPerkDiffTemplate &diff);
-  // One record per perk type: the lowest level held.
-  static std::vector<PersonalPerkTO>
-  CreatePerkToList(const PersonalPerkRepository &repository);
+    static PersonalPerkTO CreatePerkTo(const PersonalPerkDiffTemplate& diff);
+    // One record per perk type: the lowest level held.
+    static std::vector<PersonalPerkTO> CreatePerkToList(const PersonalPerkRepository& repository);
 };
 
-} // namespace bramble
+}  // namespace bramble

@@ -12,49 +12,41 @@ class EntityTemplate;
 class ProjectileTemplate;
 class UserProfile;
 
-// A template seen through one player's perks. Short-lived: it must not outlive
-// the profile.
+// A template seen through one player's perks. Short-lived: it must not outlive the profile.
 class PersonalPerkEntityTemplateWrapper {
 public:
-  PersonalPerkEntityTemplateWrapper(const EntityTemplate &entityTemplate,
-                                    UserProfile &profile)
-      : entityTemplate(entityTemplate), profile(profile) {}
-  virtual ~PersonalPerkEntityTemplateWrapper() = default;
+    PersonalPerkEntityTemplateWrapper(const EntityTemplate& entityTemplate, UserProfile& profile)
+        : entityTemplate(entityTemplate), profile(profile) {}
+    virtual ~PersonalPerkEntityTemplateWrapper() = default;
 
-  Cost PurchaseCost();
-  virtual PerkApplicatorInfo CreateApplicatorInfo() const;
+    Cost PurchaseCost();
+    virtual PerkApplicatorInfo CreateApplicatorInfo() const;
 
 protected:
-  const EntityTemplate &entityTemplate;
+    const EntityTemplate& entityTemplate;
 
 private:
-  UserProfile &profile;
-  std::optional<PerkField> purchaseCostPerkField;
+    UserProfile& profile;
+    std::optional<PerkField> purchaseCostPerkField;
 };
 
-class PersonalPerkBuildingTemplateWrapper
-    : public PersonalPerkEntityTemplateWrapper {
+class PersonalPerkBuildingTemplateWrapper : public PersonalPerkEntityTemplateWrapper {
 public:
-  PersonalPerkBuildingTemplateWrapper(const BuildingTemplate &building,
-                                      UserProfile &profile);
-  PerkApplicatorInfo CreateApplicatorInfo() const override;
+    PersonalPerkBuildingTemplateWrapper(const BuildingTemplate& building, UserProfile& profile);
+    PerkApplicatorInfo CreateApplicatorInfo() const override;
 };
 
-class PersonalPerkTroopTemplateWrapper
-    : public PersonalPerkEntityTemplateWrapper {
+class PersonalPerkTroopTemplateWrapper : public PersonalPerkEntityTemplateWrapper {
 public:
-  PersonalPerkTroopTemplateWrapper(const TroopTemplate &troop,
-                                   UserProfile &profile);
-  PerkApplicatorInfo CreateApplicatorInfo() const override;
+    PersonalPerkTroopTemplateWrapper(const TroopTemplate& troop, UserProfile& profile);
+    PerkApplicatorInfo CreateApplicatorInfo() const override;
 
-  int trainingTimeSec = 0;
+    int trainingTimeSec = 0;
 };
 
-class PersonalPerkProjectileTemplateWrapper
-    : public PersonalPerkEntityTemplateWrapper {
+class PersonalPerkProjectileTemplateWrapper : public PersonalPerkEntityTemplateWrapper {
 public:
-  PersonalPerkProjectileTemplateWrapper(const ProjectileTemplate &projectile,
-                                        UserProfile &profile);
+    PersonalPerkProjectileTemplateWrapper(const ProjectileTemplate& projectile, UserProfile& profile);
 };
 
-} // namespace bramble
+}  // namespace bramble

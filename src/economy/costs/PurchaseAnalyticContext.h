@@ -1,31 +1,12 @@
 #pragma once
 
-#include <string_view>
+#include "foundation/EnumNames.h"
 
 namespace bramble {
 
 // What the player was trying to do when premium was spent.
-enum class PurchaseAnalyticContext {
-  TrainTroop,
-  BuyBuilding,
-  UpgradeTroop,
-  UpgradeBuilding,
-  SkipTrainTroops,
-  SkipUpgradeTroop,
-  SkipUpgradeBuilding,
-  BuyResource,
-  BuyShield,
-  SkipRequestTroops,
-  FindBattle,
-  RefillTrap,
-  RemoveObstacle,
-  SkipSharedTrainTroops,
-  BoostBuilding,
-  None,
-  UpgradeHero,
-  ExpandHomeland,
-};
+BRAMBLE_NAMED_ENUM(PurchaseAnalyticContext, TrainTroop, BuyBuilding, UpgradeTroop, UpgradeBuilding, SkipTrainTroops,
+                   SkipUpgradeTroop, SkipUpgradeBuilding, BuyResource, BuyShield, SkipRequestTroops, FindBattle,
+                   RefillTrap, RemoveObstacle, SkipSharedTrainTroops, BoostBuilding, None, UpgradeHero, ExpandHomeland);
 
-std::string_view PurchaseContextName(PurchaseAnalyticContext context);
-
-} // namespace bramble
+}  // namespace bramble

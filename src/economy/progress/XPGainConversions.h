@@ -9,12 +9,11 @@ class TroopTemplate;
 // What each kind of deed is worth in experience.
 class XPGainConversions {
 public:
-  XPGainConversions() = delete;
+    XPGainConversions() = delete;
 
-  static int GetXPGainForBuilding(const BuildingTemplate &building,
-                                  const BuildingTemplate *previous);
-  static int GetXPGainForBattleOutcome(const BattleOutcome &outcome);
-  static int GetXPGainForTroopDonation(const TroopTemplate &troop);
+    static int GetXPGainForBuilding(const BuildingTemplate& building, const BuildingTemplate* previous);
+    static int GetXPGainForBattleOutcome(const BattleOutcome& outcome);
+    static int GetXPGainForTroopDonation(const TroopTemplate& troop);
 };
 
-} // namespace bramble
+}  // namespace bramble

@@ -1,0 +1,91 @@
+#include "economy/requirements/RequirementChecker.h"
+
+#include "app/GameManager.h"
+#include "config/GameConfig.h"
+#include "economy/requirements/ClanReasons.h"
+#include "economy/requirements/ProgressReasons.h"
+#include "foundation/Logger.h"
+#include "foundation/StringUtils.h"
+#include "profile/UserProfile.h"
+
+namespace bramble {
+
+RequirementResult RequirementChecker::CanRequestTroops(UserProfile& profile) {
+    ReasonPtr reason = IsMemberOfAlliance(profile);
+    if (!reason) reason = OwnsAlliancePortalWithSpace(profile);
+    if (!reason) reason = HasDonatedTroopSpace(profile);
+    if (!reason) reason = HasRequestedTroopsRecently(profile);
+    return BuildResult(reason);
+}
+
+RequirementResult RequirementChecker::CanJoinAlliance(UserProfile& profile, const Clan* clan) {
+    ReasonPtr reason =
+        HasRequiredBuildingForAlliance(profile, profile.config().globalSettings().requiredBuildingForAlliance);
+    if (!reason && clan) reason = IsClanAcceptingJoinRequests(*clan);
+    return BuildResult(reason);
+}
+
+RequirementResult RequirementChecker::CanStartClanWar(const Clan& clan) {
+    return BuildResult(HasClanEnoughHonour(clan, GameManager::gameConfig()->globalSettings().clanWarStartHonourPoint));
+}
+
+RequirementResult RequirementChecker::CanFindBattleForTerritoryNode(UserProfile& profile, const TerritoryNode*) {
+    if (const TerritoryWarTemplate* war = profile.GetTerritoryWarTemplate()) {
+        return BuildResult(HasEnoughEnergyForTerritoryWar(profile, *war));
+    }
+    Logger::ErrorCh(LogChannels::Config, ErrorCode::TERRITORY_WAR_REQ_ERROR,
+                    "Trying to check if we can fight a territory node, but no active territory war template found");
+    return {};
+}
+
+ReasonPtr RequirementChecker::IsMemberOfAlliance(UserProfile& profile) {
+    return profile.GetClan() ? nullptr : std::make_shared<NoClanReason>();
+}
+
+ReasonPtr RequirementChecker::OwnsAlliancePortalWithSpace(UserProfile& profile) {
+    return profile.FindAlliancePortal() ? nullptr : std::make_shared<NoAlliancePortalReason>();
+}
+
+ReasonPtr RequirementChecker::HasDonatedTroopSpace(UserProfile& profile) {
+    return profile.GetFreeDonatedTroopSpace() > 0 ? nullptr : std::make_shared<NoDonatedTroopSpaceReason>();
+}
+
+// The setting reads "type,level". A broken one must not keep everybody out of clans, so it passes.
+ReasonPtr RequirementChecker::HasRequiredBuildingForAlliance(UserProfile& profile,
+                                                             const std::string& requiredBuilding) {
+    const std::vector<std::string> parts = StringUtils::SplitByComma(requiredBuilding);
+    if (parts.size() != 2) return nullptr;
+    try {
+        if (profile.HasBuildingOfTypeAndLevel(parts[0], NumberFormat::ParseInt(parts[1]))) return nullptr;
+    } catch (const std::exception&) {
+        Logger::ErrorCh(LogChannels::Config, ErrorCode::CMS_ERROR,
+                        "Error parsing building requirement for joining alliance: ", requiredBuilding);
+        return nullptr;
+    }
+    return std::make_shared<CantJoinAllianceReason>(profile, parts[0]);
+}
+
+ReasonPtr RequirementChecker::HasEnoughEnergyForTerritoryWar(UserProfile& profile,
+                                                             const TerritoryWarTemplate& warTemplate) {
+    if (EnoughEnergyForTerritoryWar(profile)) return nullptr;
+    return std::make_shared<NotEnoughEnergyForTerritoryWarReason>(warTemplate, profile);
+}
+
+ReasonPtr RequirementChecker::HasEnoughClanLevel(const BuildingTemplate& building, UserProfile& profile) {
+    const int required = building.clanLevelRequired();
+    if (required == 0) return nullptr;
+    // TODO(clans): if (profile.GetClan() && profile.GetClan()->Level >= required) return nullptr;
+    (void)profile;
+    return std::make_shared<NotEnoughClanLevelReason>(required);
+}
+
+// TODO(clans): define RequirementChecker::IsClanAcceptingJoinRequests(clan): null unless clan.GetClanType() is
+// NoRequestClan, else AllianceClosedReason(clan.GetName()).
+// TODO(clans): define RequirementChecker::HasClanEnoughHonour(clan, honourRequirement): null when
+// clan.GetClanHonourPoints() reaches it, else NotEnoughClanHonourReason(clan.GetName(), the points, honourRequirement).
+// TODO(wars): define RequirementChecker::EnoughEnergyForTerritoryWar(profile): profile.GetClanWar() exists, its id is
+// not empty and profile.CanSpendEnergyForWar(id).
+// TODO(social): define RequirementChecker::HasRequestedTroopsRecently(profile): null unless
+// profile.RequestedTroopsRecently(), else RequestedTroopRecentlyReason(profile) (a RequirementFailedReason).
+
+}  // namespace bramble
