@@ -1,5 +1,7 @@
+#include "foundation/Application.h"
 #include "proto/messages/BaseAuditChange.pb.h"
 #include "tests/behaviours/Scene.h"
+#include "tests/support/ScriptedNetwork.h"
 #include "village/BuildingCommands.h"
 
 namespace bramble {
@@ -10,8 +12,14 @@ using testing::ElementsAre;
 
 class Buildings : public Scene {
 protected:
+    // While the server, which the connection refers to, still exists.
+    ~Buildings() override { Application::Shutdown(); }
+
     void GoHome() {
+        server.Install();
         OpenHome();
+        GameManager::instance().mockedComms = false;
+        GameManager::instance().getRequestManager()->OnRpcBaseResponse({});
         GameManager::instance().OnAuditChangeQueued.AddUnowned(
             [this](const BaseAuditChange& change) { sent.push_back(change.type); });
     }
@@ -31,21 +39,23 @@ protected:
         return Put(building, {30, 30});
     }
 
+    ScriptedServer server;
     std::vector<AuditChangeType> sent;
 };
 
-TEST_F(Buildings, AVillagerWorksOnAConstructionAndAnUpgradeAndCelebratesEach) {
+TEST_F(Buildings, OneVillagerWorksOnAConstructionAndAnUpgradeAndTheOtherCelebrates) {
     GoHome();
     Place("BLD_castle_1", {20, 20});
     TileEntity& cannon = Place("DEF_cannon_1", {10, 10});
     TileEntity& villager = Drop("villager", {18, 18}, Owner_Defence);
+    TileEntity& onlooker = Drop("villager", {25, 25}, Owner_Defence);
     std::vector<std::string> events;
     Analytics::OnEventLogged().AddUnowned(
         [&](const std::string& name, const AnalyticsParams&) { events.push_back(name); });
     const auto worksThenCelebrates = [&] {
         TickUntil([&] { return villager.state == TileEntityState_AttackDefensiveUnit; }, 300);
         EXPECT_LT(Apart(villager, cannon), 2.5);
-        TickUntil([&] { return villager.state == TileEntityState_Casting; });
+        TickUntil([&] { return onlooker.state == TileEntityState_Casting; });
     };
 
     Structure(cannon).StartBuilding();

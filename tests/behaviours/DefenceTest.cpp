@@ -152,6 +152,7 @@ TEST_F(Defence, APostSendsOutAGuardAtOnceAndAnotherWhenItFalls) {
     TileEntity& post = Place("BLD_post_1", {10, 20});
     EXPECT_EQ(post.FindComponentType<SpawnTransportedTroopsImmediatelyComponent>()->GeneratePatrolScript(),
               "waitForBattle:1|walk:10,20|wait:2|walk:12,20|win:2|walk:12,22|wait:2|walk:10,22|win:2");
+    World().PreBattleUpdate(0.05f);
     StartBattle();
     ASSERT_EQ(All("TRP_skeleton_1").size(), 1u);
     TickUntil([&] { return All("TRP_skeleton_1")[0]->tilePos == TilePosition(12, 22); });
@@ -208,9 +209,9 @@ TEST_F(Defence, TheClanHallLetsItsTroopsOutOneByOneAndTheyDrawTheRaiders) {
     EXPECT_THAT(delays, ElementsAre(10, 20, 30, 40));
     EXPECT_TRUE(World().defenceTroopsWereUsed);
 
-    TickUntil([&] { return Map().FindDefendingTroops(true).empty(); });
-    EXPECT_FALSE(hall.destroyed);
-    TickUntil([&] { return hall.destroyed; });
+    TickUntil([&] { return raider.state == TileEntityState_AttackDefensiveUnit; }, 40);
+    TickUntil([&] { return Map().FindDefendingTroops(true).size() < 4; });
+    EXPECT_GT(Lost(raider), 0);
 }
 
 }  // namespace

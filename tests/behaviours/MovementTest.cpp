@@ -16,6 +16,7 @@ TEST_F(Movement, ATroopPassesOtherBuildingsForItsPreferredKindAndThenSettlesForA
 }
 
 TEST_F(Movement, AnArcherShootsOverTheWallThatASwordsmanMustBreak) {
+    Stats("TRP_swordsman_1").attackRangeTiles = 0.8f;
     TileEntity& hut = Place("BLD_carpenter_1", {20, 20});
     PlaceWallRing({19, 19}, {22, 22});
     TileEntity& archer = Drop("archer", {10, 20});
@@ -123,6 +124,8 @@ TEST_F(Movement, AKnockbackSlidesThenStandsAndAFrozenTroopIgnoresIt) {
     content.Troop("TRP_tank_1").knockbackMultiplier = 2;
     Place("BLD_carpenter_1", {5, 30});
     TileEntity& tank = Drop("tank", {10, 10});
+    Tick();
+    tank.SetTileOffset({});
     TileEntity& hitter = Dummy({9, 10}, Owner_Defence);
     tank.TakeDamage(10, &hitter);
 

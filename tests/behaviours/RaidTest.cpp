@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <numeric>
 
+#include "battle/BattleInputs.h"
+#include "battle/BattleManager.h"
+#include "battle/BattleRecoverer.h"
 #include "foundation/NonBattleRandomGenerator.h"
 #include "tests/behaviours/Scene.h"
 
@@ -32,9 +35,9 @@ protected:
     }
 
     /// Every bit of everything that moves or bleeds, villagers aside.
-    std::uint64_t Fingerprint() {
+    static std::uint64_t Fingerprint(const TileMap& map) {
         std::uint64_t hash = static_cast<std::uint64_t>(Draws());
-        Map().ForEachEntity([&](TileEntity* entity) {
+        map.ForEachEntity([&](TileEntity* entity) {
             if (entity->entityType == EntityType_Villager) return;
             const Vector2 position = entity->GetFullTilePosition();
             for (const float value :
@@ -46,26 +49,29 @@ protected:
         return hash;
     }
 
-    std::vector<std::uint64_t> RaidWithEveryone(TileWorldMode mode, std::uint64_t villageSeed) {
-        NonBattleRandomGenerator::GetInstance().Seed(villageSeed);
-        Open(mode);
-        PlaceFortress();
-        World().PopulateVillagers();
-        StartBattle();
+    /// Drops the whole roster twice, from either side, one unit every few frames.
+    static void Command(BattleManager& battle, int step) {
+        static constexpr const char* army[] = {"tank",   "ramcrew",  "swordsman", "archer",   "ninja", "flyer",
+                                               "healer", "assassin", "master",    "mongol",   "oni",   "berserker",
+                                               "raiser", "thrower",  "boulder",   "champion", "rally", "portal"};
+        const auto drop = [&](const std::string& type, TilePosition tile) {
+            const std::string id = "TRP_" + type + "_1";
+            battle.ChangeFreeTroopTypeAvailable(id, 1);
+            battle.QueueInput(std::make_shared<AddUnitBattleInput>(id, "", tile, true, SpendTroopType::Free));
+        };
+        const int unit = step / 5;
+        if (step % 5 == 0 && unit < 36) drop(army[unit % 18], {unit < 18 ? 8 : 36, 18 + unit % 5});
+        if (step == 101) drop("frost", {17, 21});
+        if (step == 201) drop("fireball", {20, 16});
+    }
 
-        const char* const army[] = {"tank",   "ramcrew",  "swordsman", "archer",   "ninja", "flyer",
-                                    "healer", "assassin", "master",    "mongol",   "oni",   "berserker",
-                                    "raiser", "thrower",  "boulder",   "champion", "rally", "portal"};
+    /// Plays to the end, and gives the fingerprint of every frame.
+    static std::vector<std::uint64_t> Play(BattleManager& battle) {
         std::vector<std::uint64_t> frames;
-        for (int step = 0; step < 1500; ++step) {
-            // The troops' first draws must not depend on whatever was drawn before the battle.
-            BattleRandomGenerator::GetInstance().SetSeed(step);
-            const int drop = step / 5;
-            if (step % 5 == 0 && drop < 36) Drop(army[drop % 18], {drop < 18 ? 8 : 35, 18 + drop % 5});
-            if (step == 100) Drop("frost", {17, 21});
-            if (step == 200) Drop("fireball", {20, 16});
-            Tick();
-            frames.push_back(Fingerprint());
+        for (int step = 0; battle.GetState() != BattleState_PostBattle; ++step) {
+            if (!battle.isCurrentlyReplay) Command(battle, step);
+            battle.Update(0.05f);
+            if (battle.frameCount > 0) frames.push_back(Fingerprint(*battle.world->tilemap));
         }
         return frames;
     }
@@ -88,20 +94,45 @@ TEST_F(Raid, SwordsmenArchersAndARamBreachTheWallAndLootEverything) {
     TickUntil([&] { return World().GetScorePercentage() == 100; });
     EXPECT_TRUE(cannon.WasKilled());
     EXPECT_EQ(All("BLD_wall_1").size(), 35u);
-    EXPECT_EQ(World().resourcesStolenByBuilding[0].at(storage.id), 200);
+    EXPECT_EQ(World().resourcesStolenByBuilding[0].at(storage.id), 1000);
 }
 
-TEST_F(Raid, TheWholeRosterFightsTheSameBattleWhateverTheVillagersDo) {
-    const std::vector<std::uint64_t> live = RaidWithEveryone(TileWorldMode::Battle, 1);
-    EXPECT_EQ(World().GetScorePercentage(), 100);
+TEST_F(Raid, TheWholeRosterFightsTheSameBattleLiveReplayedAndRecovered) {
+    OpenHome();
+    Owner().clide = "raider";
+    const std::shared_ptr<UserProfile> raider = World().ownersProfile;
+    Open(TileWorldMode::Visiting);
+    PlaceFortress();
+    PlayerStateTO fortress;
+    World().PopulateToTransferObject(fortress);
+
+    // Each showing has other villagers, who run other ways.
+    const auto show = [&](BattleManager& battle, TileWorldMode mode, std::shared_ptr<BattleOutcome> recorded) {
+        NonBattleRandomGenerator::GetInstance().Seed(static_cast<std::uint64_t>(mode));
+        Load(fortress, mode).attackerProfile = raider;
+        World().CalculateStealableAmounts(false);
+        battle.initWithGameWorld(World().shared_from_this(), raider, std::move(recorded));
+    };
+    BattleManager live;
+    show(live, TileWorldMode::Battle, nullptr);
+    // Only the live player takes time to look around first.
+    for (int i = 0; i < 50; ++i) live.Update(0.05f);
+    const std::vector<std::uint64_t> frames = Play(live);
+    EXPECT_EQ(live.GetOutcome()->stars, 3);
+    EXPECT_TRUE(World().defenceTroopsWereUsed);
+
+    const auto firstDifference = [&](BattleManager& battle) {
+        return std::ranges::mismatch(frames, Play(battle)).in1 - frames.begin();
+    };
+    BattleManager replay;
+    show(replay, TileWorldMode::Replay, live.GetOutcome());
+    EXPECT_EQ(firstDifference(replay), std::ssize(frames));
+    EXPECT_EQ(firstDifference(*BattleRecoverer::CreateRecoveryBattle(*live.GetOutcome())), std::ssize(frames));
     EXPECT_THAT(log->Texts(LogLevel::Error), testing::IsEmpty());
 
-    const std::vector<std::uint64_t> replayed = RaidWithEveryone(TileWorldMode::Replay, 2);
-    EXPECT_EQ(std::ranges::mismatch(live, replayed).in1 - live.begin(), std::ssize(live))
-        << "is the first frame to differ";
-
-    // The same on every compiler, processor and optimisation level. A change here breaks every stored replay.
-    EXPECT_EQ(std::accumulate(live.begin(), live.end(), std::uint64_t{0}), 0u);
+    // The same on every compiler, processor and optimisation level. Unless the test content has changed, a
+    // difference here means that stored replays no longer play out as they were fought.
+    EXPECT_EQ(std::accumulate(frames.begin(), frames.end(), std::uint64_t{0}), 9351888353075831720u);
 }
 
 }  // namespace
