@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "foundation/Time.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/desktop/CurlWeb.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/input/SdlInput.h"
@@ -115,6 +116,7 @@ int RunInWindow(const std::string& title, const std::function<void()>& setUp) {
         InstallPresenter<Web, CurlWeb>();
         Stage::TakeOverScenes();
         UseSdlClipboard();
+        UseSdlAudio();
         WindowLoop loop(window);
         setUp();
         loop.Run();

@@ -33,18 +33,18 @@ void Renderer::DrawFrame(Texture* screen) {
 Image Renderer::Screenshot() {
     const auto screen = Texture::CreateTarget(Stage::Get().ScreenWidth(), Stage::Get().ScreenHeight());
     DrawFrame(screen.get());
-    Image image = screen->ReadPixels();
-    // A screen has no alpha, whatever the cameras cleared it to.
-    for (std::size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) image.pixels[alpha] = 255;
-    return image;
+    return screen->ReadPixels();
 }
 
 void Renderer::DrawCamera(const Camera& camera, Texture* destination) {
     camera.Collect(list);
     batchCount += static_cast<int>(list.Batches().size());
     Texture* canvas = camera.fullScreenPass ? &Scratch(camera.PixelWidth(), camera.PixelHeight()) : destination;
-    if (camera.clears || camera.fullScreenPass)
-        Gpu::Get().Clear(canvas, camera.clears ? camera.clearColor : Color::Clear());
+    // The screen has no alpha.
+    if (camera.clears)
+        Gpu::Get().Clear(canvas, camera.target ? camera.clearColor : camera.clearColor.WithAlpha(1));
+    else if (camera.fullScreenPass)
+        Gpu::Get().Clear(canvas, Color::Clear());
     Gpu::Get().Draw(list, canvas, true);
     if (camera.fullScreenPass) Copy(*canvas, destination, SizeOf(*canvas), camera.fullScreenPass.get(), !camera.clears);
 }

@@ -53,6 +53,8 @@ public:
     std::unique_ptr<Component> (*create)() = nullptr;
     bool (*matches)(const Component&) = nullptr;
     bool ownNode = false;
+    /// One of the platform's own classes, which run without a game around them.
+    bool isPlatform = false;
     std::vector<std::string> tags;
     /// Attribute to field.
     std::map<std::string, std::string, std::less<>> shortcuts;
@@ -66,6 +68,8 @@ private:
 };
 
 namespace detail {
+
+consteval bool IsPlatformFile(std::string_view file) { return file.find("src/platform/") != std::string_view::npos; }
 
 template <class V>
 void Remap(V& /*value*/, const CloneMap& /*copies*/) {}
@@ -224,8 +228,9 @@ private:
 };
 
 template <class T>
-bool RegisterComponent(std::string name) {
+bool RegisterComponent(std::string name, bool isPlatform) {
     ComponentTypeInfo info;
+    info.isPlatform = isPlatform;
     info.name = std::move(name);
     info.type = typeid(T);
     info.objectSize = sizeof(T);
@@ -242,5 +247,6 @@ bool RegisterComponent(std::string name) {
 }  // namespace bramble
 
 /// Makes a component class, abstract or not, known to view assets and messages. Write it once, in its source file.
-#define BRAMBLE_COMPONENT(Class) \
-    [[maybe_unused]] static const bool registered##Class = ::bramble::RegisterComponent<Class>(#Class)
+#define BRAMBLE_COMPONENT(Class)                           \
+    [[maybe_unused]] static const bool registered##Class = \
+        ::bramble::RegisterComponent<Class>(#Class, ::bramble::detail::IsPlatformFile(__FILE__))

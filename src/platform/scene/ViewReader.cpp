@@ -202,8 +202,7 @@ class ViewReader {
 public:
     std::unique_ptr<NodeRecipe> Read(const std::string& path) {
         auto root = std::make_unique<NodeRecipe>();
-        Attributes none;
-        Include(*root, path, none);
+        Include(*root, path, {});
         root->name = path.substr(path.rfind('/') + 1);
         ApplyLayout(*root);
         return root;
@@ -250,8 +249,9 @@ private:
         return *source;
     }
 
-    /// Builds the asset into `node`, taking its parameters out of `given`.
-    void Include(NodeRecipe& node, const std::string& path, Attributes& given) {
+    /// Builds the asset into `node`, taking its parameters out of `given`: the attributes of the element that uses it,
+    /// then those of each asset that is based on it. The first to name a parameter decides.
+    void Include(NodeRecipe& node, const std::string& path, std::vector<Attributes*> given) {
         if (++nesting > kDeepestNesting) throw FieldError(path + " contains itself");
         const XmlSource& source = SourceOf(path);
         TemplateScope scope(&Palette());
@@ -261,13 +261,19 @@ private:
             if (std::string_view(source.Root().name()) != "View") throw FieldError("the root element must be View");
             for (const pugi::xml_attribute parameter : source.Root().child("Params").attributes()) {
                 const std::string name = parameter.name();
-                const std::string value = Take(given, name).value_or(scope.Expand(parameter.value()));
-                scope.Set(name, value);
-                if (name == "size") node.size = Parse<Vector2>(value);
+                std::optional<std::string> value;
+                for (Attributes* attributes : given) {
+                    auto named = Take(*attributes, name);
+                    if (!value) value = std::move(named);
+                }
+                if (!value) value = scope.Expand(parameter.value());
+                scope.Set(name, *value);
+                if (name == "size" && !value->empty()) node.size = Parse<Vector2>(*value);
             }
             Attributes attributes;
             Gather(source.Root(), scope, attributes);
-            if (const auto base = Take(attributes, "base")) Include(node, *base, attributes);
+            given.push_back(&attributes);
+            if (const auto base = Take(attributes, "base")) Include(node, *base, given);
             Override(node, source.Root(), attributes, context);
         });
         --nesting;
@@ -342,7 +348,7 @@ private:
         } else {
             const std::string path = tag == "Use" ? TakeRequired(attributes, "asset") : KitAssetFor(tag);
             NodeRecipe& node = AddNode(path.substr(path.rfind('/') + 1), attributes, parent, context);
-            Include(node, path, attributes);
+            Include(node, path, {&attributes});
             Override(node, element, attributes, context);
         }
     }
