@@ -37,7 +37,7 @@ public:
         return Activate();
     }
 
-    /// The player's own village. Nothing is sent: watch `GameManager::OnAuditChangeQueued`.
+    /// The player's own village, offline. To see what is sent to the server, use `GameFixture`.
     GameWorld& OpenHome() {
         Open(TileWorldMode::Canvas);
         GameManager::instance().mockedComms = true;

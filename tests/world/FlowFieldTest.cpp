@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/support/WorldFixture.h"
+#include "world/IsoUtils.h"
 #include "world/pathing/WalkCostMap.h"
 
 namespace bramble {
@@ -115,6 +116,31 @@ TEST_F(FlowField, AWaveSpreadsTwoTilesATickOverTheLiftedField) {
 
     ASSERT_TRUE(RunUntil([&] { return !Map().IsRegeneratingWalkMap(); }));
     EXPECT_EQ(distance(13), 170);
+}
+
+TEST_F(FlowField, InASettledFieldEveryTileIsOneStepFromItsBestNeighbour) {
+    RingKeep({25, 19});
+    Place("BLD_hut_1", {3, 30});
+    Place("BLD_tower_1", {23, 18});
+    Place("BLD_solidMine_1", {35, 8});
+    Settle();
+
+    for (const WalkCostNode* node : Map().walkMap->GetAllNodesDebug()) {
+        for (std::size_t field = 0; field < WalkCostNode::numDistances; ++field) {
+            const auto kind = static_cast<EntityType>(field);
+            const TileEntity* building = node->containedEntity;
+            const bool source = building && IsoUtils::EntityTypeMatchesCriteria(building->entityType, kind);
+            int walk = source ? 0 : INT_MAX;
+            double direct = walk;
+            for (const WalkCostNode* from : node->GetAllNeighbours()) {
+                const bool diagonal = node->IsDiagonal(from);
+                walk = std::min(walk, from->distances[field] + std::max(diagonal ? 14 : 10, node->traversalCost));
+                direct = std::min(direct, from->directDistances[field] + (diagonal ? WalkCostNode::diagonalDist : 1));
+            }
+            ASSERT_EQ(node->distances[field], walk) << NameOf(kind) << node->ToString();
+            ASSERT_EQ(node->directDistances[field], direct) << NameOf(kind) << node->ToString();
+        }
+    }
 }
 
 TEST_F(FlowField, ARouteTakesTheGapAndOtherwiseTheWeakestWall) {

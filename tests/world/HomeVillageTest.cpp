@@ -4,6 +4,7 @@
 #include "behaviours/building/StructureTileEntityComponent.h"
 #include "behaviours/village/ICanvasTroop.h"
 #include "proto/messages/BaseAuditChange.pb.h"
+#include "tests/support/GameFixture.h"
 #include "tests/support/WorldFixture.h"
 #include "village/production/TroopProductionComponent.h"
 #include "village/resources/GatherResourceComponent.h"
@@ -15,7 +16,6 @@
 namespace bramble {
 namespace {
 
-using namespace std::chrono_literals;
 using enum ResourceTypes;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
@@ -243,17 +243,24 @@ TEST_F(Home, CancellingAnEditPutsEverythingBack) {
     EXPECT_EQ(Map().GetTotalResourceStorageCap(Solid), 5000);
 }
 
-TEST_F(Home, SavingAnEditSendsOneMoveForEachBuildingThatEndedElsewhere) {
-    const EntityList walls = {&Build("BLD_wall_1"), &Build("BLD_wall_2"), &Build("BLD_wall_3")};
-    int moves = 0;
-    GameManager::instance().OnAuditChangeQueued.AddUnowned([&] { ++moves; });
-    BeginEdit();
-    World().MoveAllWallsToHoldingArea();
-    for (const auto& [wall, place] : {std::pair(0, 1), {1, 0}, {2, 2}}) {
-        ASSERT_TRUE(Map().MoveEntityFromHoldingArea(walls[wall], walls[place]->GetEditModeStartPos()));
-    }
-    EXPECT_TRUE(World().CommitEditModeChanges());
-    EXPECT_EQ(moves, 2);
+using EditSession = GameFixture;
+
+TEST_F(EditSession, SavingSendsOneMoveForEachBuildingThatEndedElsewhere) {
+    for (const int x : {5, 7, 9}) AddBuilding(state, "BLD_wall_1", {x, 5});
+    Start();
+    TileMap& map = *profile().world->tilemap;
+    const EntityList walls = map.FindAllBuildingsOfType("wall");
+    map.SetEditMode(true);
+    map.RecordStartPositionOfAllBuildings();
+    map.MoveAllWallsToHoldingArea();
+    ASSERT_TRUE(map.MoveEntityFromHoldingArea(walls[0], {7, 5}));
+    ASSERT_TRUE(map.MoveEntityFromHoldingArea(walls[1], {5, 5}));
+    ASSERT_TRUE(map.MoveEntityFromHoldingArea(walls[2], {9, 5}));
+
+    audits.clear();
+    EXPECT_TRUE(map.CommitEditModeChanges());
+    ASSERT_EQ(audits.size(), 2u);
+    for (const BaseAuditChange& audit : audits) EXPECT_EQ(audit.type, AuditChangeType::MoveBuildingsAuditChangeType);
 }
 
 TEST_F(Home, HeldWallsGoRoundABuildingStrongestFirst) {
