@@ -55,6 +55,7 @@ TEST_F(Buildings, OneVillagerWorksOnAConstructionAndAnUpgradeAndTheOtherCelebrat
     const auto worksThenCelebrates = [&] {
         TickUntil([&] { return villager.state == TileEntityState_AttackDefensiveUnit; }, 300);
         EXPECT_LT(Apart(villager, cannon), 2.5);
+        TickUntil([&] { return !Structure(cannon).IsUpgrading(); });
         TickUntil([&] { return onlooker.state == TileEntityState_Casting; });
     };
 
