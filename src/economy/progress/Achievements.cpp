@@ -64,12 +64,14 @@ Achievements::Achievements() { DoInitialize(); }
 Achievements& Achievements::GetInstance() { return AppWide<Achievements>::Get(); }
 
 void Achievements::DoInitialize() {
-    const std::string saved = Preferences::GetString(PREF_ACHIEVEMENTS);
+    const std::string saved = Preferences::GetString(Constants::PREF_ACHIEVEMENTS);
     progress = {};
     if (!saved.empty()) progress = JsonWrapper::Deserialize<AchievementProgressList>(saved).value_or(progress);
 }
 
-void Achievements::Save() const { Preferences::SetString(PREF_ACHIEVEMENTS, JsonWrapper::Serialize(progress)); }
+void Achievements::Save() const {
+    Preferences::SetString(Constants::PREF_ACHIEVEMENTS, JsonWrapper::Serialize(progress));
+}
 
 void Achievements::TrackEvent(std::string_view eventName, int amount) { TrackEvent(eventName, "", amount); }
 
