@@ -9,6 +9,7 @@
 #include "foundation/Logger.h"
 #include "foundation/Rounding.h"
 #include "foundation/ServerTime.h"
+#include "telemetry/recorders/ReplayLogger.h"
 
 namespace bramble {
 namespace {
@@ -248,8 +249,7 @@ std::string BattleOutcome::ToString() const {
 }
 
 std::string BattleOutcome::ToDebugString() const {
-    // TODO(telemetry): append the replay logger's text of this outcome.
-    return ToString() + "Replay: \n";
+    return ToString() + "Replay: \n" + ReplayLogger::GetReplayString(*this);
 }
 
 }  // namespace bramble

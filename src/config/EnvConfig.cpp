@@ -50,6 +50,10 @@ void VisitPublic(Config& settings, Visit visit) {
     VISIT(assetBundle);
     VISIT(obbPath);
     VISIT(streamedAssets);
+    VISIT(logCollector);
+    VISIT(legacyLogCollector);
+    VISIT(productionHost);
+    VISIT(bugReportMailbox);
     VISIT(iPhoneBundleIdentifier);
     VISIT(provisioningProfile);
     VISIT(developmentTeam);

@@ -41,6 +41,14 @@ struct EnvConfig {
     std::string obbPath;
     std::string streamedAssets;
 
+    /// The log collectors, as "host" or "host:port". An empty one is switched off.
+    std::string logCollector;
+    std::string legacyLogCollector;
+    /// The gateway host that logs name "prod".
+    std::string productionHost;
+    /// Where the reports of debug users are mailed.
+    std::string bugReportMailbox = "bugs@bramble.example";
+
     // For packaging only.
     std::string iPhoneBundleIdentifier;
     std::string provisioningProfile;

@@ -1,14 +1,9 @@
 #include "foundation/Console.h"
 
-#include <cxxabi.h>
-#include <execinfo.h>
-
-#include <array>
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
 
 #include "foundation/AppWide.h"
+#include "foundation/CallStack.h"
 
 namespace bramble {
 namespace {
@@ -16,12 +11,6 @@ namespace {
 struct ConsoleState {
     Event<const ConsoleMessage&> onMessage;
 };
-
-std::string TypeName(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                           &std::free);
-    return name ? name.get() : type.name();
-}
 
 std::string Describe(const std::exception_ptr& error) {
     try {
@@ -31,20 +20,6 @@ std::string Describe(const std::exception_ptr& error) {
     } catch (...) {
         return "Unknown exception";
     }
-}
-
-// Frames are cut to "module(+offset)": error codes are folded from this text and must not depend on load addresses.
-std::string CurrentStack() {
-    std::array<void*, 24> frames{};
-    const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
-    const std::unique_ptr<char*, decltype(&std::free)> names(backtrace_symbols(frames.data(), count), &std::free);
-    std::string stack;
-    for (int i = 1; names && i < count; ++i) {
-        std::string_view frame = names.get()[i];
-        frame = frame.substr(0, frame.rfind(" ["));
-        stack.append(frame.substr(frame.rfind('/') + 1)).push_back('\n');
-    }
-    return stack;
 }
 
 }  // namespace
@@ -59,7 +34,7 @@ void Console::Write(const ConsoleMessage& message) {
 
 void Console::ReportException(const std::exception_ptr& error) {
     if (!OnMessage().HasHandlers()) std::rethrow_exception(error);
-    Write({ConsoleKind::Exception, Describe(error), CurrentStack()});
+    Write({ConsoleKind::Exception, Describe(error), CallStack::Capture().ToString()});
 }
 
 }  // namespace bramble

@@ -13,14 +13,27 @@ namespace bramble {
 /// One value of a log call, as text. Anything with a ToString converts, and so do texts, numbers, enumerations,
 /// exceptions and optionals.
 struct LogValue {
+    enum class Kind { Text, Primitive, Object };
+
     template <class T>
-    LogValue(const T& value) : text(Render(value)) {}
+    LogValue(const T& value) : text(Render(value)), kind(KindOf<T>()) {
+        if constexpr (requires { value.describe(); }) description = value.describe();
+    }
     LogValue(const NamedErrorParameter& named) : text(named.ToString()), parameter(named) {}
 
     std::string text;
+    Kind kind = Kind::Object;
+    /// What the debug console shows of an object that offers `describe()`.
+    std::string description;
     std::optional<NamedErrorParameter> parameter;
 
 private:
+    template <class T>
+    static constexpr Kind KindOf() {
+        if (std::is_arithmetic_v<T>) return Kind::Primitive;
+        return std::is_convertible_v<const T&, std::string_view> ? Kind::Text : Kind::Object;
+    }
+
     static std::string RenderReal(float value);
     static std::string RenderReal(double value);
 
@@ -55,7 +68,7 @@ enum class LogLevel { Log, Debug, Info, Warn, Error, Fatal };
 /// One call of the Logger. It points into the caller's frame: a sink copies what it keeps.
 struct LogCall {
     /// The values, one after another.
-    std::string Text() const;
+    std::string Text(std::string_view separator = {}) const;
 
     LogLevel level = LogLevel::Log;
     std::optional<std::string_view> channel;

@@ -42,9 +42,9 @@ void ForEachSink(Action action) {
 std::string LogValue::RenderReal(float value) { return NumberFormat::General(value); }
 std::string LogValue::RenderReal(double value) { return NumberFormat::General(value); }
 
-std::string LogCall::Text() const {
+std::string LogCall::Text(std::string_view separator) const {
     std::string text;
-    for (const auto& value : values) text += value.text;
+    for (const auto& value : values) text.append(&value == values.data() ? "" : separator).append(value.text);
     return text;
 }
 

@@ -1,8 +1,5 @@
 #include "telemetry/Analytics.h"
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
 #include <nlohmann/json.hpp>
 
 #include "app/GameManager.h"
@@ -16,6 +13,7 @@
 #include "platform/system/Device.h"
 #include "platform/system/Preferences.h"
 #include "profile/UserProfile.h"
+#include "services/device/DeviceBridge.h"
 #include "services/notifications/Notifications.h"
 #include "telemetry/analytics/AnalyticsLoggerManager.h"
 
@@ -89,13 +87,6 @@ void LogEvent(const std::string& eventName, AnalyticsParams parameters) {
     AnalyticsLoggerManager::instance().LogEvent(eventName, std::move(parameters));
 }
 
-std::string SystemLanguageName() {
-    icu::UnicodeString name;
-    std::string utf8;
-    icu::Locale(Device::Get().info.language.c_str()).getDisplayLanguage(icu::Locale::getEnglish(), name);
-    return name.toUTF8String(utf8);
-}
-
 std::string OrUnknown(const std::string& text) { return text.empty() ? "unknown" : text; }
 
 }  // namespace
@@ -118,7 +109,7 @@ void Analytics::TrackLogin(const UserProfile* profile) {
                           {"platform", GetPlatform()},
                           {"os", GetOS()},
                           {"device", GetDevice()},
-                          {"language", SystemLanguageName()},
+                          {"language", DeviceHelper::GetLanguageName()},
                           {"locale", GetLocale()}};
     if (profile) {
         parameters["player_honor"] = profile->honour;
@@ -133,7 +124,7 @@ void Analytics::TrackLogin(const UserProfile* profile) {
 // The last two names are crossed, and the reports are built on them as they are.
 void Analytics::FirstTimeUserAnalytics() {
     TrackEvent("UserPropChange.Platform", {{"platform", GetPlatform()}}, true);
-    TrackEvent("UserPropChange.Locale", {{"language", SystemLanguageName()}}, true);
+    TrackEvent("UserPropChange.Locale", {{"language", DeviceHelper::GetLanguageName()}}, true);
     TrackEvent("UserPropChange.Language", {{"locale", GetLocale()}}, true);
 }
 
@@ -197,7 +188,7 @@ void Analytics::Disable() {
 
 std::string Analytics::GetDevice() { return OrUnknown(Device::Get().info.model); }
 std::string Analytics::GetOS() { return OrUnknown(Device::Get().info.operatingSystem); }
-std::string Analytics::GetLocale() { return Device::Get().info.country; }
+std::string Analytics::GetLocale() { return DeviceHelper::GetCountryCode(); }
 
 Event<const std::string&, const AnalyticsParams&>& Analytics::OnEventLogged() { return TheSession().onEventLogged; }
 

@@ -1,8 +1,10 @@
 #include "telemetry/AnalyticsTimer.h"
 
 #include "foundation/Clock.h"
+#include "foundation/NumberFormat.h"
 #include "foundation/Rounding.h"
 #include "telemetry/Analytics.h"
+#include "telemetry/logs/DvLogger.h"
 
 namespace bramble {
 namespace {
@@ -22,8 +24,8 @@ void AnalyticsTimer::End(const std::string& timerName) {
     if (!timer) return;
     const TimeSpan elapsed = Clock::Monotonic() - timer.mapped();
     Analytics::TrackEvent(timerName, {{"timing_seconds", TruncateToInt(elapsed.TotalSeconds())}});
-    // TODO(telemetry): this line goes to the console's store alone, through DvLogger::InfoCh.
-    Logger::InfoCh("timers", "Timer ", timerName, " took ", elapsed.TotalMilliseconds(), "ms.");
+    DvLogger::InfoCh("timers",
+                     fmt::format("Timer {} took {}ms.", timerName, NumberFormat::General(elapsed.TotalMilliseconds())));
 }
 
 void AnalyticsTimer::Cancel(const std::string& timerName) { Timers().erase(timerName); }

@@ -6,6 +6,7 @@
 #include "proto/state/Contests.pb.h"
 #include "proto/state/Profile.pb.h"
 #include "telemetry/Analytics.h"
+#include "telemetry/support/SurveyHandler.h"
 
 #include <algorithm>
 
@@ -31,7 +32,7 @@ void UserXPLevel::LevelUp() {
     OnXPLevelChanged.Raise();
     Analytics::TrackEvent("UserPropChange.Level", {{"level", Level}});
     Analytics::TrackEvent("user_level_" + std::to_string(Level));
-    // TODO(telemetry): SurveyHandler::ConsiderShowingSurvey with the level-up trigger and Level
+    SurveyHandler::GetInstance().ConsiderShowingSurvey(SurveyHandler::LevelUpTrigger, Level);
 }
 
 void UserXPLevel::AddXP(int amount) {

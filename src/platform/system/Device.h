@@ -10,6 +10,7 @@ namespace bramble {
 struct DeviceInfo {
     /// Stable for one user on one machine.
     std::string id = "headless";
+    std::string kind = "Desktop";
     std::string model = "Headless";
     std::string name = "headless";
     std::string platform = "Linux";
@@ -23,6 +24,8 @@ struct DeviceInfo {
     float dpi = 0;
     int memoryMegabytes = 0;
     int graphicsMemoryMegabytes = 0;
+    std::string graphicsName;
+    std::string graphicsVendor;
 };
 
 /// The machine that the game runs on. As it stands it is one with no screen and no user; the desktop and tests install

@@ -19,8 +19,11 @@
 #include "profile/login/LoginProcessBase.h"
 #include "profile/login/VillageLayoutRepair.h"
 #include "proto/messages/BaseResp.pb.h"
+#include "services/notifications/Notifications.h"
+#include "services/streaming/StreamingContentLoader.h"
 #include "telemetry/Analytics.h"
 #include "telemetry/AnalyticsTimer.h"
+#include "telemetry/logs/LogstashLoggers.h"
 #include "world/GameWorld.h"
 
 namespace bramble {
@@ -68,7 +71,7 @@ void TrackTestGroups(const UserProfile& profile) {
 
 void StartDownloads(const UserProfile& profile) {
     const bool identifyPlayer = profile.config().globalSettings().clideInStreamDownload >= 1;
-    Presenter<LoginPresenter>().StartStreamedContent(identifyPlayer ? std::optional(profile.clide) : std::nullopt);
+    StreamingContentLoader::Init(identifyPlayer ? profile.clide : std::string());
     // TODO(contests): ContestHelper::PreloadNearbyContestImages()
 }
 
@@ -94,7 +97,7 @@ void LoginProcessBase::onSyncProfile(const BaseResp& response) {
 
     profile->synchronizeDefendedBattles(response.respSyncProfile->playerState->battleResults);
     Analytics::TrackLogin(profile.get());
-    // TODO(services): Notifications::Invalidate()
+    Notifications::Invalidate();
     syncProfileLoaded();
     // TODO(social): FeedCollection AddHistoryFeed(response.respSyncProfile->historicNotifications, true), then
     //   AddLiveFeed(response.notifications, true)
@@ -112,7 +115,7 @@ void LoginProcessBase::InstallSyncedState(const RespSyncProfile& sync) {
     Analytics::TrackEvent("tutorial_first_getconfig", true);
 
     InstallContent(sync.gameContent);
-    // TODO(telemetry): when FeatureFlags::UseLegacyLogstash is enabled, SwapToOldLogstash()
+    if (GameManager::gameConfig()->FeatureEnabled(FeatureFlags::UseLegacyLogstash)) LogstashLogger::SwapToOldLogstash();
     InstallLocale(sync.locale, sync.playerState->profile->localeKey);
     InstallPlayer(*sync.playerState);
 }

@@ -1,5 +1,8 @@
 #include "services/device/DeviceBridge.h"
 
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
 #include "foundation/Console.h"
 #include "platform/system/Device.h"
 
@@ -29,6 +32,13 @@ private:
 }  // namespace
 
 std::string DeviceHelper::GetCountryCode() { return Device::Get().info.country; }
+
+std::string DeviceHelper::GetLanguageName() {
+    icu::UnicodeString name;
+    std::string utf8;
+    icu::Locale(Device::Get().info.language.c_str()).getDisplayLanguage(icu::Locale::getEnglish(), name);
+    return name.toUTF8String(utf8);
+}
 
 void AndroidImmersive::EnableImmersive() {
     Logger::Debug("Enabling immersive mode.");

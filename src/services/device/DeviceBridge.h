@@ -28,6 +28,8 @@ public:
 struct DeviceHelper {
     /// May be empty.
     static std::string GetCountryCode();
+    /// The device's language, named in English.
+    static std::string GetLanguageName();
 };
 
 struct AndroidImmersive {

@@ -51,7 +51,7 @@ void ScheduleBuilding(const StructureTileEntityComponent& structure, const std::
 }
 
 std::string NameKeyOf(const BuildingTemplate& building) { return building.nameKey(); }
-std::string NameKeyOf(const EntityVariationTemplateWrapper& variation) { return variation.record->nameKey; }
+std::string NameKeyOf(const EntityVariationTemplateWrapper& variation) { return variation.name(); }
 
 template <class Target>
 void ScheduleUpgrade(const StructureTileEntityComponent& structure, const Target* target, const char* event) {

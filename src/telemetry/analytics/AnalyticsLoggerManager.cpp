@@ -2,8 +2,8 @@
 
 #include "foundation/StringUtils.h"
 #include "foundation/Time.h"
-#include "platform/system/Device.h"
 #include "platform/system/FrameScheduler.h"
+#include "profile/login/UniqueDevice.h"
 #include "telemetry/analytics/AnalyticsSdkLogger.h"
 
 namespace bramble {
@@ -28,9 +28,7 @@ void AnalyticsLoggerManager::LogEvent(std::string eventName, AnalyticsParams par
 
 void AnalyticsLoggerManager::StartSession() {
     if (isRunning) return;
-    // The device id is what logs a player in, so the log gets only its end.
-    const std::string& deviceId = Device::Get().info.id;
-    Logger::LogCh(LogChannels::Analytics, "Start Session", " ...", deviceId.substr(deviceId.size() * 7 / 8));
+    Logger::LogCh(LogChannels::Analytics, "Start Session", UniqueDevice::Id());
     ForEachLogger("Exception in analytics loop", &AnalyticsLogger::StartSession);
     queue.clear();
     secondsSinceSend = 0;
