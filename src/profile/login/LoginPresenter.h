@@ -2,8 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
-#include <string>
 #include <vector>
 
 namespace bramble {
@@ -26,8 +24,6 @@ public:
     virtual void InitializeSound() {}
     virtual void PreloadWorldSprites() {}
     virtual void PreloadVillageSounds() {}
-
-    virtual void StartStreamedContent(const std::optional<std::string>& /*clide*/) {}
 
     /// The player's identities belong to several accounts. Closes its panel before it calls `onSelected`.
     virtual void ShowVillageChoice(const std::vector<VillageChoice>&, std::function<void(LoginBy)> /*onSelected*/) {}
