@@ -22,20 +22,8 @@ public:
 
     template <class T>
     requires(!std::is_same_v<std::decay_t<T>, MessageArgument>)
-        MessageArgument(T argument) {  // NOLINT(google-explicit-constructor)
-        if constexpr (std::is_null_pointer_v<T>)
-            value = std::monostate{};
-        else if constexpr (std::is_same_v<T, bool>)
-            value = argument;
-        else if constexpr (std::is_arithmetic_v<T>)
-            value = static_cast<double>(argument);
-        else if constexpr (std::is_constructible_v<std::string, T>)
-            value = std::string(std::move(argument));
-        else if constexpr (std::is_convertible_v<T, Component*>)
-            value = static_cast<Component*>(argument);
-        else
-            value.emplace<std::any>(std::move(argument));
-    }
+        MessageArgument(T argument)  // NOLINT(google-explicit-constructor)
+        : value(Wrap(std::move(argument))) {}
 
     /// The argument as a handler's parameter type; nothing when it is of another kind.
     template <class T>
@@ -53,6 +41,24 @@ public:
     }
 
 private:
+    using Value = std::variant<std::monostate, bool, double, std::string, Component*, std::any>;
+
+    template <class T>
+    static Value Wrap([[maybe_unused]] T argument) {
+        if constexpr (std::is_null_pointer_v<T>)
+            return {};
+        else if constexpr (std::is_same_v<T, bool>)
+            return Value(std::in_place_type<bool>, argument);
+        else if constexpr (std::is_arithmetic_v<T>)
+            return Value(std::in_place_type<double>, static_cast<double>(argument));
+        else if constexpr (std::is_constructible_v<std::string, T>)
+            return Value(std::in_place_type<std::string>, std::move(argument));
+        else if constexpr (std::is_convertible_v<T, Component*>)
+            return Value(std::in_place_type<Component*>, argument);
+        else
+            return Value(std::in_place_type<std::any>, std::move(argument));
+    }
+
     template <class T>
     const T* Other() const {
         return std::any_cast<T>(std::get_if<std::any>(&value));
@@ -72,7 +78,7 @@ private:
         return std::nullopt;
     }
 
-    std::variant<std::monostate, bool, double, std::string, Component*, std::any> value;
+    Value value;
 };
 
 /// A field that names a handler: "OnBuy" or "#panel.OnBuy" in a view asset. The name is resolved when it fires.
