@@ -58,7 +58,8 @@ void GameManager::StartRepayFromId(const std::string& replayId, std::int64_t rep
 }
 
 void GameManager::StartReplay(bool shareable, bool snapshot, bool isRecovery, std::shared_ptr<BattleNode> node) {
-    if (!replay || !replay->inputReplay || !replay->inputReplay->initialAttackState) return HandleReplayError();
+    if (!replay || !replay->inputReplay || !replay->inputReplay->initialAttackState.OrDefault().profile)
+        return HandleReplayError();
     if (const Village* village = node ? LoadedVillageOf(*node) : nullptr) {
         return InitReplay(CreateVillageWorld(*village, node, TileWorldMode::Replay), shareable, isRecovery, node);
     }
@@ -68,7 +69,7 @@ void GameManager::StartReplay(bool shareable, bool snapshot, bool isRecovery, st
                         "Node did not have an associated village when loading replay: ");
     }
     const auto& defence = replay->inputReplay->initialDefenseState;
-    if (!defence) return HandleReplayError();
+    if (!defence.OrDefault().profile) return HandleReplayError();
 
     auto world = std::make_shared<GameWorld>(WorldSetup::FromTransferObject(*defence, TileWorldMode::Replay));
     world->PopulateFromTransferObject(*defence, snapshot);
