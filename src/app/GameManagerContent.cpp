@@ -64,6 +64,8 @@ BuildingTemplateTo TroopGeneratorRecord(const std::string& id, const TroopTempla
 void GameManager::SetGameConfig(std::shared_ptr<GameConfig> config) {
     if (!config) return;
     installedConfig = std::move(config);
+    // It pointed into the content that has just been replaced.
+    worldMapNode = nullptr;
     RunContentDiffUsingCurrentTime();
 
     GlobalSettings& settings = installedConfig->globalSettings();

@@ -55,6 +55,7 @@ using ErrorDialogs = GameFixture;
 
 TEST_F(ErrorDialogs, AMajorErrorOffersAReportAndEitherButtonLogsInAgain) {
     content.AddText("ErrorCode300", "Connection lost");
+    content.AddText("ReturnToGame", "Reload");
     Start();
     for (const bool sendReport : {true, false}) {
         game().RestartDueToError("test", true, ErrorCode::DISCONNECT);
@@ -62,7 +63,7 @@ TEST_F(ErrorDialogs, AMajorErrorOffersAReportAndEitherButtonLogsInAgain) {
         EXPECT_TRUE(BrambleErrorHandling::CheckAndShowLastError());
         EXPECT_FALSE(BrambleErrorHandling::CheckAndShowLastError());
         EXPECT_EQ(screen.dialogs.at(0).message, "Connection lost");
-        EXPECT_FALSE(screen.dialogs.at(0).cancelText.empty());
+        EXPECT_EQ(screen.dialogs.at(0).cancelText, "Reload");
         screen.CloseDialog(sendReport);
         EXPECT_EQ(screen.supportReports, 1);
         EXPECT_EQ(screen.transitions, std::vector{SceneDestination::Login});

@@ -105,7 +105,7 @@ TEST_F(ProfileArmy, APlayerWithNoTroopsAndADamagedPreferenceGetsSwordsmen) {
 }
 
 TEST_F(ProfileArmy, AWoundedHeroIsReplacedByTheStrongestRestedOne) {
-    content.AddBuilding("heroPlinth", 1);
+    content.AddBuilding("heroPlinth", 1).entityTo->tags = "heroBuilding";
     for (const auto& [type, recharge] : {std::pair{"a", 0}, {"b", 0}, {"c", 30}, {"d", 50}, {"e", 50}}) {
         content.AddHero(type, 1).rechargeTimeForDeath = recharge;
     }
@@ -126,7 +126,7 @@ TEST_F(ProfileArmy, AWoundedHeroIsReplacedByTheStrongestRestedOne) {
 }
 
 TEST_F(ProfileArmy, ATokenUnlocksItsHeroWhenTheListIsNextAskedFor) {
-    content.AddBuilding("heroPlinth", 1);
+    content.AddBuilding("heroPlinth", 1).entityTo->tags = "heroBuilding";
     content.AddHero("first", 1);
     content.AddHero("second", 1).tokenRequired = "token";
     state.profileData.Ensure().rewardTokenIds = {"token"};

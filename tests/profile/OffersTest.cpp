@@ -75,7 +75,7 @@ TEST_F(ProfileOffers, UnlockingAgainKeepsThePurchasesAndARivalHasNoOffers) {
 }
 
 TEST_F(ProfileOffers, ClaimedPrizesBelongToTheirChest) {
-    content.document.gachas.emplace_back().id = "new";
+    content.document.gachas.push_back({.id = "new", .endTimeMs = clock.Now().AddDays(1).ToUnixMs()});
     GachaRewardTemplate& prize = content.document.gachaRewards.emplace_back();
     prize.id = "hat";
     prize.gachaId = "old";

@@ -50,6 +50,8 @@ TEST_F(LayoutRepair, BringsAStrayBuildingInAndRecordsTheMove) {
 
 TEST_F(LayoutRepair, SellsDecorationsToMakeRoomButNotPrizes) {
     content.Enable(FeatureFlags::SellDecorativeBuildingsIfCannotRelayout);
+    content.Building("BLD_flowers_1").sellResource = "solid";
+    content.Building("BLD_flowers_1").sellPrice = 5;
     content.AddBuilding("statue", 1, "Decoration", 1).entityTo->hideInShop = 1;
     FillTheLastRowWithFlowers();
     state.world->buildings.back().refID = "BLD_statue_1";

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/DateTime.h"
 #include "foundation/EnumNames.h"
 
 namespace bramble {
@@ -15,6 +16,13 @@ struct NetworkResponse;
 BRAMBLE_NAMED_ENUM(NetworkErrorType, UNKNOWN, DISCONNECT, TIMEOUT, DECODE);
 enum class NetworkCallStatus { Queued, Sent, Received, Cancelled };
 enum class NetworkState { NotConnected, Connecting, Connected };
+
+// For diagnostics. The times are local.
+struct ConnectionInfo {
+    NetworkState State = NetworkState::NotConnected;
+    DateTime LastSendTime;
+    DateTime LastReceiveTime;
+};
 
 // The handle of a queued call. It may outlive the transport.
 class INetworkCall {
@@ -67,6 +75,8 @@ public:
 
     virtual void Disconnect() = 0;
     virtual int NumberOfRequestsInQueue() const = 0;
+    // Only the default transport tells more than "not connected".
+    virtual ConnectionInfo GetConnectionInfo() const { return {}; }
     // Tells whether everything was answered in time.
     virtual bool FlushCallsBlocking(float secondsGiven, bool processResponses) = 0;
 

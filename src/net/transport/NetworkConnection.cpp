@@ -39,6 +39,7 @@ void NetworkConnection::Connect() {
 void NetworkConnection::Send(std::string frame) {
     if (State() != NetworkState::Connected) return OnError("Not connected to send payload");
     Log(fmt::format("sending {}", frame.size()));
+    NoteTime(lastSendTime);
     stream.Post([this, frame = std::move(frame)]() mutable {
         outgoing.push_back(std::move(frame));
         if (outgoing.size() == 1) WriteNext();
@@ -68,9 +69,9 @@ void NetworkConnection::Close() {
     if (thread.joinable()) thread.join();
 }
 
-NetworkState NetworkConnection::State() const {
+ConnectionInfo NetworkConnection::Info() const {
     const std::scoped_lock guard(lock);
-    return state;
+    return {state, lastSendTime, lastReceiveTime};
 }
 
 DateTime NetworkConnection::LastActivityUtcTime() const {
@@ -90,6 +91,11 @@ void NetworkConnection::Log(const std::string& text) const {
 void NetworkConnection::NoteActivity() {
     const std::scoped_lock guard(lock);
     lastActivity = Clock::UtcNow();
+}
+
+void NetworkConnection::NoteTime(DateTime& field) {
+    const std::scoped_lock guard(lock);
+    field = Clock::LocalNow();
 }
 
 void NetworkConnection::OnError(const std::string& error) {
@@ -179,6 +185,7 @@ void NetworkConnection::Fill(std::size_t length, std::function<void()> then) {
     stream.ReadSome(buffer, [this, length, then = std::move(then)](const std::string& error, std::size_t count) {
         if (!error.empty() || count == 0) return OnError(error);
         NoteActivity();
+        NoteTime(lastReceiveTime);
         incoming.append(piece, 0, count);
         Fill(length, then);
     });

@@ -31,7 +31,8 @@ public:
     /// Frames that have not been taken are lost.
     void Close();
 
-    NetworkState State() const;
+    ConnectionInfo Info() const;
+    NetworkState State() const { return Info().State; }
     /// The last sign of life: a step of connecting, or received bytes.
     DateTime LastActivityUtcTime() const;
     /// Empty while all is well, and after an orderly close by the peer.
@@ -40,6 +41,7 @@ public:
 private:
     void Log(const std::string& text) const;
     void NoteActivity();
+    void NoteTime(DateTime& field);
     void OnError(const std::string& error);
 
     // On the connection's thread.
@@ -61,6 +63,8 @@ private:
     std::condition_variable changed;
     NetworkState state = NetworkState::NotConnected;
     DateTime lastActivity;
+    DateTime lastSendTime;
+    DateTime lastReceiveTime;
     std::string errorMessage;
     std::deque<std::string> ReceivedQueue;
 

@@ -142,6 +142,8 @@ bool TvNetwork::IsSettled() const {
            !connection->HasReceivedMessage();
 }
 
+ConnectionInfo TvNetwork::GetConnectionInfo() const { return connection ? connection->Info() : ConnectionInfo(); }
+
 NetworkState TvNetwork::State() const { return connection ? connection->State() : NetworkState::NotConnected; }
 
 Routine TvNetwork::ConnectionTask(std::weak_ptr<TvNetwork> network) {

@@ -35,6 +35,7 @@ public:
     bool FlushCallsBlocking(float secondsGiven, bool processResponses) override;
     bool IsSettled() const override;
     bool RunsOnMainThread() const override { return true; }
+    ConnectionInfo GetConnectionInfo() const override;
     NetworkState State() const;
 
     NetworkConfiguration Config;
