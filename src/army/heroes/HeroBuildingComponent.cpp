@@ -36,8 +36,19 @@ void HeroBuildingComponent::Init() {
     if (parent->parentTileMap->IsBattleOrReplay()) SpawnBattleHero();
 }
 
+// The building that replaces this one after an upgrade brings out a figure of its own.
+void HeroBuildingComponent::Destroy() {
+    if (OwnedHero* hero = GetOwnedHero()) hero->OnHeroStatusChanged.Remove(this);
+    RemoveFigure();
+}
+
+void HeroBuildingComponent::RemoveFigure() {
+    if (canvasTroop && !canvasTroop->destroyed) canvasTroop->Destroy();
+    canvasTroop.Reset();
+}
+
 bool HeroBuildingComponent::IsAtHome() const {
-    return parent->World() && parent->World()->mode() == TileWorldMode::Canvas;
+    return !parent->destroyed && parent->World() && parent->World()->mode() == TileWorldMode::Canvas;
 }
 
 OwnedHero* HeroBuildingComponent::GetOwnedHero() const {
@@ -98,11 +109,8 @@ void HeroBuildingComponent::OnSelectedHeroChanged() {
 }
 
 void HeroBuildingComponent::ShowHeroInVillage(OwnedHero& hero) {
-    if (canvasTroop) {
-        if (canvasTroop->Template()->id == hero.GetTemplate()->troopTemplateId) return;
-        if (!canvasTroop->destroyed) canvasTroop->Destroy();
-        canvasTroop.Reset();
-    }
+    if (canvasTroop && canvasTroop->Template()->id == hero.GetTemplate()->troopTemplateId) return;
+    RemoveFigure();
     const TroopTemplate* troop = hero.GetTroopTemplate();
     const TileEntityPtr figure = troop ? troop->createEntity(Owner_Defence, TileWorldMode::Canvas) : nullptr;
     if (!figure) return;

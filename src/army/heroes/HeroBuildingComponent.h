@@ -17,6 +17,7 @@ class HeroBuildingComponent : public TileEntityComponent {
 public:
     void Init() override;
     void Update(float timeDelta) override;
+    void Destroy() override;
     void PopulateFromTransferObject(const BuildingTO& to) override;
     void PopulateToTransferObject(BuildingTO& to) override;
 
@@ -48,6 +49,7 @@ private:
     bool IsReadyToDefend(const OwnedHero& hero) const;
     void FollowHero(OwnedHero* hero);
     void ShowHeroInVillage(OwnedHero& hero);
+    void RemoveFigure();
     void UpdateRechargeEffect();
 
     std::string selectedHeroType;

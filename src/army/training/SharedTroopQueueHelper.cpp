@@ -145,8 +145,8 @@ int SharedTroopQueueHelper::GetTotalPremiumSkipCost(UserProfile& profile, bool i
         if (const int seconds = step.GetCombinedTime(); seconds > 0)
             price += TimeCostAlgorithm::GetCostForTime(seconds);
     }
-    if (const Hall* spellHall = includeSpells ? FindSpellBuilding(profile) : nullptr)
-        price += spellHall->GetCostToSkip();
+    const Hall* spellHall = includeSpells ? FindSpellBuilding(profile) : nullptr;
+    if (spellHall && spellHall->CanFinishCurrentItem()) price += spellHall->GetCostToSkip();
     return price;
 }
 
