@@ -17,7 +17,7 @@
 #include "telemetry/Analytics.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/RecordingAppPresenter.h"
-#include "tests/support/ScriptedNetwork.h"
+#include "tests/support/ScriptedServer.h"
 #include "tests/support/TestContent.h"
 #include "world/GameWorld.h"
 
