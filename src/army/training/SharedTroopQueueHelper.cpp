@@ -4,6 +4,7 @@
 #include "economy/costs/PriceAlgorithms.h"
 #include "economy/requirements/RequirementChecker.h"
 #include "economy/requirements/RequirementFlow.h"
+#include "foundation/Constants.h"
 #include "platform/system/Sound.h"
 #include "profile/UserProfile.h"
 #include "village/production/TroopProductionComponent.h"
@@ -15,8 +16,6 @@ namespace bramble {
 namespace {
 
 using Hall = TroopProductionComponent;
-
-constexpr std::string_view kSpellHallType = "scroll";
 
 bool IsTraining(const Hall& hall, const std::string& troopType) {
     return hall.IsProducing() && hall.GetCurrentProduction()->GetId() == troopType;
@@ -117,7 +116,7 @@ int SharedTroopQueueHelper::GetMaxTimeRemaining(UserProfile& profile, bool inclu
 
 TroopProductionComponent* SharedTroopQueueHelper::FindSpellBuilding(UserProfile& profile) {
     for (Hall* hall : profile.FindAllDojos(true)) {
-        if (hall->GetParent()->Template()->type == kSpellHallType) return hall;
+        if (hall->GetParent()->Template()->type == Constants::SpellBuildingTypeName) return hall;
     }
     return nullptr;
 }

@@ -4,6 +4,7 @@
 #include "battle/BattleInputReplay.h"
 #include "battle/BattleOutcome.h"
 #include "config/GameConfig.h"
+#include "foundation/Constants.h"
 #include "foundation/Rounding.h"
 
 #include <cmath>
@@ -20,7 +21,7 @@ int XPGainConversions::GetXPGainForBattleOutcome(const BattleOutcome& outcome) {
     if (!outcome.castleDestroyed || !outcome.inputReplay) return 0;
     for (const BuildingTO& record : outcome.inputReplay->initialDefenseState.OrDefault().world.OrDefault().buildings) {
         const BuildingTemplate* building = GameManager::gameConfig()->getBuildingTemplate(record.refID);
-        if (building && building->type == "castle") return building->level();
+        if (building && building->type == Constants::CastleBuildingTypeName) return building->level();
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "config/Lang.h"
 #include "economy/EconomyPresenter.h"
 #include "economy/requirements/RequirementsHelper.h"
+#include "foundation/Constants.h"
 #include "foundation/Presenter.h"
 #include "profile/UserProfile.h"
 #include "world/TileEntity.h"
@@ -59,8 +60,11 @@ Replacements TooLowCommandCentreLevelReason::GetReplacements() const {
 
 const EntityTemplate* TooLowCommandCentreLevelReason::GetPortraitTemplate() const {
     const GameConfig& config = profile->config();
-    const EntityTemplate* required = config.FindBuildingTemplateByTypeAndLevelAndMode("castle", level, 0);
-    return required ? required : config.FindBuildingTemplateByTypeAndLevelAndMode("castle", kFallbackPortraitLevel, 0);
+    const EntityTemplate* required =
+        config.FindBuildingTemplateByTypeAndLevelAndMode(Constants::CastleBuildingTypeName, level, 0);
+    return required ? required
+                    : config.FindBuildingTemplateByTypeAndLevelAndMode(Constants::CastleBuildingTypeName,
+                                                                       kFallbackPortraitLevel, 0);
 }
 
 void TooLowCommandCentreLevelReason::DoAction(int) { RequirementsHelper::HighlightEntity(profile->GetCommandCenter()); }

@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "config/GameConfig.h"
 #include "economy/rewards/ViralsGameService.h"
+#include "foundation/Constants.h"
 #include "foundation/Logger.h"
 #include "profile/UserProfile.h"
 
@@ -10,10 +11,6 @@ namespace bramble {
 namespace {
 
 using ItemIdType = ItemShopLocation::ItemIdType;
-
-constexpr char kResourceCategory[] = "catPrem";
-constexpr char kViralCategory[] = "catViral";
-constexpr char kBlackMarketCategory[] = "catBlack";
 
 bool FallBackToCategories(IShopNavigator& shop) {
     shop.GotoCategories();
@@ -55,7 +52,7 @@ bool CategoryShopLocation::Goto(IShopNavigator& shop) const {
 }
 
 bool ResourceShopLocation::Goto(IShopNavigator& shop) const {
-    if (!shop.GotoCategory(kResourceCategory)) return false;
+    if (!shop.GotoCategory(Constants::PREMIUM_SHOP_CATEGORY)) return false;
     shop.ScrollToResource(resourceType);
     return true;
 }
@@ -65,7 +62,7 @@ bool ItemShopLocation::Goto(IShopNavigator& shop) const {
         case ItemIdType::Building: return GotoBuilding(shop);
         case ItemIdType::Token: return GotoToken(shop);
         case ItemIdType::Viral: return GotoViral(shop);
-        case ItemIdType::BlackMarket: shop.GotoCategory(kBlackMarketCategory); return false;
+        case ItemIdType::BlackMarket: shop.GotoCategory(Constants::BLACK_MARKET_SHOP_CATEGORY); return false;
     }
     Logger::Warn("Couldn't follow shop link '", type, ":", id, "' as its type was not supported.");
     return FallBackToCategories(shop);
@@ -95,11 +92,11 @@ bool ItemShopLocation::GotoViral(IShopNavigator& shop) const {
     const auto* service = GameServiceManager::GetService<ViralsGameService>();
     if (!service || !service->HasAvailableVirals()) return FallBackToCategories(shop);
     if (id.empty()) {
-        shop.GotoCategory(kViralCategory);
+        shop.GotoCategory(Constants::VIRALITY_SHOP_CATEGORY);
         return false;
     }
     for (const ViralTemplate* viral : GameManager::profile()->FindAvailableVirals()) {
-        if (viral->id != id || !shop.GotoCategory(kViralCategory)) continue;
+        if (viral->id != id || !shop.GotoCategory(Constants::VIRALITY_SHOP_CATEGORY)) continue;
         shop.ScrollToViral(*viral);
         return true;
     }
