@@ -73,6 +73,12 @@ def compile_assets(schema, assets, warnings):
     return files, config["version"]
 
 
+def build_number(version):
+    """The game reads its version as one whole number: 1.2.3 is 10203."""
+    major, minor, patch = map(int, version.split("."))
+    return major * 10000 + minor * 100 + patch
+
+
 def environment_files(assets, output, version, content_version):
     manifest = "bundles/manifest.json"
     environment = json.loads((assets / "content/environment/envconfig.json").read_text(encoding="utf-8"))
@@ -80,8 +86,7 @@ def environment_files(assets, output, version, content_version):
     return {
         "envconfig.json": as_json(environment),
         manifest: (assets / "content/environment/manifest.json").read_bytes(),
-        # A new version makes the game drop the content that it has cached.
-        "version.json": as_json({"version": f"{version}+{content_version}"}),
+        "version.json": as_json({"version": str(build_number(version)), "gitCommit": f"content {content_version}"}),
     }
 
 

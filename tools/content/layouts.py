@@ -49,7 +49,8 @@ class Layouts:
             return {"trapChargesRemaining": template["trapRecharges"]}
         if template.get("resourceProductionPerSec"):
             resource = {"resourceType": template["productionResource"].capitalize()}
-            return {"resources": [{"resource": resource, "snapshotAmount": int(template["resourceStorage"] * MINE_FILL)}]}
+            stock = int(template["resourceStorage"] * MINE_FILL)
+            return {"resources": [{"resource": resource, "snapshotAmount": stock}]}
         if template.get("category") == "Obstacle" and (reward := next(obstacle_rewards)):
             kind = reward["rewardResource"].capitalize()
             return {"removalReward": {"resourceType": kind, "amount": reward["rewardAmount"]}}

@@ -48,7 +48,7 @@ class RecordBuilder:
         count = max((len(entry.columns) for entry in entries if entry.columns), default=1)
         for entry in entries:
             if entry.columns and len(entry.columns) not in (1, count):
-                raise ContentError(entry.place, f"{entry.name} has {len(entry.columns)} columns, but others have {count}")
+                raise ContentError(entry.place, f"{entry.name} has {len(entry.columns)} columns, not {count}")
         return [self._build_column(type_name, entries, column, place, outer_values) for column in range(count)]
 
     def _apply_uses(self, entries, using):
@@ -80,7 +80,8 @@ class RecordBuilder:
         for entry in entries:
             target, field = self._find_field(type_name, record, entry)
             if (field.kind == "record") != (entry.body is not None):
-                raise ContentError(entry.place, f"{entry.name} takes {'{ ... }' if field.kind == 'record' else 'a value'}")
+                wanted = "{ ... }" if field.kind == "record" else "a value"
+                raise ContentError(entry.place, f"{entry.name} takes {wanted}")
             if entry.body is None:
                 self._store(target, field, self._convert(field, cell(entry), entry.place, values), entry.place)
             elif field.repeated:
@@ -89,7 +90,8 @@ class RecordBuilder:
                 # Several files may each add to one record, as they do to the global settings.
                 single_bodies.setdefault(field.name, (target, field, entry.place, []))[3].extend(entry.body)
         for target, field, first_place, body in single_bodies.values():
-            target.setdefault(field.name, Record(first_place)).update(self.build_one(field.type_name, body, first_place))
+            merged = self.build_one(field.type_name, body, first_place)
+            target.setdefault(field.name, Record(first_place)).update(merged)
         return record
 
     def _find_field(self, type_name, record, entry):
@@ -100,7 +102,8 @@ class RecordBuilder:
             return record.setdefault(EMBEDDED, Record(record.place)), common[entry.name]
         if entry.name in own:
             return record, own[entry.name]
-        raise ContentError(entry.place, f"{type_name} has no field {entry.name}{suggestion(entry.name, [*own, *common])}")
+        hint = suggestion(entry.name, [*own, *common])
+        raise ContentError(entry.place, f"{type_name} has no field {entry.name}{hint}")
 
     @staticmethod
     def _store(record, field, value, place):

@@ -4,6 +4,7 @@ import struct
 from dataclasses import dataclass, field
 
 KINDS = {2: "float", 3: "int64", 5: "int32", 8: "bool", 9: "string", 11: "record", 12: "string", 14: "enum"}
+NUMBERS = ("float", "int64", "int32", "bool")
 REQUIRED, REPEATED = 2, 3
 
 
@@ -84,7 +85,7 @@ class Schema:
         """A record is a dict of field name to value: a list for a repeated field, a name for an enumerator."""
         fields = self.records[type_name].fields
         # Stock readers insist on these, even at zero.
-        zeros = {f.name: 0 for f in fields.values() if f.label == REQUIRED and f.kind not in ("enum", "record", "string")}
+        zeros = {f.name: 0 for f in fields.values() if f.label == REQUIRED and f.kind in NUMBERS}
         pieces = []
         for name, value in sorted({**zeros, **record}.items(), key=lambda item: fields[item[0]].number):
             for item in value if fields[name].repeated else [value]:

@@ -1,0 +1,106 @@
+#include <algorithm>
+#include <set>
+
+#include "foundation/StringUtils.h"
+#include "tests/battle/RaidStage.h"
+#include "tests/content/BuiltInContent.h"
+
+namespace bramble {
+namespace {
+
+class Balance : public BuiltInContent {
+public:
+    struct Result {
+        bool castleFell;
+        bool didDamage;
+    };
+
+    Balance() { InstallContent(); }
+
+    /// A plain raid: troops ("type:level:count, ...") go in along one side, spells on the castle, and are left to it.
+    Result Raid(const PlayerStateTO& defender, const std::string& army) {
+        std::vector<std::string> drops;
+        state.troops.clear();
+        for (const std::string& item : StringUtils::SplitByComma(army)) {
+            const std::vector<std::string> parts = StringUtils::SplitByColon(item);
+            const TroopTO& owned = state.troops.emplace_back(
+                TroopTO{.type = parts[0], .count = std::stoi(parts[2]), .level = std::stoi(parts[1])});
+            drops.insert(drops.end(), owned.count, config().FindTroopByTypeAndLevel(parts[0], owned.level)->id);
+        }
+        RaidStage::LogIn(state);
+        PlayerRivalTO rival;
+        rival.playerState = defender;
+        const auto battle = RaidStage::Attack(rival);
+
+        const TileMap& field = *battle->world->tilemap;
+        const TileEntity& castle = *field.commandCenter;
+        for (size_t i = 0; i < drops.size(); ++i) {
+            TilePosition tile(41, castle.tilePos.y - 2 + static_cast<int>(i % 8));
+            while (tile.x > castle.tilePos.x && field.CanDeployAtTilePosition({tile.x - 1, tile.y}, false)) --tile.x;
+            if (config().getTroopTemplate(drops[i])->isSpell()) tile = castle.tilePos;
+            RaidStage::Drop(*battle, drops[i], tile);
+            RaidStage::Tick(*battle, 3);
+        }
+        for (int frame = 0; frame < 5000 && !RaidStage::IsOver(*battle); ++frame) RaidStage::Tick(*battle);
+        EXPECT_TRUE(RaidStage::IsOver(*battle));
+        const bool anyHurt = std::ranges::any_of(field.getAllEntitiesByOwnerType(Owner_Defence),
+                                                 [](const TileEntity* entity) { return entity->HealthRatio() < 1; });
+        return {battle->GetOutcome()->castleDestroyed, anyHurt || battle->GetPercentageComplete100() > 0};
+    }
+
+    Result RaidNode(const std::string& id, const std::string& army) {
+        return Raid(VillageOf(*config().GetNodeTemplate(id)), army);
+    }
+};
+
+// Each army fits the camps and the troops that a player has by then.
+TEST_F(Balance, APlainArmyWinsTheCampaign) {
+    const std::pair<const char*, const char*> battles[] = {
+        {"n01", "swordsman:1:8"},
+        {"n02", "swordsman:1:10, archer:1:4"},
+        {"n03", "swordsman:1:12, archer:1:8"},
+        {"n04", "swordsman:1:12, archer:1:8"},
+        {"n06", "tank:1:2, swordsman:1:14, archer:1:14"},
+        {"n07", "tank:1:2, ramcrew:1:2, swordsman:2:14, archer:1:20"},
+        {"n09", "tank:2:3, ramcrew:1:2, swordsman:2:13, archer:2:20, healer:1:1"},
+        {"n11", "tank:2:3, ramcrew:1:3, berserker:1:3, archer:2:12, master:1:2, healer:1:1"},
+        {"n13", "tank:2:3, ramcrew:2:2, berserker:2:3, archer:2:8, master:2:2, dragon:1:1, healer:1:1"},
+        {"n14", "tank:3:4, ramcrew:2:3, berserker:2:5, archer:3:15, master:2:4, dragon:2:3, healer:2:1"},
+        {"n15", "tank:3:4, ramcrew:2:3, berserker:2:5, archer:3:15, master:2:4, dragon:2:3, healer:2:1"},
+        {"n16", "tank:3:4, oni:1:1, ramcrew:3:3, berserker:3:5, archer:3:5, master:3:4, dragon:2:3, healer:2:1"},
+        {"n17", "tank:3:4, oni:3:2, ramcrew:3:4, berserker:3:5, archer:3:5, master:3:4, dragon:3:3, healer:3:2"},
+    };
+    for (const auto& battle : battles) EXPECT_TRUE(RaidNode(battle.first, battle.second).castleFell) << battle.first;
+    ExpectNoWarnings();
+}
+
+TEST_F(Balance, ThePuzzleYieldsToItsPumpkins) { EXPECT_TRUE(RaidNode("n10", "boulder:2:5").castleFell); }
+
+TEST_F(Balance, AnEarlyArmyDoesNotWinLaterNodes) {
+    EXPECT_FALSE(RaidNode("n06", "swordsman:1:8").castleFell);
+    EXPECT_FALSE(RaidNode("n11", "swordsman:1:12, archer:1:8").castleFell);
+    EXPECT_FALSE(
+        RaidNode("n17", "tank:2:3, ramcrew:1:3, berserker:1:3, archer:2:12, master:1:2, healer:1:1").castleFell);
+}
+
+TEST_F(Balance, EveryRivalCanBeRaidedAndTheFirstOnesBeaten) {
+    int beaten = 0;
+    for (const std::string& name : Rivals()) beaten += Raid(Player(name), "swordsman:1:12, archer:1:8").castleFell;
+    EXPECT_GE(beaten, 2);
+    EXPECT_LE(beaten, 4);
+    ExpectNoWarnings();
+}
+
+// A default left at 0 tends to make a troop stand about or a spell do nothing, with no error to show for it.
+TEST_F(Balance, EveryFighterDoesDamageOnItsOwn) {
+    const std::set<std::string> harmless{"healer", "hastespell", "freezespell"};
+    for (const auto& troop : document().troops) {
+        const EntityTemplateTo& entity = *troop.entityTo;
+        if (entity.hideInShop || entity.level != 1) continue;
+        EXPECT_EQ(RaidNode("n02", entity.type + ":1:8").didDamage, !harmless.contains(entity.type)) << entity.type;
+    }
+    ExpectNoWarnings();
+}
+
+}  // namespace
+}  // namespace bramble
