@@ -19,6 +19,7 @@ void InstallSturdyContent(int troops) {
     Roster content;
     for (auto& building : content.document.buildings) building.entityTo->HP *= troops / 8;
     for (auto& troop : content.document.troops) troop.entityTo->HP *= 8;
+    content.Troop("TRP_healer_1").allyBuffCap = 5;
     content.Install();
 }
 
@@ -42,9 +43,9 @@ PlayerStateTO WalledVillage() {
     return village;
 }
 
-BattleReplayTO MixedRaid(int troops) {
+BattleReplayTO MixedRaid(int troops, const char* support) {
     const char* types[] = {"swordsman", "archer", "swordsman", "archer", "tank",
-                           "ninja",     "healer", "master",    "mongol", "flyer"};
+                           "ninja",     support,  "master",    "mongol", "flyer"};
     BattleReplayTO replay;
     replay.attackerState = RaidStage::NewPlayer("attacker");
     replay.defenderState = WalledVillage();
@@ -60,13 +61,13 @@ BattleReplayTO MixedRaid(int troops) {
 }
 
 // A recovery simulates a whole battle like this while the player waits.
-void Raid(benchmark::State& state) {
+void SimulateRaid(benchmark::State& state, const char* support) {
     const int troops = static_cast<int>(state.range(0));
     const TemporaryFolder data;
     const Application application;
     Files::SetDataFolder(data.path);
     InstallSturdyContent(troops);
-    const BattleReplayTO replay = MixedRaid(troops);
+    const BattleReplayTO replay = MixedRaid(troops, support);
 
     // Each frame's best time over the runs, so that a busy machine does not pass for a slow frame.
     std::vector<double> frameMilliseconds(frames, std::numeric_limits<double>::max());
@@ -88,7 +89,13 @@ void Raid(benchmark::State& state) {
     state.counters["destroyed_percent"] = battle->GetPercentageComplete100();
     state.counters["attackers_left"] = battle->world->tilemap->GetNumAttackersAlive();
 }
+
+void Raid(benchmark::State& state) { SimulateRaid(state, "healer"); }
 BENCHMARK(Raid)->Arg(200)->Arg(800)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Every healer buffs every ally near it, so their work grows with the square of the army. This is the rest.
+void RaidWithoutHealers(benchmark::State& state) { SimulateRaid(state, "swordsman"); }
+BENCHMARK(RaidWithoutHealers)->Arg(200)->Arg(800)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bramble

@@ -18,9 +18,6 @@ class GameConfig;
 class UserProfile;
 struct BaseResp;
 
-// TODO(battle_ui): UpdateNextBattleButton / UpdateNextButton: apply BattleHelper::DescribeNextBattleButton to a
-// CurrencyButtonSymbol (enabled, text, cost with the affordability marking) or to a plain label (TextWithCost).
-
 /// What a button that searches for the next opponent shows.
 struct NextBattleButtonState {
     std::string text;

@@ -55,7 +55,10 @@ void TileEntity::CreateParameters(const EntityTemplate* entityTemplate,
 }
 
 TroopEntityParameters* TileEntity::TroopParameters() const {
-    return dynamic_cast<TroopEntityParameters*>(Parameters.get());
+    // Asked for every candidate of every search, so the usual kind is spared the slower cast.
+    EntityParameters* stats = Parameters.get();
+    if (stats && typeid(*stats) == typeid(TroopEntityParameters)) return static_cast<TroopEntityParameters*>(stats);
+    return dynamic_cast<TroopEntityParameters*>(stats);
 }
 
 BuildingEntityParameters* TileEntity::BuildingParameters() const {

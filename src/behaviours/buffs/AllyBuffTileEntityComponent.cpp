@@ -37,14 +37,15 @@ void AllyBuffTileEntityComponent::DoCast() {
         parent->ApplyBuff(rules.buffId, rules.buffTime, true, parent);
 }
 
-void AllyBuffTileEntityComponent::OnBuffGiven(TileEntity& ally) {
+void AllyBuffTileEntityComponent::WatchTarget(TileEntity& ally, const int& buffsGiven) {
     if (parent->Template()->HasTag(EntityTemplateTags::noBuffLostFix)) return;
-    ally.OnBuffRemoved.Add(this, [this](TileEntity*, const std::string& buffId) { OnBuffRemoved(buffId); });
+    ally.OnBuffRemoved.Add(
+        this, [this, &buffsGiven](TileEntity*, const std::string& buffId) { OnBuffRemoved(buffsGiven, buffId); });
 }
 
 // Any buff of this id counts, whoever cast it.
-void AllyBuffTileEntityComponent::OnBuffRemoved(const std::string& removedBuffId) {
-    if (!removedBuffId.empty() && removedBuffId == rules.buffId) FreePlace();
+void AllyBuffTileEntityComponent::OnBuffRemoved(int buffsGiven, const std::string& removedBuffId) {
+    if (!removedBuffId.empty() && removedBuffId == rules.buffId) FreePlaces(buffsGiven);
 }
 
 }  // namespace bramble

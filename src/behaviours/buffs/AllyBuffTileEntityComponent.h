@@ -15,9 +15,9 @@ private:
     const CastRules& Rules() override { return rules; }
     std::vector<TileEntity*> FindTargets() const override { return CheckForAlliesInRadius(); }
     void DoCast() override;
-    void OnBuffGiven(TileEntity& ally) override;
+    void WatchTarget(TileEntity& ally, const int& buffsGiven) override;
     std::vector<TileEntity*> CheckForAlliesInRadius() const;
-    void OnBuffRemoved(const std::string& removedBuffId);
+    void OnBuffRemoved(int buffsGiven, const std::string& removedBuffId);
 
     CastRules rules;
     float range = 0;

@@ -61,13 +61,17 @@ void BuffCasterComponent::GiveBuffTo(const std::vector<TileEntity*>& targets) {
         ++buffsApplied;
         // Only a cap reads the count, and a tower at home would otherwise pile up subscriptions for ever.
         if (rules.cap == 0) continue;
-        target->onDestroy.Add(this, [this] { OnBuffTargetDestroyed(); });
-        OnBuffGiven(*target);
+        int& buffsGiven = buffsGivenTo[target];
+        if (++buffsGiven > 1) continue;
+        target->onDestroy.Add(this, [this, &buffsGiven] { OnBuffTargetDestroyed(buffsGiven); });
+        WatchTarget(*target, buffsGiven);
     }
 }
 
-void BuffCasterComponent::FreePlace() {
-    if (--buffsApplied < 0) Logger::WarnCh(LogChannels::Sim, "Removed more buffs than added.");
+void BuffCasterComponent::FreePlaces(int buffsGiven) {
+    const bool wasBalanced = buffsApplied >= 0;
+    buffsApplied -= buffsGiven;
+    if (wasBalanced && buffsApplied < 0) Logger::WarnCh(LogChannels::Sim, "Removed more buffs than added.");
 }
 
 }  // namespace bramble

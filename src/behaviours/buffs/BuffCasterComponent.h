@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "world/TileEntityComponent.h"
@@ -25,19 +27,21 @@ protected:
     virtual const CastRules& Rules() = 0;
     virtual std::vector<TileEntity*> FindTargets() const = 0;
     virtual void DoCast() = 0;
-    virtual void OnBuffGiven(TileEntity&) {}
+    /// Called for the first buff that a target gets from this caster. The tally goes on counting.
+    virtual void WatchTarget(TileEntity&, const int& /*buffsGiven*/) {}
 
     void UpdateCasting(float timeDelta);
     void StartCooling();
     void GiveBuffTo(const std::vector<TileEntity*>& targets);
     bool IsBelowCap(int cap) const { return cap == 0 || buffsApplied < cap; }
-    void FreePlace();
+    /// Frees one place for every buff that the target has ever had from this caster.
+    void FreePlaces(int buffsGiven);
 
 private:
     void UpdateCastStop(float timeDelta);
     void DoRadiusCheck();
     void StartCasting();
-    void OnBuffTargetDestroyed() { FreePlace(); }
+    void OnBuffTargetDestroyed(int buffsGiven) { FreePlaces(buffsGiven); }
 
     float cooldownTime = 0;
     float delayTime = 0;
@@ -46,7 +50,9 @@ private:
     bool isStoppedToCast = false;
     float castStopTime = 0;
     /// One buff can be counted off more than once (it runs out, then its carrier dies), so this may go below 0.
-    int buffsApplied = 0;
+    std::int64_t buffsApplied = 0;
+    /// A tally in place of one subscription for each buff, which a long battle would pile up by the thousand.
+    std::unordered_map<const TileEntity*, int> buffsGivenTo;
 };
 
 }  // namespace bramble
