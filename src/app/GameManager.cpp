@@ -23,6 +23,7 @@
 #include "profile/UserProfile.h"
 #include "proto/state/Profile.pb.h"
 #include "telemetry/Analytics.h"
+#include "triggers/TriggersManager.h"
 #include "world/GameWorld.h"
 
 namespace bramble {
@@ -133,7 +134,8 @@ void GameManager::init(std::shared_ptr<GameConfig> config) {
     //   FeedGlobalChatMessageItem, CheckLastGlobalChatId(its Chat id). Also add
     //   GameManager::FeedCollectionOnOnDonationFeedReceived(FeedTroopRequestItem): for the player's own request,
     //   profile ClearTroopDonations(), ReceiveTroopDonation of each unused one, EnsureVisualDonatedTroopParity()
-    // TODO(triggers): triggers = make_shared<TriggersManager>(); triggers->Init(*navigation)
+    triggers = std::make_shared<TriggersManager>();
+    triggers->Init(*navigation);
     // TODO(contests): ContestHelper::EnqueueNextStatusUpdate(*this);
     // ClanTournamentHelper::SetUpNextTournamentTrigger(*this)
 
@@ -177,7 +179,7 @@ void GameManager::setRemoteVersionInfo(const VersionInfoTO& info) {
 }
 
 void GameManager::Update() {
-    // TODO(triggers): if (LoggedIntoGame()) triggers->Update()
+    if (LoggedIntoGame()) triggers->Update();
     if (requestManager && requestManager->hasFatalNetworkError()) {
         RestartDueToError("Disconnected", false, ErrorCode::DISCONNECT);
     }
@@ -198,7 +200,7 @@ void GameManager::GotoLogin() {
     // TODO(social): NewsFeedHandler::GetInstance().Invalidate()
     majorActivity = true;
     GetRoutineHelper().StopAllRoutines();
-    // TODO(triggers): triggers->Reset()
+    triggers->Reset();
     Presenter<AppPresenter>().TransitionOut();
     CloseConnection();
     Presenter<AppPresenter>().StartTransition(SceneDestination::Login, {}, TransitionType::Auto);
@@ -211,7 +213,7 @@ void GameManager::Shutdown() {
     Analytics::EndSession();
     Logger::EndSession();
     GetRoutineHelper().StopAllRoutines();
-    // TODO(triggers): triggers->Reset()
+    triggers->Reset();
     CloseConnection();
     Presenter<AppPresenter>().StartTransition(SceneDestination::Quit, {}, TransitionType::Auto);
 }

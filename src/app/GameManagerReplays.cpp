@@ -3,6 +3,8 @@
 #include "battle/BattleCommands.h"
 #include "battle/BattleInputReplay.h"
 #include "battle/BattleOutcome.h"
+#include "campaign/nodes/BattleNode.h"
+#include "campaign/villages/VillageManager.h"
 #include "config/Lang.h"
 #include "foundation/Logger.h"
 #include "foundation/Presenter.h"
@@ -25,9 +27,9 @@ void FetchReplay(const std::string& replayId, std::function<void(const BattleRep
     std::make_shared<GetBattleReplay>(replayId)->Send(receive, fail);
 }
 
-const Village* LoadedVillageOf([[maybe_unused]] const BattleNode& node) {
-    // TODO(campaign): when the node's template has a battleVillageId, VillageManager's GetVillageInMemory of it
-    return nullptr;
+std::shared_ptr<const Village> LoadedVillageOf(const BattleNode& node) {
+    const std::string& name = node.nodeTemplate->battleVillageId;
+    return name.empty() ? nullptr : VillageManager::GetInstance().GetVillageInMemory(name);
 }
 
 }  // namespace
@@ -60,13 +62,12 @@ void GameManager::StartRepayFromId(const std::string& replayId, std::int64_t rep
 void GameManager::StartReplay(bool shareable, bool snapshot, bool isRecovery, std::shared_ptr<BattleNode> node) {
     if (!replay || !replay->inputReplay || !replay->inputReplay->initialAttackState.OrDefault().profile)
         return HandleReplayError();
-    if (const Village* village = node ? LoadedVillageOf(*node) : nullptr) {
+    if (const auto village = node ? LoadedVillageOf(*node) : nullptr) {
         return InitReplay(CreateVillageWorld(*village, node, TileWorldMode::Replay), shareable, isRecovery, node);
     }
     if (node) {
-        // TODO(campaign): add the node to this line
         Logger::ErrorCh(LogChannels::World, ErrorCode::PVE_NODE_NOT_FOUND,
-                        "Node did not have an associated village when loading replay: ");
+                        "Node did not have an associated village when loading replay: ", node->nodeTemplate->id.Text());
     }
     const auto& defence = replay->inputReplay->initialDefenseState;
     if (!defence.OrDefault().profile) return HandleReplayError();

@@ -3,6 +3,9 @@
 #include "app/AppPresenter.h"
 #include "app/GameManager.h"
 #include "battle/StartBattleData.h"
+#include "campaign/NodeTemplateHelper.h"
+#include "campaign/nodes/BattleNode.h"
+#include "campaign/villages/Village.h"
 #include "config/GameConfig.h"
 #include "config/Lang.h"
 #include "foundation/Constants.h"
@@ -76,15 +79,14 @@ void GameManager::GotoTerritoryMap() {
 
 void GameManager::StartVillageEditor(const Village& village) {
     majorActivity = true;
-    // TODO(campaign): name = village.name
-    const std::string name;
+    const std::string name = village.name;
     Preferences::SetString(Constants::PREF_VILLAGE_EDITOR, name);
 
     shownWorld = homeWorld = std::make_shared<GameWorld>(WorldSetup::FromVillage(village, TileWorldMode::Canvas));
     homeWorld->ownersProfile = playerProfile;
     playerProfile->world = homeWorld;
     playerProfile->setUsername(name);
-    // TODO(campaign): village.PopulateWorld(*homeWorld)
+    village.PopulateWorld(*homeWorld);
 
     Presenter<AppPresenter>().ShowLoadingPanel(
         Lang::GetString("LoadingVillageLoadingScreenText", {{"villagename", name}}));
@@ -136,12 +138,14 @@ std::shared_ptr<GameWorld> GameManager::CreateVillageWorld(const Village& villag
     world->ownersProfile = std::make_shared<UserProfile>();
     UserProfile& owner = *world->ownersProfile;
     owner.ProfileType = UserProfileType::BattleNode;
-    // TODO(campaign): owner.setUsername(world->battleNode ? NodeTemplateHelper::GetVillageName(its template) :
-    // village.name);
-    //   village.PopulateWorld(*world)
+    const BattleNode* battleNode = world->battleNode.get();
+    owner.setUsername(battleNode ? NodeTemplateHelper::GetVillageName(*battleNode->nodeTemplate) : village.name);
+    village.PopulateWorld(*world);
     owner.world = world;
-    // TODO(campaign): with a world->battleNode: its GiveResources(owner) (Battle mode only), then
-    // GiveDefensiveTroops(owner)
+    if (battleNode) {
+        if (mode == TileWorldMode::Battle) battleNode->GiveResources(owner);
+        battleNode->GiveDefensiveTroops(owner);
+    }
     return world;
 }
 

@@ -6,6 +6,8 @@
 #include "battle/BattleCostAlgorithm.h"
 #include "battle/BattlePresenter.h"
 #include "battle/StartBattleData.h"
+#include "campaign/NodeTemplateHelper.h"
+#include "campaign/nodes/CampaignNode.h"
 #include "config/GameConfig.h"
 #include "config/Lang.h"
 #include "economy/requirements/FeatureEnabledRequirment.h"
@@ -39,16 +41,6 @@ void Run(const BattleHelper::Action& action) {
 
 const std::string& FirstBattleNodeId() { return GameManager::gameConfig()->globalSettings().fakePvpNode; }
 
-bool HasCompletedNode([[maybe_unused]] const UserProfile& profile, [[maybe_unused]] const std::string& nodeId) {
-    // TODO(campaign): true only when profile.NodeProgression().GetNodeProgress(nodeId) exists and is completed.
-    return true;
-}
-
-void StartNode([[maybe_unused]] const NodeTemplate& node, [[maybe_unused]] UserProfile& profile,
-               [[maybe_unused]] bool returnToCanvas) {
-    // TODO(campaign): NodeTemplateHelper::CreateNode(node)->StartNode(profile, returnToCanvas).
-}
-
 }  // namespace
 
 std::string NextBattleButtonState::TextWithCost() const {
@@ -74,9 +66,9 @@ void BattleHelper::StartFindBattle(bramble::UserProfile& userProfile, std::optio
 
 bool BattleHelper::CanDoPvpIncludingFake(const bramble::UserProfile& userProfile, const GameConfig& gameConfig) {
     const std::string& nodeId = gameConfig.globalSettings().fakePvpNode;
-    // TODO(campaign): || NodeTemplateHelper::CanStartNode(gameConfig.GetNodeTemplate(nodeId),
-    // userProfile.NodeProgression()).
-    return HasCompletedNode(userProfile, nodeId);
+    const NodeProgression& progression = userProfile.NodeProgression();
+    return progression.HasCompletedNode(nodeId) ||
+           NodeTemplateHelper::CanStartNode(gameConfig.GetNodeTemplate(nodeId), progression);
 }
 
 void BattleHelper::DoActionIfHasAdequateTroops(const bramble::UserProfile& profile, Action action,
@@ -110,7 +102,7 @@ void BattleHelper::StartBattleNode(const std::string& nodeId, bramble::UserProfi
 
 void BattleHelper::DoStartBattleNode(const std::string& nodeId, bramble::UserProfile& profile, bool returnToCanvas) {
     if (const NodeTemplate* node = GameManager::gameConfig()->GetNodeTemplate(nodeId)) {
-        StartNode(*node, profile, returnToCanvas);
+        NodeTemplateHelper::CreateNode(*node)->StartNode(profile, returnToCanvas);
     } else {
         Logger::Error(ErrorCode::CMS_ERROR, "Node not found: " + nodeId);
     }
@@ -119,7 +111,7 @@ void BattleHelper::DoStartBattleNode(const std::string& nodeId, bramble::UserPro
 void BattleHelper::StartFakePvpBattleForOnboarding() {
     const std::string& nodeId = FirstBattleNodeId();
     if (const NodeTemplate* node = nodeId.empty() ? nullptr : GameManager::gameConfig()->GetNodeTemplate(nodeId)) {
-        StartNode(*node, *GameManager::profile(), /*returnToCanvas=*/false);
+        NodeTemplateHelper::CreateNode(*node)->StartNode(*GameManager::profile(), /*returnToCanvas=*/false);
     } else {
         Logger::Error(ErrorCode::CMS_ERROR,
                       "Need to start fake pvp battle but node id in global settings can't be found: " + nodeId);
@@ -163,7 +155,7 @@ bool BattleHelper::DivertToFirstBattle() {
         }
         return true;
     }
-    if (HasCompletedNode(player, FirstBattleNodeId())) return false;
+    if (player.NodeProgression().HasCompletedNode(FirstBattleNodeId())) return false;
     DoActionIfHasAdequateTroops(player, StartFakePvpBattleForOnboarding);
     return true;
 }

@@ -8,11 +8,13 @@
 #include "battle/BattleInputReplay.h"
 #include "battle/BattleInputs.h"
 #include "battle/BattleRandomGenerator.h"
+#include "campaign/nodes/BattleNode.h"
 #include "config/GameConfig.h"
 #include "foundation/Console.h"
 #include "foundation/Logger.h"
 #include "foundation/Rounding.h"
 #include "profile/UserProfile.h"
+#include "triggers/TriggersManager.h"
 #include "world/GameWorld.h"
 
 namespace bramble {
@@ -111,10 +113,7 @@ float BattleManager::GetPercentageComplete100() const { return world ? world->Ge
 
 BattleNode* BattleManager::GetBattleNode() const { return world ? world->battleNode.get() : nullptr; }
 
-const NodeTemplate* BattleManager::GetNodeTemplate() const {
-    // TODO(campaign): return GetBattleNode()'s nodeTemplate when there is a node.
-    return nullptr;
-}
+const NodeTemplate* BattleManager::GetNodeTemplate() const { return IsPVE() ? GetBattleNode()->nodeTemplate : nullptr; }
 
 bool BattleManager::IsDefensiveNode() const { return world && world->IsDefensiveCampaignBattle(); }
 
@@ -154,7 +153,7 @@ void BattleManager::QuitBeforeStart() {
     UserExited = true;
     Pause(true);
     if (IsPVE()) {
-        // TODO(campaign): GetBattleNode()->didntStartBattle = true.
+        GetBattleNode()->QuitBattleBeforeStart();
         return;
     }
     const UserProfile* player = GameManager::profile();
@@ -188,11 +187,13 @@ void BattleManager::UpdatePreBattle(float timeDelta) {
     if (!IsPVE() || IsDefensiveNode()) {
         battleTimer -= timeDelta;
     } else if (!isCurrentlyReplay) {
-        // TODO(campaign): ++GetBattleNode()->NumPrebattleUpdates, so that the replay can wait as long.
+        ++GetBattleNode()->NumPrebattleUpdates;
     }
     if (!queuedInputs.empty() || isCurrentlyReplay || battleTimer <= 0) {
-        // TODO(campaign): when isCurrentlyReplay && IsPVE(), first call world->PreBattleUpdate(timeDelta)
-        // GetBattleNode()->NumPrebattleUpdates - 1 times.
+        if (isCurrentlyReplay && IsPVE()) {
+            // Patrols walked while the player looked the village over, and must start from where they got to.
+            for (int i = 1; i < GetBattleNode()->NumPrebattleUpdates; ++i) world->PreBattleUpdate(timeDelta);
+        }
         QueueState(BattleState_Battle);
     }
     world->PreBattleUpdate(timeDelta);
@@ -346,8 +347,8 @@ bool BattleManager::ReplenishNodeTroops() {
     if (!prompt) return false;
 
     Logger::LogCh(LogChannels::Battle, "Replenishing troops " + promptId);
-    // TODO(triggers): GameManager::Triggers()->ShowPrompt(prompt).
-    // TODO(campaign): GetBattleNode()->ApplyPlayerTroopAvailabilityToBattle(*this).
+    GameManager::Triggers()->ShowPrompt(promptId);
+    GetBattleNode()->ApplyPlayerTroopAvailabilityToBattle(*this);
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "app/GameManager.h"
 #include "army/perks/UserSkillPoints.h"
 #include "battle/BattleManager.h"
+#include "campaign/NodeProgression.h"
+#include "campaign/NodeTemplateHelper.h"
 #include "config/GameConfig.h"
 #include "economy/progress/Achievements.h"
 #include "profile/UserProfile.h"
@@ -28,8 +30,8 @@ void AddSkillParams(AnalyticsParams& params, const UserSkillPoints& skill) {
 
 void AddNodeParams(AnalyticsParams& params, const NodeTemplate& node) {
     params["pve_node"] = node.id.Text();
-    // TODO(campaign): true when GameManager::profile()->NodeProgression().GetNodeProgress(node.id) is completed.
-    params["pve_node_has_been_completed_before"] = false;
+    const UserProfile* player = GameManager::profile();
+    params["pve_node_has_been_completed_before"] = player && player->NodeProgression().HasCompletedNode(node.id);
 }
 
 std::string TroopSpace() {
@@ -42,8 +44,7 @@ void TrackNodeResult(const NodeTemplate& node, bool won, const AnalyticsParams& 
     if (won) {
         Analytics::TrackEvent("PVE.Victory", params);
         Analytics::TrackEvent("PVE.Victory." + node.id, params);
-        // TODO(campaign): "PvP" in place of "PvE" when NodeTemplateHelper::IsFakeHonorNode(node).
-        Achievements::TrackEvent("winBattle", "PvE", 1);
+        Achievements::TrackEvent("winBattle", NodeTemplateHelper::IsFakeHonorNode(node) ? "PvP" : "PvE", 1);
     } else {
         Analytics::TrackEvent("PVE.Lost");
         Analytics::TrackEvent("PVE.Lost." + node.id, params);

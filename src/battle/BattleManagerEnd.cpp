@@ -6,6 +6,7 @@
 #include "battle/BattleInputReplay.h"
 #include "battle/BattleManager.h"
 #include "battle/BattlePresenter.h"
+#include "campaign/nodes/BattleNode.h"
 #include "config/GameConfig.h"
 #include "foundation/Constants.h"
 #include "foundation/JsonWrapper.h"
@@ -93,7 +94,7 @@ void BattleManager::SaveOutcome() {
     const AnalyticsParams params = GetBattleParams(outcome->castleDestroyed);
     if (const NodeTemplate* node = GetNodeTemplate()) {
         outcome->battleNodeId = node->id;
-        // TODO(campaign): GetBattleNode()->CompletedBattle(outcome).
+        GetBattleNode()->CompletedBattle(*outcome);
     } else {
         SaveBattleResult(outcome).execute();
         GameManager::instance().SendCachedAuditChanges();

@@ -2,6 +2,7 @@
 
 #include "battle/BattleManager.h"
 #include "battle/BattleResultAlgorithm.h"
+#include "campaign/NodeTemplateHelper.h"
 #include "config/GameConfig.h"
 #include "foundation/Containers.h"
 #include "foundation/Logger.h"
@@ -34,7 +35,7 @@ int BattleManager::GetStarsEarned() const {
 
     const bool castleDestroyed = !map.commandCenter || Contains(destroyedEntities, map.commandCenter);
     if (IsPVE() && !castleDestroyed) return 0;
-    // TODO(campaign): return fullVictoryStars when NodeTemplateHelper::HasTag(GetNodeTemplate(), "puzzle").
+    if (IsPVE() && NodeTemplateHelper::HasTag(*GetNodeTemplate(), "puzzle")) return fullVictoryStars;
     return BattleResultAlgorithm::GetStarsEarned(TruncateToInt(GetPercentageComplete100()), castleDestroyed, Content());
 }
 

@@ -2,10 +2,13 @@
 
 #include "app/GameManager.h"
 #include "config/GameConfigTables.h"
+#include "foundation/AppWide.h"
+#include "foundation/Containers.h"
 #include "foundation/ServerTime.h"
 #include "foundation/StringUtils.h"
 #include "profile/UserProfile.h"
 #include "proto/state/Profile.pb.h"
+#include "triggers/conditions/MacroCondition.h"
 
 namespace bramble {
 namespace {
@@ -15,10 +18,18 @@ bool IsSwitchedOn(const FeatureFlagTemplate& flag) {
     return (debugUser ? flag.enabledDebugUserFullRelease : flag.enabledFullReleaseBuild) == 1;
 }
 
+// A condition may ask for another flag, and that one for this. Asked for in that way, a flag counts as off.
+struct FlagsUnderTest {
+    std::vector<const FeatureFlagTemplate*> flags;
+};
+
 bool PlayerMeetsConditions(const FeatureFlagTemplate& flag) {
     if (flag.macroConditions.empty()) return true;
-    // TODO(triggers): return MacroCondition::TestMultiLineMacro(flag.macroConditions) on the shared evaluator.
-    return false;
+    auto& underTest = AppWide<FlagsUnderTest>::Get().flags;
+    if (Contains(underTest, &flag)) return false;
+    underTest.push_back(&flag);
+    const std::shared_ptr<void> popOnExit(nullptr, [&underTest](void*) { underTest.pop_back(); });
+    return MacroCondition::TestMultiLineMacro(GameManager::profile(), flag.macroConditions);
 }
 
 // Both ends are inclusive, and 0 leaves an end open.

@@ -1,3 +1,4 @@
+#include "campaign/NodeTemplateHelper.h"
 #include "config/ContentLookup.h"
 #include "config/GameConfigHelper.h"
 #include "config/GameConfigTables.h"
@@ -68,8 +69,7 @@ const RewardTokenTemplate* GameConfig::FindRewardTokenById(const std::string& to
 
 const NodeTemplate* GameConfig::FindNodeThatUnlocksToken(const std::string& tokenId) const {
     for (const NodeTemplate& node : nodes()) {
-        // TODO(campaign): also require NodeTemplateHelper::IsNodeActiveForCurrentAbGroup(node).
-        if (node.rewardTokenId == tokenId) return &node;
+        if (node.rewardTokenId == tokenId && NodeTemplateHelper::IsNodeActiveForCurrentAbGroup(node)) return &node;
     }
     return nullptr;
 }

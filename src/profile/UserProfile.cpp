@@ -7,6 +7,7 @@
 #include "army/perks/PersonalPerkRepository.h"
 #include "army/perks/UserPerks.h"
 #include "army/perks/UserSkillPoints.h"
+#include "campaign/NodeProgression.h"
 #include "config/GameConfig.h"
 #include "config/Lang.h"
 #include "economy/progress/UserXPLevel.h"
@@ -26,11 +27,11 @@ UserProfile::UserProfile()
       level(std::make_unique<UserXPLevel>()),
       perks(std::make_unique<UserPerks>()),
       collectables(std::make_unique<UserCollectables>()),
+      nodeProgression(std::make_shared<bramble::NodeProgression>()),
       settings(std::make_unique<ProfileSettingsTO>()),
       perkRepository(std::make_unique<PersonalPerkRepository>()),
       perkApplicator(std::make_unique<bramble::PerkApplicator>(*perkRepository)),
       _skillPoints(std::make_unique<UserSkillPoints>()) {
-    // TODO(campaign): nodeProgression = std::make_shared<bramble::NodeProgression>()
     // TODO(hud): roosterTimes = std::make_shared<bramble::RoosterTimes>()
     settings->energySaving = BrambleDevice::IsLowPerformance();
 }
@@ -67,15 +68,9 @@ int UserProfile::GetCohort() const {
     return static_cast<int>(std::floor((creationTime - firstWeek).TotalDays() / 7));
 }
 
-int UserProfile::GetNumNodesCompleted() const {
-    // TODO(campaign): return NodeProgression().GetNumNodesCompleted()
-    return 0;
-}
+int UserProfile::GetNumNodesCompleted() const { return nodeProgression->GetNumNodesCompleted(); }
 
-std::string UserProfile::GetHighestNodeCompleted() const {
-    // TODO(campaign): return NodeProgression().GetHighestNodeCompleted()
-    return {};
-}
+std::string UserProfile::GetHighestNodeCompleted() const { return nodeProgression->GetHighestNodeCompleted(); }
 
 bool UserProfile::HasProcessedNotification(const std::string& timestamp) const {
     return processedNotifications.contains(timestamp);

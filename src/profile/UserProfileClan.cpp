@@ -1,5 +1,6 @@
 #include "app/AppPresenter.h"
 #include "army/perks/UserPerks.h"
+#include "clans/Clan.h"
 #include "config/GameConfig.h"
 #include "foundation/Presenter.h"
 #include "foundation/ServerTime.h"
@@ -18,6 +19,8 @@ std::string UserProfile::GetClanId() const {
     // TODO(clans): if (clan) return its id
     return {};
 }
+
+int UserProfile::GetClanLevel() const { return clan ? clan->Level : 0; }
 
 std::string UserProfile::GetClanName() const {
     // TODO(clans): if (clan) return clan->GetName()

@@ -8,6 +8,7 @@
 #include "profile/UserProfile.h"
 #include "proto/state/Profile.pb.h"
 #include "telemetry/Analytics.h"
+#include "triggers/TriggersManager.h"
 
 namespace bramble {
 namespace {
@@ -39,14 +40,14 @@ void UserProfile::AddOnboardingFlags(const std::vector<std::string>& flags) {
             continue;
         }
         onboardingFlags.push_back(flag);
-        // TODO(triggers): GameManager::Triggers()->OnboardingFlagAdded(flag)
+        GameManager::Triggers()->OnboardingFlagAdded(flag);
         Analytics::TrackEvent("OnboardingFlag", {{"item_id", flag}});
         added = true;
         needsSave = needsSave || *value >= 0;
     }
     if (needsSave) SaveOnboardingFlagsCommand(*this).execute();
     if (added) {
-        // TODO(triggers): GameManager::Triggers()->ProcessTriggers()
+        GameManager::Triggers()->ProcessTriggers();
         OnFlagsChanged.Raise();
     }
     // An offer may have been waiting for one of these flags.

@@ -3,6 +3,7 @@
 #include "army/perks/PersonalPerkRepository.h"
 #include "army/perks/UserSkillPoints.h"
 #include "army/troops/OwnedTroop.h"
+#include "campaign/NodeProgression.h"
 #include "config/GameConfig.h"
 #include "economy/progress/UserXPLevel.h"
 #include "economy/rewards/BundlePack.h"
@@ -38,7 +39,7 @@ void UserProfile::PopulateFromTransferObject(const PlayerStateTO& state, bool de
     // Before the tokens: a hero that they unlock is added when the list of heroes is next asked for.
     ReadArmy(state);
     ReadClan(state, dettached);
-    // TODO(campaign): NodeProgression().populateFromTO(state.nodeProgress)
+    nodeProgression->populateFromTO(state.nodeProgress);
     Append(rewardTokens, data.rewardTokenIds);
     for (const int flag : to.onboardingFlags) onboardingFlags.push_back(std::to_string(flag));
     ContestResults = state.contestResults;
@@ -186,7 +187,7 @@ void UserProfile::PopulateToTransferObject(PlayerStateTO& state) const {
     Append(state.heroes, ToHeroTO());
     for (const TroopDonation& donation : donatedTroops) state.donatedTroops.push_back(donation.CreateTO(clide));
     if (state.world) state.world->nextItemId = _nextItemId;
-    // TODO(campaign): NodeProgression().PopulateToTransferObject(state)
+    nodeProgression->PopulateToTransferObject(state);
     // TODO(clans): if (clan) state.clan = the clan's PopulateToTO into a new ClanTO
     Append(state.personalPerks, PerkTransportObjectSerializer::CreatePerkToList(*perkRepository));
     Append(state.personalPerks, UnknownPerks);

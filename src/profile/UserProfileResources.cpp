@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "campaign/NodeProgression.h"
 #include "economy/costs/PriceAlgorithms.h"
 #include "foundation/Containers.h"
 #include "foundation/ServerTime.h"
@@ -112,9 +113,9 @@ int UserProfile::BuyResource(ResourceTypes resourceType, int amountToBuy) {
     return price;
 }
 
-void UserProfile::ApplyAddedResourcesFromBattleNodeProgress([[maybe_unused]] const NodeProgress& progress) {
-    // TODO(campaign): AddResource(ResourceTypes::Liquid, progress.liquidStolen);
-    //   AddResource(ResourceTypes::Solid, progress.solidStolen)
+void UserProfile::ApplyAddedResourcesFromBattleNodeProgress(const NodeProgress& progress) {
+    AddResource(ResourceTypes::Liquid, progress.liquidStolen);
+    AddResource(ResourceTypes::Solid, progress.solidStolen);
 }
 
 TimeSpan UserProfile::GetShieldRemaining() const { return shieldTime - ServerTime::Now(); }

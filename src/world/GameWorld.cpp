@@ -1,6 +1,8 @@
 #include "world/GameWorld.h"
 
 #include "app/GameManager.h"
+#include "campaign/NodeTemplateHelper.h"
+#include "campaign/nodes/BattleNode.h"
 #include "config/GameConfig.h"
 #include "economy/ResourceTypesUtil.h"
 #include "foundation/Constants.h"
@@ -77,8 +79,7 @@ bool GameWorld::IsPlayerDefending() const {
 }
 
 bool GameWorld::IsDefensiveCampaignBattle() const {
-    // TODO(campaign): battleNode && NodeTemplateHelper::IsDefensiveBattle(its nodeTemplate).
-    return false;
+    return battleNode && NodeTemplateHelper::IsDefensiveBattle(*battleNode->nodeTemplate);
 }
 
 // ---- Loading and saving ----
@@ -193,8 +194,7 @@ void GameWorld::CalculateStealableAmounts(bool pve) {
 }
 
 void GameWorld::StartPreBattle() {
-    // TODO(campaign): if (battleNode && battleNode->ApplyVariantsToWorld(tilemap)) tilemap->ReGenerateWalkCostMap(10,
-    // true);
+    if (battleNode && battleNode->ApplyVariantsToWorld(*tilemap)) tilemap->ReGenerateWalkCostMap(10, true);
     tilemap->StartPreBattle();
     tilemap->ForEachEntity(&TileEntity::StartPreBattle);
 }

@@ -1,5 +1,7 @@
 #include "world/TileMap.h"
 
+#include "campaign/NodeTemplateHelper.h"
+#include "campaign/nodes/BattleNode.h"
 #include "config/GameConfig.h"
 #include "foundation/Constants.h"
 #include "foundation/Logger.h"
@@ -345,9 +347,8 @@ void TileMap::RemoveEntityFromWalkMap(TileEntity* entity, TilePosition pos) {
 
 void TileMap::RegenerateWalkabilityMap() {
     walkMap->RegenerateWalkMap(sweepsToSettle, true);
-    // TODO(campaign): true when ownerWorld->battleNode exists and NodeTemplateHelper::HasTag(its nodeTemplate,
-    // "freedeploy").
-    const bool freeDeploy = false;
+    const BattleNode* node = ownerWorld->battleNode.get();
+    const bool freeDeploy = node && NodeTemplateHelper::HasTag(*node->nodeTemplate, "freedeploy");
     deployabilityMap.GenerateDeployabilityMap(*walkMap, freeDeploy ? 0 : Settings().wallDeployabilityBoundary,
                                               freeDeploy ? 0 : Settings().buildingDeployabilityBoundary);
     onDeployMapGenerated.Raise(this, deployabilityMap);

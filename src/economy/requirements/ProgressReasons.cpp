@@ -2,6 +2,7 @@
 
 #include "app/GameManager.h"
 #include "battle/BattleHelper.h"
+#include "campaign/NodeTemplateHelper.h"
 #include "config/GameConfig.h"
 #include "config/Lang.h"
 #include "economy/requirements/RequirementChecker.h"
@@ -101,7 +102,7 @@ std::string NoUnlockTokenReason::GetReasonString() const {
 Replacements NoUnlockTokenReason::GetReplacements() const {
     DetermineUnlockType();
     Replacements values{{"token", tokenId}};
-    // TODO(campaign): if (node) values.emplace_back("node", NodeTemplateHelper::GetLocalName(*node));
+    if (node) values.emplace_back("node", NodeTemplateHelper::GetLocalName(*node));
     // TODO(contests): if (contest) values.emplace_back("contest", ContestHelper::Create(*contest)->GetContestName());
     if (IsTokenPurchasable()) values.emplace_back("cost", BuyTokenCommand::PriceOf(*tokenTemplate).GetLocalString());
     return values;

@@ -7,6 +7,7 @@
 #include "profile/UserProfile.h"
 #include "proto/content/Shop.pb.h"
 #include "proto/state/Offers.pb.h"
+#include "triggers/conditions/MacroCondition.h"
 
 #include <algorithm>
 
@@ -48,8 +49,7 @@ bool BundlePack::IsUnlockedByFlags(UserProfile& profile) const {
     const auto flags = StringUtils::SplitByComma(iap->starterPackReqFlags);
     if (!std::all_of(flags.begin(), flags.end(), [&](const auto& flag) { return profile.HasOnboardingFlag(flag); }))
         return false;
-    // TODO(triggers): return iap->macroConditions.empty() || MacroCondition::TestMultiLineMacro(iap->macroConditions)
-    return iap->macroConditions.empty();
+    return MacroCondition::TestMultiLineMacro(&profile, iap->macroConditions);
 }
 
 bool BundlePack::MeetsFlagAndMacroConditions(UserProfile& profile) const {

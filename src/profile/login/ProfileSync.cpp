@@ -2,6 +2,8 @@
 #include "app/InitializeGameServiceStartupStep.h"
 #include "app/SceneDestination.h"
 #include "battle/BattleRecoverer.h"
+#include "campaign/NodeProgression.h"
+#include "campaign/nodes/NodeCommands.h"
 #include "config/GameConfig.h"
 #include "config/GameConfigRepository.h"
 #include "config/Lang.h"
@@ -141,12 +143,12 @@ void LoginProcessBase::HomeWorld() {
 
 // A node may have been given its token after the player had completed it.
 void LoginProcessBase::SyncMissingTokenRewards() {
-    const UserProfile& profile = *GameManager::profile();
+    UserProfile& profile = *GameManager::profile();
     for (const NodeTemplate& node : profile.config().nodes()) {
-        if (profile.HasRewardToken(node.rewardTokenId)) continue;
-        // TODO(campaign): if (profile.NodeProgression().HasCompletedNode(node.id)) {
-        // profile.AddRewardToken(node.rewardTokenId);
-        //   RefreshNodeRewardCommand(node.id).execute(); }
+        if (profile.HasRewardToken(node.rewardTokenId) || !profile.NodeProgression().HasCompletedNode(node.id))
+            continue;
+        profile.AddRewardToken(node.rewardTokenId);
+        RefreshNodeRewardCommand(node.id).execute();
     }
 }
 
