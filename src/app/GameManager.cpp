@@ -10,6 +10,8 @@
 #include "config/GameConfig.h"
 #include "config/GameConfigRepository.h"
 #include "config/VersionInfo.h"
+#include "contests/ContestHelper.h"
+#include "contests/tournaments/ClanTournamentHelper.h"
 #include "foundation/AppWide.h"
 #include "foundation/Logger.h"
 #include "foundation/Presenter.h"
@@ -136,8 +138,8 @@ void GameManager::init(std::shared_ptr<GameConfig> config) {
     //   profile ClearTroopDonations(), ReceiveTroopDonation of each unused one, EnsureVisualDonatedTroopParity()
     triggers = std::make_shared<TriggersManager>();
     triggers->Init(*navigation);
-    // TODO(contests): ContestHelper::EnqueueNextStatusUpdate(*this);
-    // ClanTournamentHelper::SetUpNextTournamentTrigger(*this)
+    ContestHelper::EnqueueNextStatusUpdate();
+    ClanTournamentHelper::SetUpNextTournamentTrigger();
 
     Logger::Log("GameManager Initialized:", "GameManager");
     initStartedButNotFinished = false;
@@ -200,6 +202,7 @@ void GameManager::GotoLogin() {
     // TODO(social): NewsFeedHandler::GetInstance().Invalidate()
     majorActivity = true;
     GetRoutineHelper().StopAllRoutines();
+    ClanTournamentHelper::ForgetRequestInFlight();
     triggers->Reset();
     Presenter<AppPresenter>().TransitionOut();
     CloseConnection();
@@ -213,6 +216,7 @@ void GameManager::Shutdown() {
     Analytics::EndSession();
     Logger::EndSession();
     GetRoutineHelper().StopAllRoutines();
+    ClanTournamentHelper::ForgetRequestInFlight();
     triggers->Reset();
     CloseConnection();
     Presenter<AppPresenter>().StartTransition(SceneDestination::Quit, {}, TransitionType::Auto);

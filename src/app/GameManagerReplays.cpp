@@ -10,6 +10,7 @@
 #include "foundation/Presenter.h"
 #include "profile/UserProfile.h"
 #include "proto/messages/BaseResp.pb.h"
+#include "wars/territory/TerritoryNode.h"
 #include "world/GameWorld.h"
 
 namespace bramble {
@@ -82,7 +83,7 @@ void GameManager::InitReplay(std::shared_ptr<GameWorld> world, bool shareable, b
     world->replayIsShareable = shareable;
     world->isRecoveryReplay = isRecovery;
     world->battleNode = std::move(node);
-    // TODO(wars): if (replay->TerritoryNode) world->forcedTerritoryNodeId = its template's id
+    if (replay->TerritoryNode) world->forcedTerritoryNodeId = replay->TerritoryNode->Template.id.Text();
     shownWorld = world;
     world->attackerProfile = UserProfile::FromTransferObject(*replay->inputReplay->initialAttackState, true);
     world->CalculateStealableAmounts(replay->isPve);

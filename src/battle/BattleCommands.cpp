@@ -12,6 +12,7 @@
 #include "proto/messages/BaseReq.pb.h"
 #include "proto/messages/BaseResp.pb.h"
 #include "telemetry/Analytics.h"
+#include "wars/ClanWar.h"
 
 namespace bramble {
 namespace {
@@ -29,7 +30,7 @@ void SpendTerritoryEnergy(UserProfile& player, BattleStartAuditChange& start) {
         return;
     }
     start.territoryNodeId = node;
-    // TODO(wars): player.SpendEnergyForWar(the id of player.GetClanWar()).
+    if (const ClanWar* war = player.GetClanWar()) player.SpendEnergyForWar(war->id);
     WriteEnergy(start.energyAfter, player);
 }
 

@@ -15,6 +15,7 @@
 #include "foundation/Rounding.h"
 #include "profile/UserProfile.h"
 #include "triggers/TriggersManager.h"
+#include "wars/territory/TerritoryState.h"
 #include "world/GameWorld.h"
 
 namespace bramble {
@@ -45,7 +46,7 @@ void BattleManager::initWithGameWorld(std::shared_ptr<GameWorld> pWorld, std::sh
     BattleDebug::ClearLog();
     world = std::move(pWorld);
     attackerProfile = std::move(attacker);
-    // TODO(wars): warStateAtStartOfBattle = attackerProfile->GetClanWar()->clone(), when there is a war.
+    if (const ClanWar* war = attackerProfile->GetClanWar()) warStateAtStartOfBattle = war->clone();
 
     currentState = BattleState_PreBattle;
     battleTimer = IsDefensiveNode() ? defensivePreBattleSeconds : Content().globalSettings().preBattleTime;
@@ -77,8 +78,11 @@ void BattleManager::RecordParticipants() {
 
     // A territory search that was cancelled leaves its node selected, and this battle is not for it.
     if (!isCurrentlyReplay && !IsTerritoryBattle()) attackerProfile->TerritoryNodeSelection.clear();
-    // TODO(wars): when attackerProfile->IsInActiveTerritoryWar(), has a TerritoryState() and a non-empty
-    // TerritoryNodeSelection, set outcome->TerritoryNode to that node of the state.
+    if (TerritoryState* map = attackerProfile->TerritoryState(); map && attackerProfile->IsInActiveTerritoryWar()) {
+        const std::string& selection = attackerProfile->TerritoryNodeSelection;
+        if (TerritoryNode* node = selection.empty() ? nullptr : map->GetNode(selection, true))
+            outcome->TerritoryNode = node->Shared();
+    }
 
     if (attackerProfile->GetClan()) {
         outcome->attackerClanName = attackerProfile->GetClanName();

@@ -6,6 +6,7 @@
 #include "config/GameConfig.h"
 #include "economy/progress/Achievements.h"
 #include "profile/UserProfile.h"
+#include "wars/TerritoryWarHelper.h"
 #include "world/GameWorld.h"
 
 namespace bramble {
@@ -116,9 +117,9 @@ AnalyticsParams BattleManager::GetBattleParams(bool won) const {
         params["pvp_xp_earnt"] = GetSkillXpEarned();
         AddSkillParams(params, attackerProfile->SkillPoints());
     }
-    // TODO(wars): when IsTerritoryBattle(), add TerritoryWarHelper::GetAnalyticParams for *world->forcedTerritoryNodeId
-    // to params, with every optional group.
-    return params;
+    if (!IsTerritoryBattle()) return params;
+    return TerritoryWarHelper::GetAnalyticParams({true, *world->forcedTerritoryNodeId, true, true, true, true, true},
+                                                 std::move(params));
 }
 
 float BattleManager::CalcReturnOnInvestment() const {

@@ -8,12 +8,14 @@
 #include "battle/BattlePresenter.h"
 #include "campaign/nodes/BattleNode.h"
 #include "config/GameConfig.h"
+#include "contests/ContestHelper.h"
 #include "foundation/Constants.h"
 #include "foundation/JsonWrapper.h"
 #include "foundation/Presenter.h"
 #include "foundation/Rounding.h"
 #include "platform/system/Preferences.h"
 #include "profile/UserProfile.h"
+#include "wars/territory/TerritoryNode.h"
 #include "world/GameWorld.h"
 
 namespace bramble {
@@ -32,8 +34,8 @@ void RememberArmy(const BattleOutcome& outcome) {
 }
 
 void OfferPersonalTournament() {
-    // TODO(contests): when the player is enrolled in no contest and the enrollable contest's contestType is "PT", call
-    // Presenter<BattlePresenter>().ShowContestIntro(that helper).
+    ContestHelper* open = ContestHelper::GetEnrolled() ? nullptr : ContestHelper::GetEnrollable();
+    if (open && open->IsPersonalContest()) Presenter<BattlePresenter>().ShowContestIntro(*open);
 }
 
 }  // namespace
@@ -67,8 +69,8 @@ void BattleManager::BuildOutcome() {
     outcome->clientVersion = Constants::BATTLE_CLIENT_VERSION;
     outcome->contentVersion = Content().globalSettings().battleContentVersion;
     outcome->contentTime = GameManager::instance().contentTime;
-    // TODO(wars): when outcome->TerritoryNode is set, call its AddClanPoints(GameManager::profile()->GetClanId(),
-    // outcome->attackWarPointsEarned).
+    if (outcome->TerritoryNode)
+        outcome->TerritoryNode->AddClanPoints(GameManager::profile()->GetClanId(), outcome->attackWarPointsEarned);
     RecordSurvivingHeroes();
     if (Content().FeatureEnabled(FeatureFlags::EarningSkillXP)) outcome->skillXpEarned = GetSkillXpEarned();
     mostRecentOutcome() = outcome;

@@ -1,13 +1,17 @@
 #include <algorithm>
 
+#include "app/GameManager.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleResultAlgorithm.h"
 #include "campaign/NodeTemplateHelper.h"
 #include "config/GameConfig.h"
+#include "contests/ContestHelper.h"
+#include "contests/tournaments/ClanTournamentHelper.h"
 #include "foundation/Containers.h"
 #include "foundation/Logger.h"
 #include "foundation/Rounding.h"
 #include "profile/UserProfile.h"
+#include "wars/ClanWar.h"
 #include "world/GameWorld.h"
 
 namespace bramble {
@@ -77,10 +81,10 @@ bool BattleManager::ShouldShowWarPoints() const {
     if (attackerProfile->IsInEligibleClanWar()) {
         if (!attackerProfile->IsInActiveTerritoryWar() || IsTerritoryBattle()) return true;
     } else if (attackerProfile->IsInContest()) {
-        // TODO(contests): return true when ContestHelper::GetActive() is not war-dependent.
+        if (const ContestHelper* contest = ContestHelper::GetActive(); contest && !contest->IsWarDependentContest())
+            return true;
     }
-    // TODO(contests): also true when ClanTournamentHelper::UserIsElligibleToScorePointsForTournament (logged-in
-    // player).
+    if (ClanTournamentHelper::UserIsElligibleToScorePointsForTournament(GameManager::profile())) return true;
     return attackerProfile->IsInActiveLeague();
 }
 
@@ -88,14 +92,11 @@ bool BattleManager::IsWarRivals() const {
     const UserProfile* defender = GetDefenderProfile();
     if (!defender || !defender->GetClan() || !attackerProfile->GetClan() || !attackerProfile->IsInEligibleClanWar())
         return false;
-    // TODO(wars): return attackerProfile->GetClanWar()->IsClanNameInRivals(defender->GetClanName()).
-    return false;
+    return attackerProfile->GetClanWar()->IsClanNameInRivals(defender->GetClanName());
 }
 
 std::optional<std::string> BattleManager::GetWarIconSprite() const {
-    // TODO(contests): with an attackerProfile, return ContestHelper::GetWarIconSprite (the active contest's points
-    // icon).
-    return std::nullopt;
+    return attackerProfile ? std::optional(ContestHelper::GetWarIconSprite()) : std::nullopt;
 }
 
 }  // namespace bramble

@@ -10,6 +10,7 @@
 #include "foundation/Rounding.h"
 #include "foundation/ServerTime.h"
 #include "telemetry/recorders/ReplayLogger.h"
+#include "wars/territory/TerritoryNode.h"
 
 namespace bramble {
 namespace {
@@ -168,7 +169,7 @@ BattleResultTO BattleOutcome::PopulateToTransferObject() const {
     to.defenderClide = defenderClide;
     to.defenderCastleLevel = defenderCastleLevel;
     to.revenged = revenged;
-    // TODO(wars): when TerritoryNode is set, to.territoryNodeId = the id of its template.
+    if (TerritoryNode) to.territoryNodeId = TerritoryNode->Template.id;
 
     to.damagePercent = percentageComplete;
     to.castleDestroyed = castleDestroyed;

@@ -5,6 +5,7 @@
 #include "army/perks/PersonalPerkRepository.h"
 #include "config/ContentLookup.h"
 #include "config/GameConfigTables.h"
+#include "contests/ContestHelper.h"
 #include "foundation/AppWide.h"
 #include "foundation/Constants.h"
 #include "foundation/Logger.h"
@@ -74,7 +75,12 @@ GameConfig::GameConfig(GameConfigTo document)
     tables->documentSerial = ++AppWide<DocumentCounter>::Get().last;
 }
 
-GameConfig::~GameConfig() = default;
+GameConfig::~GameConfig() {
+    if (!tables->contestHelpers) return;
+    for (const auto& [id, helper] : *tables->contestHelpers) {
+        if (helper.use_count() > 1) helper->DetachFromContent();
+    }
+}
 
 // ---- Tables ----
 

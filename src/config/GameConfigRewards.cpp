@@ -3,7 +3,9 @@
 #include "config/GameConfigHelper.h"
 #include "config/GameConfigTables.h"
 #include "config/Lang.h"
+#include "contests/ContestHelper.h"
 #include "foundation/Logger.h"
+#include "foundation/ServerTime.h"
 
 namespace bramble {
 namespace {
@@ -23,8 +25,7 @@ const Template* LowestLevelUnlockedBy(const GameConfig::Table<const Template*>& 
 const GameConfig::Table<std::shared_ptr<ContestHelper>>& GameConfig::contestHelpers() const {
     if (!tables->contestHelpers) {
         auto& helpers = tables->contestHelpers.emplace();
-        // TODO(contests): store ContestHelper::Create(contest) in place of nullptr.
-        for (const ContestTemplate& contest : contests()) helpers[contest.id] = nullptr;
+        for (const ContestTemplate& contest : contests()) helpers[contest.id] = ContestHelper::Create(contest);
     }
     return *tables->contestHelpers;
 }
@@ -56,11 +57,14 @@ const ContestTemplate* GameConfig::FindContestsThatRewardToken(const std::string
     return nullptr;
 }
 
-ContestHelper* GameConfig::FindNextContestByUnlockToken([[maybe_unused]] const std::string& unlockToken) const {
-    // TODO(contests): among the non-null values of contestHelpers() whose contest has contestRewardRequired ==
-    // unlockToken and whose registration end is later than the server time, return the one whose contest has the
-    // smallest registrationStart (the first on a tie).
-    return nullptr;
+ContestHelper* GameConfig::FindNextContestByUnlockToken(const std::string& unlockToken) const {
+    ContestHelper* next = nullptr;
+    for (const auto& [id, helper] : contestHelpers()) {
+        if (!helper || helper->Template().contestRewardRequired != unlockToken) continue;
+        if (helper->GetRegistrationEndTime() <= ServerTime::Now()) continue;
+        if (!next || helper->GetRegistrationStartTime() < next->GetRegistrationStartTime()) next = helper.get();
+    }
+    return next;
 }
 
 const RewardTokenTemplate* GameConfig::FindRewardTokenById(const std::string& tokenId) const {

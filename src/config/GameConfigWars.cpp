@@ -7,6 +7,7 @@
 #include "foundation/ServerTime.h"
 #include "profile/UserProfile.h"
 #include "proto/state/ClanWars.pb.h"
+#include "wars/TerritoryWarHelper.h"
 
 namespace bramble {
 namespace {
@@ -40,8 +41,8 @@ int TerritoryReward(const GameConfig& config, int TerritoryWarRewards::*resource
 }
 
 float ClanWarRewardMultiplier() {
-    // TODO(wars): when GameManager::profile() has a GetClanWar(), return std::max(1.0f, its rewardMultiplier).
-    return 1.0f;
+    const ClanWar* war = TerritoryWarHelper::PlayersWar();
+    return war ? std::max(1.0f, war->rewardMultiplier) : 1.0f;
 }
 
 }  // namespace

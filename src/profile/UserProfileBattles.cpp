@@ -5,6 +5,7 @@
 #include "battle/BattleOutcome.h"
 #include "config/GameConfigHelper.h"
 #include "config/Lang.h"
+#include "contests/leagues/LeagueHelper.h"
 #include "economy/ResourceTypesUtil.h"
 #include "economy/progress/UserXPLevel.h"
 #include "economy/progress/XPGainConversions.h"
@@ -41,7 +42,7 @@ void UserProfile::ProcessBattleOutcomeAsAttacker(BattleOutcome& outcome) {
     if (const int xp = XPGainConversions::GetXPGainForBattleOutcome(outcome); xp != 0) level->AddXP(xp);
     CollectStolenCollectable(outcome);
     Analytics::TrackEvent(outcome.percentageComplete >= kWinningPercentage ? "WonBattle" : "LostBattle");
-    // TODO(contests): if (outcome.stars >= 1) LeagueHelper::EnrollIfRequired()
+    if (outcome.stars >= 1) LeagueHelper::EnrollIfRequired();
     ApplyHeroDamage(outcome.heroDamageAttack);
 
     if (IsInActiveLeagueThatContributesToStreak()) {

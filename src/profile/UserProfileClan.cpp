@@ -1,12 +1,17 @@
 #include "app/AppPresenter.h"
+#include "app/GameManager.h"
 #include "army/perks/UserPerks.h"
 #include "clans/Clan.h"
 #include "config/GameConfig.h"
+#include "contests/enrolment/ActiveAllianceContest.h"
+#include "contests/tournaments/ClanTournamentHelper.h"
 #include "foundation/Presenter.h"
 #include "foundation/ServerTime.h"
 #include "platform/system/Preferences.h"
 #include "profile/UserProfile.h"
 #include "proto/state/Clans.pb.h"
+#include "wars/ClanWar.h"
+#include "wars/TerritoryWarHelper.h"
 
 namespace bramble {
 namespace {
@@ -33,14 +38,12 @@ bool UserProfile::IsMemberOfClan(const Clan& checkClan) const {
 }
 
 void UserProfile::SetClan(std::shared_ptr<Clan> newClan, DateTime joinTime) {
-    // TODO(contests): remove ClanTournamentHelper::TriggerStatusUpdated from the old clan's war OnStatusChanged, and
-    // add
-    //   it to the new clan's
+    if (clan) clan->ClanWar->OnStatusChanged.Remove(this);
+    if (newClan) newClan->ClanWar->OnStatusChanged.Add(this, &ClanTournamentHelper::TriggerStatusUpdated);
     clan = std::move(newClan);
     clanJoinedTime = joinTime;
     UpdatePerks();
-    // TODO(contests): if (GameManager::profile() && GameManager::profile()->clan == clan)
-    // ClanTournamentHelper::TriggerStatusUpdated()
+    if (GameManager::profile() && GameManager::profile()->clan == clan) ClanTournamentHelper::TriggerStatusUpdated();
 }
 
 void UserProfile::JoinClan(std::shared_ptr<Clan> newClan, DateTime joinTime, ClanRoleTO role) {
@@ -102,41 +105,29 @@ bool UserProfile::CanDemoteOrKick(ClanRoleTO memberRole) const {
     return memberRole == ClanRoleTO::Elder && clanRole == ClanRoleTO::Leader;
 }
 
-ClanWar* UserProfile::GetClanWar() const {
-    // TODO(wars): if (clan) return its ClanWar
-    return nullptr;
-}
+ClanWar* UserProfile::GetClanWar() const { return clan ? clan->ClanWar.get() : nullptr; }
 
-TerritoryState* UserProfile::TerritoryState() const {
-    // TODO(wars): if (GetClanWar()) return its TerritoryState
-    return nullptr;
-}
+TerritoryState* UserProfile::TerritoryState() const { return clan ? clan->ClanWar->TerritoryState.get() : nullptr; }
 
 const TerritoryWarTemplate* UserProfile::GetTerritoryWarTemplate() const {
-    // TODO(wars): if (clan) return clan->GetTerritoryWarTemplate()
-    return nullptr;
+    return clan ? clan->GetTerritoryWarTemplate() : nullptr;
 }
 
-bool UserProfile::IsInActiveWar() const {
-    // TODO(wars): GetClanWar() && its Status is InProgress
-    return false;
-}
+bool UserProfile::IsInActiveWar() const { return clan && clan->ClanWar->Status == ClanWarStatusTO::InProgress; }
 
-bool UserProfile::IsInActiveTerritoryWar() const {
-    // TODO(wars): && GetClanWar()->IsTerritoryWar()
-    return IsInActiveWar();
-}
+bool UserProfile::IsInActiveTerritoryWar() const { return IsInActiveWar() && clan->ClanWar->IsTerritoryWar(); }
 
 bool UserProfile::JoinedClanBeforeWarStart() const {
-    // TODO(wars): GetClanWar() && its Status is InProgress or Finished && clanJoinedTime <= its StartTime
-    return false;
+    if (!clan) return false;
+    const ClanWar& war = *clan->ClanWar;
+    return (IsInActiveWar() || war.Status == ClanWarStatusTO::Finished) && clanJoinedTime <= war.StartTime;
 }
 
 bool UserProfile::IsInTerritoryWarCooldown() const {
-    // TODO(wars): GetClanWar() names a TerritoryWarTemplateId that config() has, and clanJoinedTime plus that
-    // template's
-    //   joinClanCooldownMilliseconds > the war's StartTime
-    return false;
+    if (!clan || clan->ClanWar->TerritoryWarTemplateId.empty()) return false;
+    const auto* war = config().GetTerritoryWarTemplate(clan->ClanWar->TerritoryWarTemplateId);
+    return war && clanJoinedTime.AddMilliseconds(static_cast<double>(war->joinClanCooldownMilliseconds)) >
+                      clan->ClanWar->StartTime;
 }
 
 bool UserProfile::IsInEligibleClanWar() const {
@@ -151,14 +142,13 @@ TimeSpan UserProfile::TimeUntilCanDeclareTerritoryWar() const {
 }
 
 bool UserProfile::CanDonateToWarChest() const {
-    // TODO(wars): && TerritoryWarHelper::IsWarChestViewingEnabled() && TerritoryWarHelper::IsWarChestDonatingEnabled()
-    return clan && !IsInActiveWar();
+    return clan && !IsInActiveWar() && TerritoryWarHelper::IsWarChestViewingEnabled() &&
+           TerritoryWarHelper::IsWarChestDonatingEnabled();
 }
 
 bool UserProfile::IsInContest() const {
-    // TODO(contests): (clan && its ActiveContest's GetContestStatus() is CSInProgress) ||
-    // ActiveContest::GetActiveEnrollment()
-    return false;
+    const ActiveAllianceContest* ofClan = ActiveAllianceContest::Of(this);
+    return (ofClan && ofClan->IsInProgress()) || ActiveContest::GetActiveEnrollment();
 }
 
 }  // namespace bramble

@@ -1,6 +1,8 @@
 #include "foundation/Logger.h"
 #include "profile/UserProfile.h"
 #include "proto/state/Offers.pb.h"
+#include "wars/energy/EnergyState.h"
+#include "wars/territory/TerritoryState.h"
 #include "world/GameWorld.h"
 
 namespace bramble {
@@ -24,57 +26,50 @@ int UserProfile::GetEnergyCountForWar(const std::string& warId) const {
 
 void UserProfile::SpendEnergyForWar(const std::string& warId) {
     if (!HasEnergyForWar(warId, "Looking to spend energy")) return;
-    // TODO(wars): energy->SpendEnergy()
+    energy->SpendEnergy();
 }
 
-bool UserProfile::CanSpendEnergyForWar([[maybe_unused]] const std::string& warId) const {
-    // TODO(wars): energy && energy->HasWarId(warId) && energy->CanSpend()
-    return false;
+bool UserProfile::CanSpendEnergyForWar(const std::string& warId) const {
+    return energy && energy->HasWarId(warId) && energy->CanSpend();
 }
 
 void UserProfile::ConsiderRechargingEnergy() {
     if (!world || world->IsPaused() || !TerritoryState() || !energy) return;
-    // TODO(wars): energy->ConsiderRecharging()
+    energy->ConsiderRecharging();
 }
 
-void UserProfile::AddStarterEnergyForTerritoryWar([[maybe_unused]] const std::string& warTemplateId,
-                                                  [[maybe_unused]] const std::string& warId) {
-    // TODO(wars): energy = EnergyState::CreateForNewTerritoryWar(warTemplateId, warId)
+void UserProfile::AddStarterEnergyForTerritoryWar(const std::string& warTemplateId, const std::string& warId) {
+    energy = EnergyState::CreateForNewTerritoryWar(warTemplateId, warId);
 }
 
 void UserProfile::ForceEnergyToCurrentWar() {
-    // TODO(wars): with a clan war whose id the energy does not have (or no energy) and a TerritoryState():
-    //   AddStarterEnergyForTerritoryWar(the state's WarTemplateId, the war's id)
+    if (!TerritoryState() || (energy && energy->HasWarId(GetClanWar()->id))) return;
+    AddStarterEnergyForTerritoryWar(TerritoryState()->WarTemplateId, GetClanWar()->id);
 }
 
 int UserProfile::GetEnergyCountForCurrentWar() {
     ForceEnergyToCurrentWar();
-    const auto state = GetEnergyTo();
-    return state ? state->quantity : 0;
+    return energy ? energy->GetQuantity() : 0;
 }
 
-int UserProfile::GetEnergyCapForCurrentWar() const {
-    // TODO(wars): if (energy) return energy->GetCap()
-    return 0;
-}
+int UserProfile::GetEnergyCapForCurrentWar() const { return energy ? energy->GetCap() : 0; }
 
 TimeSpan UserProfile::GetTimeUntilMoreEnergy() const {
-    // TODO(wars): if (energy) return energy->GetTimeUntilRecharge()
-    return TimeSpan::Zero();
+    return energy ? energy->GetTimeUntilRecharge() : TimeSpan::Zero();
 }
 
 TimeSpan UserProfile::GetTimeUntilFullEnergyRecharge() const {
-    // TODO(wars): if (TerritoryState() && energy && its quantity < its cap) return energy->GetTimeUntilFullRecharge()
+    if (TerritoryState() && energy && energy->GetQuantity() < energy->GetCap())
+        return energy->GetTimeUntilFullRecharge();
     return TimeSpan::MinValue();
 }
 
-void UserProfile::SetEnergyRechargeTime([[maybe_unused]] std::int64_t rechargeStartTime) {
-    // TODO(wars): if (energy) energy->SetRechargeTime(rechargeStartTime)
+void UserProfile::SetEnergyRechargeTime(std::int64_t rechargeStartTime) {
+    if (energy) energy->SetRechargeTime(rechargeStartTime);
 }
 
 std::optional<EnergyStateTO> UserProfile::GetEnergyTo() const {
-    // TODO(wars): if (energy) return energy->CreateTo()
-    return std::nullopt;
+    return energy ? std::optional(energy->CreateTo()) : std::nullopt;
 }
 
 }  // namespace bramble

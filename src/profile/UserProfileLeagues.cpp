@@ -1,4 +1,7 @@
 #include "config/GameConfig.h"
+#include "contests/ContestHelper.h"
+#include "contests/enrolment/ActivePersonalContest.h"
+#include "contests/leagues/ActiveLeague.h"
 #include "foundation/Containers.h"
 #include "foundation/Logger.h"
 #include "foundation/ServerTime.h"
@@ -41,25 +44,24 @@ void UserProfile::OnEnrollLeagueNotification(const LeagueStartNotificationTO* no
         leagueStartTime = DateTime::FromUnixMs(notification->leagueStartTime);
         leagueRoomId = notification->leagueRoomId;
         leagueTemplateId = notification->leagueId;
-        // TODO(contests): activeLeague = std::make_shared<ActiveLeague>(*this)
+        activeLeague = std::make_shared<ActiveLeague>(*this);
         enrolledInLeague = true;
     }
     OnLeagueChanged.Raise();
 }
 
-ActivePersonalContest* UserProfile::enrolledInTournamentRoom(ContestHelper* contest,
-                                                             [[maybe_unused]] const std::string& roomId) {
+ActivePersonalContest* UserProfile::enrolledInTournamentRoom(ContestHelper* contest, const std::string& roomId) {
     if (!contest) {
         Logger::ErrorCh(LogChannels::Contests, ErrorCode::CMS_ERROR,
                         "Couldn't find active contest user was apparently enroled in");
     }
-    // TODO(contests): if (contest) { activePersonalContest = a new ActivePersonalContest; its Enroll(*contest, roomId)
-    // }
+    if (contest) {
+        activePersonalContest = std::make_shared<ActivePersonalContest>();
+        activePersonalContest->Enroll(*contest, roomId);
+    }
     return activePersonalContest.get();
 }
 
-void UserProfile::OnClientUserProfileLoaded() {
-    // TODO(contests): ContestHelper::EnqueueNextStatusUpdate(GameManager::instance())
-}
+void UserProfile::OnClientUserProfileLoaded() { ContestHelper::EnqueueNextStatusUpdate(); }
 
 }  // namespace bramble

@@ -5,6 +5,9 @@
 #include "army/troops/OwnedTroop.h"
 #include "campaign/NodeProgression.h"
 #include "config/GameConfig.h"
+#include "contests/ContestHelper.h"
+#include "contests/enrolment/ActivePersonalContest.h"
+#include "contests/leagues/ActiveLeague.h"
 #include "economy/progress/UserXPLevel.h"
 #include "economy/rewards/BundlePack.h"
 #include "economy/rewards/GachaClaimDetails.h"
@@ -12,6 +15,7 @@
 #include "foundation/Logger.h"
 #include "profile/UserProfile.h"
 #include "proto/state/PlayerState.pb.h"
+#include "wars/energy/EnergyState.h"
 
 namespace bramble {
 namespace {
@@ -43,9 +47,12 @@ void UserProfile::PopulateFromTransferObject(const PlayerStateTO& state, bool de
     Append(rewardTokens, data.rewardTokenIds);
     for (const int flag : to.onboardingFlags) onboardingFlags.push_back(std::to_string(flag));
     ContestResults = state.contestResults;
-    // TODO(contests): activePersonalContest = ActivePersonalContest::BuildFromTO(state.playerTournamentTO.Get())
+    activePersonalContest = ActivePersonalContest::BuildFromTO(state.playerTournamentTO.Get());
     ReadOffers(state, dettached);
-    // TODO(wars): if (to.energy) { energy = std::make_shared<EnergyState>(); energy->PopulateFromTo(*to.energy); }
+    if (to.energy) {
+        energy = std::make_shared<EnergyState>();
+        energy->PopulateFromTo(*to.energy);
+    }
     ReadLeague(to);
     ReadGachaClaims(data);
     ReadPerks(state);
@@ -131,7 +138,7 @@ void UserProfile::ReadLeague(const ProfileTO& to) {
     leagueRoomId = to.leagueRoomId;
     leagueTemplateId = to.currentLeagueId;
     leagueStartTime = DateTime::FromUnixMs(to.leagueStartTime);
-    // TODO(contests): if (!leagueRoomId.empty()) activeLeague = std::make_shared<ActiveLeague>(*this)
+    if (!leagueRoomId.empty()) activeLeague = std::make_shared<ActiveLeague>(*this);
     LeagueStreak = to.currentLeagueStreakScore;
     BestLeagueStreak = to.maxLeagueStreakScore;
 }
@@ -245,16 +252,19 @@ void UserProfile::PopulateFromPlayerTournamentTO(const PlayerTournamentTO& to) {
     level->PopulateFromPlayerTournamentTO(to);
     clan.reset();
     // TODO(clans): if (!to.clanId.empty()) clan = a new unregistered Clan(to.clanId, to.clanName)
-    // TODO(contests): activePersonalContest = ActivePersonalContest::BuildFromTO(&to)
+    activePersonalContest = ActivePersonalContest::BuildFromTO(&to);
 }
 
-void UserProfile::UpdateFromPlayerTournamentTO([[maybe_unused]] const PlayerTournamentTO& to) {
+void UserProfile::UpdateFromPlayerTournamentTO(const PlayerTournamentTO& to) {
     if (!activePersonalContest) {
         Logger::WarnCh(LogChannels::Contests, "Wierd! activePersonalContest was null when we got the room!?");
     }
-    // TODO(contests): if (activePersonalContest && its template id == to.contestId)
-    // activePersonalContest->PopulateFromTO(to);
-    //   else activePersonalContest = ActivePersonalContest::BuildFromTO(&to)
+    if (activePersonalContest && activePersonalContest->helper &&
+        activePersonalContest->helper->Template().id == to.contestId) {
+        activePersonalContest->PopulateFromTO(to);
+    } else {
+        activePersonalContest = ActivePersonalContest::BuildFromTO(&to);
+    }
 }
 
 PlayerTournamentTO& UserProfile::PopulateToPlayerTournamentTO(PlayerTournamentTO& to) const {
@@ -262,8 +272,11 @@ PlayerTournamentTO& UserProfile::PopulateToPlayerTournamentTO(PlayerTournamentTO
     to.username = _username;
     to.clanId = GetClanId();
     to.clanName = GetClanName();
-    // TODO(contests): with an activePersonalContest: to.contestId = its template id, to.tournamentRoomId = its roomId,
-    //   to.score = its GetCurrentPoints()
+    if (activePersonalContest && activePersonalContest->helper) {
+        to.contestId = activePersonalContest->helper->Template().id;
+        to.tournamentRoomId = activePersonalContest->roomId;
+        to.score = activePersonalContest->GetCurrentPoints();
+    }
     return to;
 }
 

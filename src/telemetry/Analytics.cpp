@@ -3,8 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameManager.h"
+#include "clans/Clan.h"
 #include "config/GameConfig.h"
 #include "config/VersionInfo.h"
+#include "contests/ContestHelper.h"
+#include "contests/enrolment/ActiveAllianceContest.h"
 #include "economy/ResourceTypesUtil.h"
 #include "economy/progress/UserXPLevel.h"
 #include "foundation/Constants.h"
@@ -52,9 +55,12 @@ bool ShouldSendFirstEvent(std::string_view eventName) {
 // What the player's clan is competing in.
 std::string ContestParam(const UserProfile& profile) {
     if (!profile.GetClan()) return "";
-    // TODO(contests): the id of the contest in play, as the analytics facade defines it, comes before the wars.
+    const ActiveContest* inPlay = ActiveContest::GetActiveEnrollment(&profile);
+    if (profile.GetClan()->IsInActiveContest()) inPlay = ActiveAllianceContest::Of(&profile);
+    if (inPlay && inPlay->helper && (!inPlay->helper->IsWarDependentContest() || profile.IsInActiveWar()))
+        return inPlay->helper->Template().id;
     if (profile.IsInActiveTerritoryWar()) return "conquest";
-    return profile.GetClanWar() ? "WAR" : "";
+    return profile.IsInActiveWar() ? "WAR" : "";
 }
 
 void AddStandardParameters(AnalyticsParams& parameters) {

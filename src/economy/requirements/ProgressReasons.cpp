@@ -5,6 +5,7 @@
 #include "campaign/NodeTemplateHelper.h"
 #include "config/GameConfig.h"
 #include "config/Lang.h"
+#include "contests/ContestHelper.h"
 #include "economy/requirements/RequirementChecker.h"
 #include "economy/requirements/RequirementsHelper.h"
 #include "economy/shop/ShopCommands.h"
@@ -103,7 +104,8 @@ Replacements NoUnlockTokenReason::GetReplacements() const {
     DetermineUnlockType();
     Replacements values{{"token", tokenId}};
     if (node) values.emplace_back("node", NodeTemplateHelper::GetLocalName(*node));
-    // TODO(contests): if (contest) values.emplace_back("contest", ContestHelper::Create(*contest)->GetContestName());
+    if (const auto helper = contest ? ContestHelper::Create(*contest) : nullptr)
+        values.emplace_back("contest", helper->GetContestName());
     if (IsTokenPurchasable()) values.emplace_back("cost", BuyTokenCommand::PriceOf(*tokenTemplate).GetLocalString());
     return values;
 }

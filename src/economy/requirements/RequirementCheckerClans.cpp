@@ -7,6 +7,7 @@
 #include "foundation/Logger.h"
 #include "foundation/StringUtils.h"
 #include "profile/UserProfile.h"
+#include "wars/ClanWar.h"
 
 namespace bramble {
 
@@ -83,8 +84,12 @@ ReasonPtr RequirementChecker::HasEnoughClanLevel(const BuildingTemplate& buildin
 // NoRequestClan, else AllianceClosedReason(clan.GetName()).
 // TODO(clans): define RequirementChecker::HasClanEnoughHonour(clan, honourRequirement): null when
 // clan.GetClanHonourPoints() reaches it, else NotEnoughClanHonourReason(clan.GetName(), the points, honourRequirement).
-// TODO(wars): define RequirementChecker::EnoughEnergyForTerritoryWar(profile): profile.GetClanWar() exists, its id is
-// not empty and profile.CanSpendEnergyForWar(id).
+
+bool RequirementChecker::EnoughEnergyForTerritoryWar(UserProfile& profile) {
+    const ClanWar* war = profile.GetClanWar();
+    return war && !war->id.empty() && profile.CanSpendEnergyForWar(war->id);
+}
+
 // TODO(social): define RequirementChecker::HasRequestedTroopsRecently(profile): null unless
 // profile.RequestedTroopsRecently(), else RequestedTroopRecentlyReason(profile) (a RequirementFailedReason).
 

@@ -7,6 +7,7 @@
 #include "config/GameConfig.h"
 #include "config/GameConfigRepository.h"
 #include "config/Lang.h"
+#include "contests/ContestHelper.h"
 #include "foundation/Base64.h"
 #include "foundation/Compression.h"
 #include "foundation/Constants.h"
@@ -74,7 +75,7 @@ void TrackTestGroups(const UserProfile& profile) {
 void StartDownloads(const UserProfile& profile) {
     const bool identifyPlayer = profile.config().globalSettings().clideInStreamDownload >= 1;
     StreamingContentLoader::Init(identifyPlayer ? profile.clide : std::string());
-    // TODO(contests): ContestHelper::PreloadNearbyContestImages()
+    ContestHelper::PreloadNearbyContestImages();
 }
 
 }  // namespace
