@@ -31,6 +31,7 @@ public:
     virtual void ApplySettings(const ProfileSettingsTO&) {}
 
     virtual void StartTransition(SceneDestination, std::function<void()> /*onComplete*/, TransitionType) {}
+    virtual bool IsTransitionInProgress() const { return false; }
     // The door that hides the screen while a world is fetched and built.
     virtual void ShowCover() {}
     virtual bool IsCoverPlaying() const { return false; }

@@ -35,7 +35,7 @@ class GachaClaimDetails;
 class GameConfig;
 class GameWorld;
 class GatherResourceComponent;
-class Node;
+class CampaignNode;
 class NodeProgression;
 class OwnedHero;
 class OwnedTroop;
@@ -330,6 +330,8 @@ public:
     Clan* GetClan() const { return clan.get(); }
     std::string GetClanId() const;
     std::string GetClanName() const;
+    // 0 without a clan.
+    int GetClanLevel() const;
     bool IsMemberOfClan(const Clan& checkClan) const;
     ClanRoleTO GetClanRole() const { return clanRole; }
     void SetClanRole(ClanRoleTO role) { clanRole = role; }
@@ -488,7 +490,7 @@ public:
 
     // The campaign progress that the map has already shown.
     std::shared_ptr<bramble::NodeProgression> SeenNodeProgression;
-    std::shared_ptr<Node> LastWorldMapNode;
+    std::shared_ptr<CampaignNode> LastWorldMapNode;
 
     std::shared_ptr<Clan> clan;
     ClanRoleTO clanRole;

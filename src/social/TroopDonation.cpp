@@ -9,6 +9,12 @@ TroopDonation TroopDonation::FromTO(const TroopDonationTO& to) {
             to.variationRefId, to.used,         DateTime::FromUnixMs(to.timestamp)};
 }
 
+std::vector<TroopDonation> TroopDonation::CreateFromList(const std::vector<TroopDonationTO>& records) {
+    std::vector<TroopDonation> donations;
+    for (const TroopDonationTO& to : records) donations.push_back(FromTO(to));
+    return donations;
+}
+
 TroopDonationTO TroopDonation::CreateTO(const std::string& requesterClide) const {
     TroopDonationTO to;
     to.requesterClide = requesterClide;

@@ -3,6 +3,7 @@
 #include "foundation/DateTime.h"
 
 #include <string>
+#include <vector>
 
 namespace bramble {
 
@@ -11,6 +12,7 @@ struct TroopDonationTO;
 // One troop given by a clan mate.
 struct TroopDonation {
     static TroopDonation FromTO(const TroopDonationTO& to);
+    static std::vector<TroopDonation> CreateFromList(const std::vector<TroopDonationTO>& records);
     TroopDonationTO CreateTO(const std::string& requesterClide) const;
 
     std::string DonatorName;

@@ -1,7 +1,7 @@
 #include "foundation/Application.h"
 #include "proto/messages/BaseAuditChange.pb.h"
 #include "tests/behaviours/Scene.h"
-#include "tests/support/ScriptedNetwork.h"
+#include "tests/support/ScriptedServer.h"
 #include "village/BuildingCommands.h"
 
 namespace bramble {

@@ -116,6 +116,16 @@ void Texture::Resize(int newWidth, int newHeight) {
     SetImage(pixels.Resized(std::max(newWidth, 1), std::max(newHeight, 1)));
 }
 
+void Texture::Discard() {
+    if (Gpu* gpu = AppWide<Gpu>::Find()) gpu->Release(*this);
+    handle = framebuffer = 0;
+    pixels = {};
+    loader = nullptr;
+    staleTop = staleBottom = 0;
+    drawnInto = opaque = false;
+    needsStorage = true;
+}
+
 Image Texture::ReadPixels() {
     if (drawnInto) return Gpu::Get().ReadBack(*this);
     EnsurePixels();

@@ -43,6 +43,10 @@ public:
     /// Overwrites the rectangle whose top left corner is (x, y).
     void Write(int x, int y, const Image& patch);
     void Resize(int newWidth, int newHeight);
+    /// Makes it transparent again and gives its memory on the GPU back.
+    void Discard();
+    /// Whether the GPU holds something that was drawn there.
+    bool WasDrawnInto() const { return drawnInto; }
     /// The present pixels, read back from the GPU if they were drawn there.
     Image ReadPixels();
 

@@ -64,7 +64,8 @@ private:
     void OnPassiveBuffCast();
     void UpdateStealEffect();
     void LeaveRubble();
-    std::string Explode(int tileSize);
+    void Explode(int tileSize);
+    void SpawnFarewell(const std::string& path, int tileSize);
 
     // StructureViewOverlays.cpp
     void CreateOverlays(TileEntity& entity, WorldView& worldView);

@@ -63,9 +63,11 @@ private:
     void EnsureInit();
     void DrawShadow(const std::string& spriteName);
     void OnStateChanged(TileEntityStateType state);
+    TroopViewState ViewStateFor(TileEntityStateType state) const;
     TroopViewState GetMovementStateForEntity() const;
     Vector3 GetVelocityForEntity() const;
     Vector3 ChooseFacingVelocity();
+    void ScaleRate(float factor);
     std::string ChooseAttackNumber(const std::string& name);
     std::string ChooseWinClip(const std::string& name) const;
     std::string ChooseRandomAnimToPlay() const;
@@ -122,6 +124,7 @@ private:
     bool cooldownWaiting = false;
     bool firstUpdate = true;
     bool dying = false;
+    RoutineHandle farewell;
 };
 
 }  // namespace bramble

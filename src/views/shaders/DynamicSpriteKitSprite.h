@@ -1,13 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "platform/scene/Component.h"
+#include "services/screens/JPGAlphaTexture.h"
 
 namespace bramble {
-
-class JPGAlphaTexture;
 
 /// A world sprite of a whole picture, anchored at its bottom left corner, that holds its texture only while loaded.
 class DynamicSpriteKitSprite : public Component {
@@ -29,7 +27,7 @@ protected:
     void WhenDisabled() override { Unload(); }
 
 private:
-    std::shared_ptr<JPGAlphaTexture> jpgATexture;
+    JPGAlphaTexture jpgATexture;
 };
 
 }  // namespace bramble

@@ -6,10 +6,10 @@
 #include "foundation/Color.h"
 #include "foundation/Event.h"
 #include "platform/scene/Component.h"
+#include "services/screens/JPGAlphaTexture.h"
 
 namespace bramble {
 
-class JPGAlphaTexture;
 class Material;
 class Picture;
 class Texture;
@@ -59,8 +59,8 @@ private:
     std::string bgViewAsset;
     std::string camEffect;
     bramble::Color color = DefaultColor;
-    std::shared_ptr<JPGAlphaTexture> borderTexture;
-    std::shared_ptr<JPGAlphaTexture> gridTexture;
+    JPGAlphaTexture borderTexture;
+    JPGAlphaTexture gridTexture;
     Ref<Node> loadedViewAsset;
     bool loaded = false;
 };

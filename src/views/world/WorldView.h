@@ -50,6 +50,8 @@ public:
     GameWorld* world() const { return _world.get(); }
     void SetBattleManager(std::shared_ptr<BattleManager> manager);
     BattleManager* battleManager() const { return _battleManager.get(); }
+    /// Whether the battle is for a campaign node with that tag.
+    bool HasNodeTag(const std::string& tag) const;
     /// Null switches the camera effect off.
     void SetCameraShader(const Shader* shader);
 
@@ -153,6 +155,7 @@ private:
     void ApplyZoomRange();
     void SetScrollable(bool scrollable);
     SelectableComponent* SelectableOf(const Node* view) const;
+    SelectableComponent* SelectableOfEntity(const TileEntity* entity) const;
     void Select(SelectableComponent* selectable);
     Node* MovingLayer() const;
 

@@ -1,0 +1,89 @@
+#include "foundation/Base64.h"
+#include "foundation/Compression.h"
+#include "sandbox/Answers.h"
+
+namespace bramble::sandbox {
+namespace {
+
+// Whoever reaches the loopback port is the player, so neither of these guards anything.
+constexpr char kTicket[] = "sandbox-ticket";
+constexpr char kDeviceToken[] = "sandbox-device";
+
+void LogIn(Realm& realm, const BaseReq&, BaseResp& response) {
+    RespAllInOneLogin& login = response.respAllInOneLogin.Ensure();
+    login.authenticationTicket = kTicket;
+    login.orvel = kDeviceToken;
+    login.clide = realm.player.profile->clide;
+}
+
+// The client caches what it is sent, so only sending everything every time keeps it on the built-in content.
+void Sync(Realm& realm, const BaseReq&, BaseResp& response) {
+    const GameConfigTo content = realm.CurrentContent();
+    RespSyncProfile& sync = response.respSyncProfile.Ensure();
+    sync.serverTime = realm.player.profile->lastLoginTime = realm.Now();
+    sync.playerState = realm.player;
+    sync.gameContent.Ensure().rawGameConfig = Base64::Encode(Compression::Compress(Encode(content)));
+    sync.locale = content.defaultLocale;
+}
+
+void AcceptBatch(Realm& realm, const BaseReq&, BaseResp& response) {
+    realm.player.profile->auditEndTime = realm.Now();
+    response.respAuditChange.Ensure();
+}
+
+// What only a server writes is missing from the client's state, and must outlast it.
+void KeepWhatIsOurs(const PlayerStateTO& ours, PlayerStateTO& saved) {
+    ProfileTO& profile = *saved.profile;
+    profile.createdTime = ours.profile->createdTime;
+    profile.lastLoginTime = ours.profile->lastLoginTime;
+    profile.auditEndTime = ours.profile->auditEndTime;
+    profile.localeKey = ours.profile->localeKey;
+    profile.permissions = ours.profile->permissions;
+    profile.tags = ours.profile->tags;
+    saved.battleResults = ours.battleResults;
+    saved.contestResults = ours.contestResults;
+    saved.playerTournamentTO = ours.playerTournamentTO;
+    saved.clanWar = ours.clanWar;
+    saved.territoryWarTO = ours.territoryWarTO;
+}
+
+void SavePlayer(Realm& realm, const BaseAuditChange& change) {
+    PlayerStateTO saved = *change.saveProgress->playerState;
+    if (!saved.world) throw std::runtime_error("A saved state has no village");
+    KeepWhatIsOurs(realm.player, saved);
+    saved.profile->lastActiveTime = realm.Now();
+    realm.player = std::move(saved);
+}
+
+void GetProfile(Realm& realm, const BaseReq& request, BaseResp& response) {
+    if (const PlayerStateTO* state = realm.FindPlayer(request.reqGetProfile->clide)) {
+        response.respGetProfile.Ensure().playerState = *state;
+    } else {
+        response.status = ReqRepStatus::NOT_FOUND;
+    }
+}
+
+// The name itself comes with the next saved state.
+void SaveFullName(Realm&, const BaseReq&, BaseResp& response) { response.respSaveFullName.Ensure(); }
+
+void ClearPersonalPerks(Realm&, const BaseReq& request, BaseResp& response) {
+    if (request.reqClearPersonalPerks->diamondsAfter < 0) {
+        response.status = ReqRepStatus::FORBIDDEN;
+    } else {
+        response.respClearPersonalPerks.Ensure();
+    }
+}
+
+}  // namespace
+
+void AddAccountAnswers(Answers& answers) {
+    answers.On(ReqRepType::AllInOneLogin, &LogIn);
+    answers.On(ReqRepType::SyncProfile, &Sync);
+    answers.On(ReqRepType::AuditChange, &AcceptBatch);
+    answers.On(ReqRepType::GetProfile, &GetProfile);
+    answers.On(ReqRepType::SaveFullName, &SaveFullName);
+    answers.On(ReqRepType::ClearPersonalPerks, &ClearPersonalPerks);
+    answers.OnAudit(AuditChangeType::SaveProgressType, &SavePlayer);
+}
+
+}  // namespace bramble::sandbox

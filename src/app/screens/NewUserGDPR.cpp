@@ -1,0 +1,45 @@
+#include "app/screens/NewUserGDPR.h"
+
+#include "app/GameManager.h"
+#include "app/screens/LoadingPanel.h"
+#include "platform/system/Preferences.h"
+#include "profile/UserProfile.h"
+#include "services/Links.h"
+#include "ui/Ui.h"
+
+namespace bramble {
+
+BRAMBLE_COMPONENT(NewUserGDPR);
+
+void NewUserGDPR::Describe(ComponentType<NewUserGDPR>& type) {
+    type.Field("Continue", &NewUserGDPR::Continue);
+    type.Field("Privacy", &NewUserGDPR::Privacy);
+    type.Field("Terms", &NewUserGDPR::Terms);
+}
+
+void NewUserGDPR::AddToRootUI(std::function<void()> callback) {
+    if (GameManager::profile()->lastActiveTime != 0 && Preferences::GetInt(GDPR_VIEWED) != OPEN_GDPR) return callback();
+    Preferences::SetInt(GDPR_VIEWED, OPEN_GDPR);
+    const Ref<NewUserGDPR> panel = RootUI::Open<NewUserGDPR>("UI/NewUserGDPR");
+    panel->node().SetLocalZ(LoadingPanel::kInFrontZ);
+    panel->OnClose = [callback = std::move(callback)] {
+        Preferences::SetInt(GDPR_VIEWED, CLOSE_GDPR);
+        callback();
+    };
+}
+
+void NewUserGDPR::Setup() {
+    Continue->OnClick.Add(this, [this] { Close(); });
+    Privacy->OnClick.Add(this, [] { OpenUrl("faqLink"); });
+    Terms->OnClick.Add(this, [] { OpenUrl("NewUserTermsURL"); });
+}
+
+void NewUserGDPR::OpenUrl(const std::string& key) { Links::OpenWebPage(Lang::GetString(key)); }
+
+void NewUserGDPR::Close() {
+    for (const auto& button : {Continue, Privacy, Terms}) button->ClearOnClick();
+    node().Destroy();
+    if (OnClose) OnClose();
+}
+
+}  // namespace bramble

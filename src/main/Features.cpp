@@ -1,0 +1,30 @@
+#include "main/Features.h"
+
+#include "app/screens/AppScreens.h"
+#include "config/screens/LangFontResolver.h"
+#include "platform/widgets/ScreenAnchor.h"
+#include "profile/screens/LoginScreens.h"
+#include "services/device/BrambleDevice.h"
+#include "services/screens/SoundEngine.h"
+
+namespace bramble {
+namespace {
+
+NotchOffsets OffsetsOfThisDevice() {
+    const auto offsets = BrambleDevice::Offsets();
+    return {offsets.SafeRegionLeftOffset, offsets.SafeRegionRightOffset, offsets.SafeRegionTopOffset,
+            offsets.SafeRegionBottomOffset};
+}
+
+}  // namespace
+
+// One line a feature. The hub does not exist yet, and none of these may make it.
+void InstallFeatures() {
+    LangFontResolver::Install();
+    NotchOffsets::SetSource(&OffsetsOfThisDevice);
+    SoundEngine::Install();
+    InstallAppScreens();
+    InstallLoginScreens();
+}
+
+}  // namespace bramble

@@ -1,0 +1,3 @@
+#include "main/Client.h"
+
+int main(int argc, char** argv) { return bramble::RunClient(argc, argv); }

@@ -1,0 +1,251 @@
+#include "services/screens/SoundEngine.h"
+
+#include <set>
+
+#include "foundation/Console.h"
+#include "foundation/Constants.h"
+#include "foundation/Logger.h"
+#include "platform/audio/AudioEvents.h"
+#include "platform/audio/SoundSources.h"
+#include "platform/scene/ViewAsset.h"
+#include "platform/system/Preferences.h"
+#include "platform/system/Sound.h"
+#include "proto/state/Profile.pb.h"
+#include "services/screens/BundleViews.h"
+#include "services/streaming/StreamingContentLoader.h"
+
+namespace bramble {
+namespace {
+
+struct SoundState {
+    Ref<Node> listener;
+    Ref<Node> content;
+    bool musicEnabled = true;
+    bool sfxEnabled = true;
+    bool logPostEvents = false;
+    SoundLocation currentLocation = SoundLocation::Other;
+    // Asked for, not necessarily found: a failed load is not tried again.
+    std::set<SoundLocation> loadedLocations;
+    std::set<std::string> loadedMusic;
+    std::string lastMusic;
+};
+
+SoundState& State() { return AppWide<SoundState>::Get(); }
+
+class EngineSound : public Sound {
+    void PostEvent(std::string_view eventName) override { SoundEngine::PostEvent(eventName); }
+    void StartMusic(std::string_view music) override { SoundEngine::StartMusic(music); }
+    void ApplySettings(bool music, bool sfx) override {
+        SoundEngine::SetMusicEnabled(music);
+        SoundEngine::SetSfxEnabled(sfx);
+    }
+};
+
+std::string MusicEvent(std::string_view music) { return "Music_" + std::string(music); }
+
+std::string ContentName(SoundLocation location) { return EnumText(location) + "Audio"; }
+
+Node* LoadBuiltIn(const std::string& name) {
+    Node* instance = BundleViews::Instantiate("audio/" + name);
+    if (instance) AudioEvents::Load(*instance);
+    return instance;
+}
+
+Node* LoadStreamed(const std::string& id, std::string_view channel, const char* announcement) {
+    StreamingContentLoader& loader = StreamingContentLoader::Instance();
+    if (!loader.IsLoaded(id)) return nullptr;
+    Logger::InfoCh(channel, announcement, id);
+    const auto bundle = loader.GetAssetBundle(id);
+    Node* instance = bundle ? BundleViews::InstantiateMainAsset(*bundle) : nullptr;
+    if (instance) AudioEvents::Load(*instance);
+    return instance;
+}
+
+void PostToMusic(AudioAction action) {
+    if (!State().lastMusic.empty()) AudioEvents::Post(State().lastMusic, action);
+}
+
+template <class Container>
+Node* FindPlaylist(const Node& content) {
+    for (Container* container : content.GetAllInChildren<Container>()) {
+        if (container->node().name == "Music") return &container->node();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void SoundEngine::Install() { InstallPresenter<Sound, EngineSound>(); }
+
+Node* SoundEngine::SoundListener() { return State().listener.Get(); }
+
+bool& SoundEngine::LogPostEvents() { return State().logPostEvents; }
+
+void SoundEngine::InitListener() {
+    SoundState& state = State();
+    if (state.listener) return;
+    state.musicEnabled = Preferences::GetInt(Constants::PREF_MUSIC, 1) > 0;
+    state.sfxEnabled = Preferences::GetInt(Constants::PREF_SFX, 1) > 0;
+
+    state.listener = Node::Find(std::string("/") + SoundListenerName);
+    if (state.listener) return;
+    state.listener = Node::Create(SoundListenerName);
+    state.listener->survivesSceneLoads = true;
+    state.listener->Add<ListenerMark>();
+}
+
+void SoundEngine::EnsureInitialized() {
+    SoundState& state = State();
+    if (state.content) return;
+    try {
+        InitListener();
+        Logger::DebugCh(LogChannels::Audio, "Starting Loading Sound");
+        state.content = LoadBuiltIn("Audio");
+        if (!state.content) return Logger::WarnCh(LogChannels::Audio, "The audio content was not found");
+        state.content->SetParent(state.listener.Get());
+        Logger::DebugCh(LogChannels::Audio, "Sound Loaded");
+    } catch (const std::exception& error) {
+        state.musicEnabled = state.sfxEnabled = false;
+        Logger::ErrorCh(LogChannels::Audio, ErrorCode::AUDIO_ERROR, "Error initialising sound engine: ", error);
+    }
+}
+
+void SoundEngine::SwitchLocation(Locations location) {
+    if (std::exchange(State().currentLocation, location) == location) return;
+    Logger::InfoCh(LogChannels::Asset, "SwitchLocation ", location);
+    LoadLocation(location);
+}
+
+void SoundEngine::LoadLocation(Locations location) {
+    if (location == Locations::Other || !State().loadedLocations.insert(location).second) return;
+    const std::string name = ContentName(location);
+    Logger::InfoCh(LogChannels::Audio, "LOAD: audio/", name);
+    try {
+        if (!LoadBuiltIn(name)) throw std::runtime_error("There is no such asset");
+        LoadStreamed(name, LogChannels::Audio, "Loading streamed audio ");
+    } catch (const std::exception& error) {
+        Logger::ErrorCh(LogChannels::Audio, ErrorCode::ASSET_ERROR, "Error loading location audio asset ", name, "  ",
+                        error);
+    }
+}
+
+void SoundEngine::UnloadLocation(Locations location) {
+    if (location == Locations::Other) return;
+    Console::Log("UNLOAD: " + ContentName(location));
+    AudioEvents::Unload(ContentName(location));
+}
+
+void SoundEngine::PostEvent(std::string_view eventName) {
+    if (!SfxEnabled()) return;
+    try {
+        EnsureInitialized();
+        const bool played = AudioEvents::Post(eventName);
+        if (!LogPostEvents()) return;
+        if (played) {
+            Console::Log("Sound success: " + std::string(eventName));
+        } else {
+            Console::Warning("Sound FAILED: " + std::string(eventName));
+        }
+    } catch (const std::exception& error) {
+        Logger::ErrorCh(LogChannels::Audio, ErrorCode::AUDIO_ERROR, "Error posting audio event: ", error);
+    }
+}
+
+void SoundEngine::StartMusic(std::string_view music) {
+    const std::string eventName = MusicEvent(music);
+    Logger::InfoCh(LogChannels::Asset, "StartMusic: ", music);
+    try {
+        if (MusicEnabled() && State().lastMusic != eventName) {
+            EnsureInitialized();
+            PauseMusic();
+            if (!music.empty()) {
+                LoadMusic(music);
+                AudioEvents::Post(eventName);
+                if (LogPostEvents()) Console::Log("Music: " + eventName);
+            }
+        }
+        // Also with the music off, so that switching it on plays what belongs to this place.
+        State().lastMusic = eventName;
+    } catch (const std::exception& error) {
+        Logger::ErrorCh(LogChannels::Audio, ErrorCode::AUDIO_ERROR, "Error starting music, Music: ", music,
+                        " error: ", error);
+    }
+}
+
+void SoundEngine::LoadMusic(std::string_view music) {
+    const std::string name = MusicEvent(music);
+    if (!State().loadedMusic.insert(name).second) return;
+    Logger::InfoCh(LogChannels::Asset, "LOAD MUSIC: audio/", name);
+    Node* builtIn = LoadBuiltIn(name);
+    if (!builtIn) return Logger::WarnCh(LogChannels::Asset, "FAILED TO LOAD MUSIC: ", name);
+    try {
+        if (Node* streamed = LoadStreamed(name, LogChannels::Asset, "Loading streamed music "))
+            MergeMusic(*streamed, *builtIn);
+    } catch (const std::exception& error) {
+        Logger::ErrorCh(LogChannels::Asset, ErrorCode::STREAM_ERROR, "Error loading streamed music asset ", name, "  ",
+                        error);
+    }
+}
+
+void SoundEngine::MergeMusic(Node& streamed, Node& builtIn) {
+    Node* shuffled = FindPlaylist<RandomContainer>(builtIn);
+    Node* playlist = shuffled ? shuffled : FindPlaylist<SequenceContainer>(builtIn);
+    if (!playlist) return;
+    for (ClipPlayer* track : streamed.GetAllInChildren<ClipPlayer>(shuffled ? Search::ActiveOnly : Search::IncludeInactive))
+        track->node().SetParent(playlist);
+}
+
+bool SoundEngine::MusicEnabled() {
+    InitListener();
+    return State().musicEnabled;
+}
+
+void SoundEngine::SetMusicEnabled(bool enabled) {
+    if (MusicEnabled() == enabled) return;
+    State().musicEnabled = enabled;
+    Preferences::SetInt(Constants::PREF_MUSIC, enabled);
+    if (enabled) {
+        ResumeMusic();
+    } else {
+        PauseMusic();
+    }
+}
+
+bool SoundEngine::SfxEnabled() {
+    InitListener();
+    return State().sfxEnabled;
+}
+
+void SoundEngine::SetSfxEnabled(bool enabled) {
+    if (SfxEnabled() == enabled) return;
+    State().sfxEnabled = enabled;
+    Preferences::SetInt(Constants::PREF_SFX, enabled);
+}
+
+void SoundEngine::ApplySettings(const ProfileSettingsTO* settings) {
+    if (!settings) return;
+    SetMusicEnabled(settings->music);
+    SetSfxEnabled(settings->sfx);
+}
+
+// Music that was asked for while the switch was off has not been loaded yet.
+void SoundEngine::ResumeMusic() {
+    const std::string eventName = std::exchange(State().lastMusic, {});
+    if (!eventName.empty()) StartMusic(eventName.substr(MusicEvent({}).size()));
+}
+
+void SoundEngine::PauseMusic() { PostToMusic(AudioAction::Stop); }
+
+void SoundEngine::PauseEngine() {
+    if (State().musicEnabled) PostToMusic(AudioAction::Pause);
+}
+
+void SoundEngine::ResumeEngine() {
+    if (State().musicEnabled) PostToMusic(AudioAction::Unpause);
+}
+
+void SoundEngine::PlaySplashSound() {
+    if (SfxEnabled()) AudioEvents::PlayClip("audio/intro");
+}
+
+}  // namespace bramble

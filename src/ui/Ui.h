@@ -1,0 +1,23 @@
+#pragma once
+
+// What the source file of a screen nearly always needs. Headers include ui/UiFwd.h instead.
+#include "config/Lang.h"
+#include "foundation/Guarded.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/scene/ViewAsset.h"
+#include "platform/widgets/Buttons.h"
+#include "platform/widgets/LabelWidget.h"
+#include "platform/widgets/Layouts.h"
+#include "platform/widgets/SpriteWidget.h"
+#include "platform/widgets/UIDraggablePanel.h"
+#include "ui/bars/CountdownLabel.h"
+#include "ui/bars/ProgressBars.h"
+#include "ui/dialogs/AlertToast.h"
+#include "ui/dialogs/BasicDialog.h"
+#include "ui/root/RootUI.h"
+#include "ui/symbols/ButtonSymbols.h"
+#include "ui/symbols/CurrencySymbols.h"
+#include "ui/symbols/DialogPaneSymbol.h"
+#include "ui/symbols/LabelSymbols.h"
+#include "ui/symbols/UIImageWithPathSymbol.h"
+#include "ui/widgets/UIUtils.h"
