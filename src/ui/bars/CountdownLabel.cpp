@@ -37,7 +37,7 @@ void CountdownLabel::SetEndTime(DateTime time) {
 void CountdownLabel::FrameStep() {
     countdown -= Time::Delta();
     if (countdown > 0) return;
-    const TimeSpan remaining = endTime - ServerTime::GetCurrentTime();
+    const TimeSpan remaining = endTime - ServerTime::Now();
     if (remaining.Ticks() > 0) {
         // Until the next whole second of what remains.
         countdown = static_cast<float>(remaining.Milliseconds()) * 0.001f;
@@ -49,7 +49,8 @@ void CountdownLabel::FrameStep() {
 }
 
 std::string CountdownLabel::Format(TimeSpan remaining) const {
-    return hhmmssFormat ? DateUtils::GetHMSTimeDigitString(remaining) : DateUtils::CreateFriendlyTimeSpanString(remaining, false);
+    return hhmmssFormat ? DateUtils::GetHMSTimeDigitString(remaining)
+                        : DateUtils::CreateFriendlyTimeSpanString(remaining, false);
 }
 
 }  // namespace bramble

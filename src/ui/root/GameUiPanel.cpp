@@ -4,6 +4,7 @@
 #include "services/device/BrambleDevice.h"
 #include "ui/root/RootUI.h"
 #include "views/world/WorldView.h"
+#include "world/TileEntity.h"
 
 namespace bramble {
 

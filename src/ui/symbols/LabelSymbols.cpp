@@ -2,6 +2,7 @@
 
 #include "app/GameManager.h"
 #include "config/GameConfig.h"
+#include "contests/ContestHelper.h"
 #include "foundation/StringUtils.h"
 #include "profile/UserProfile.h"
 #include "ui/Ui.h"
@@ -15,8 +16,8 @@ std::string IconFor(LabelWithIconType type) {
         case LabelWithIconType::Donations: return "IconTroopsDonated";
         case LabelWithIconType::WarPoints: break;
     }
-    // TODO(contests): when GameManager::profile() has a clan, return ContestHelper::GetWarIconSprite().
-    return "Icon_WarPoint";
+    const UserProfile* player = GameManager::profile();
+    return player && player->GetClan() ? ContestHelper::GetWarIconSprite() : "Icon_WarPoint";
 }
 
 void ShowFirst(const std::vector<Ref<Node>>& nodes, int count) {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <limits>
 #include <set>
-#include "contests/ClanTournamentHelper.h"
+#include "contests/tournaments/ClanTournamentHelper.h"
 #include "foundation/Console.h"
 #include "ui/Ui.h"
 #include "ui/widgets/SmallWidgets.h"
@@ -80,7 +80,8 @@ void DragPanelPaginator::GoToPrevPage() {
 void DragPanelPaginator::Fetch(int count, int startIndex, int scrollChange) {
     if (!populateDelegate) return;
     SetLoading(true);
-    populateDelegate(count, startIndex,
+    populateDelegate(
+        count, startIndex,
         Guarded(this, [this](std::vector<PagedDragPanelContents> contents) { AddContents(std::move(contents)); }),
         Guarded(this, [this, scrollChange] {
             RedrawTableForNewPage(scrollChange);
