@@ -6,6 +6,7 @@
 
 #include "app/AppPresenter.h"
 #include "app/Navigation.h"
+#include "clans/ClanHandler.h"
 #include "config/EnvConfig.h"
 #include "config/GameConfig.h"
 #include "config/GameConfigRepository.h"
@@ -24,6 +25,9 @@
 #include "platform/system/Sound.h"
 #include "profile/UserProfile.h"
 #include "proto/state/Profile.pb.h"
+#include "social/chat/ChatItems.h"
+#include "social/feed/FeedCollection.h"
+#include "social/news/NewsFeedHandler.h"
 #include "telemetry/Analytics.h"
 #include "triggers/TriggersManager.h"
 #include "world/GameWorld.h"
@@ -132,10 +136,11 @@ void GameManager::init(std::shared_ptr<GameConfig> config) {
 
     notificationsManager->OnFeeds.Add(this,
                                       [this](const NotificationsTO& feeds) { OnNotificationsManagerOnFeeds(feeds); });
-    // TODO(social): feedCollection = make_shared<bramble::FeedCollection>(); on its OnChanged, for a
-    //   FeedGlobalChatMessageItem, CheckLastGlobalChatId(its Chat id). Also add
-    //   GameManager::FeedCollectionOnOnDonationFeedReceived(FeedTroopRequestItem): for the player's own request,
-    //   profile ClearTroopDonations(), ReceiveTroopDonation of each unused one, EnsureVisualDonatedTroopParity()
+    feedCollection = std::make_shared<bramble::FeedCollection>();
+    feedCollection->OnChanged.Add(this, [this](const FeedItemPtr& item) {
+        if (const auto* line = dynamic_cast<FeedGlobalChatMessageItem*>(item.get()))
+            CheckLastGlobalChatId(line->Chat().id);
+    });
     triggers = std::make_shared<TriggersManager>();
     triggers->Init(*navigation);
     ContestHelper::EnqueueNextStatusUpdate();
@@ -165,9 +170,9 @@ void GameManager::InitDeps() {
     Presenter<AppPresenter>().AppInitializing();
 }
 
-void GameManager::OnNotificationsManagerOnFeeds([[maybe_unused]] const NotificationsTO& notifications) {
+void GameManager::OnNotificationsManagerOnFeeds(const NotificationsTO& notifications) {
     if (!playerProfile) return;
-    // TODO(social): feedCollection->AddLiveFeed(notifications, false)
+    feedCollection->AddLiveFeed(notifications, false);
 }
 
 std::shared_ptr<const VersionInfoTO> GameManager::remoteVersionInfo() const {
@@ -199,7 +204,7 @@ void GameManager::RestartDueToError(const std::string& errorstring, bool major, 
 }
 
 void GameManager::GotoLogin() {
-    // TODO(social): NewsFeedHandler::GetInstance().Invalidate()
+    NewsFeedHandler::GetInstance().Invalidate();
     majorActivity = true;
     GetRoutineHelper().StopAllRoutines();
     ClanTournamentHelper::ForgetRequestInFlight();
@@ -247,7 +252,7 @@ void GameManager::ResetSession() {
     setProfile(nullptr);
     shownWorld.reset();
     Presenter<AppPresenter>().ClearResourceCaches();
-    // TODO(clans): ClanHandler::GetInstance().Clean()
+    ClanHandler::GetInstance().Clean();
 }
 
 const ErrorCodeDetails* GameManager::lastErrorCode() {

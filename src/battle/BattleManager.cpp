@@ -9,6 +9,7 @@
 #include "battle/BattleInputs.h"
 #include "battle/BattleRandomGenerator.h"
 #include "campaign/nodes/BattleNode.h"
+#include "clans/Clan.h"
 #include "config/GameConfig.h"
 #include "foundation/Console.h"
 #include "foundation/Logger.h"
@@ -86,7 +87,7 @@ void BattleManager::RecordParticipants() {
 
     if (attackerProfile->GetClan()) {
         outcome->attackerClanName = attackerProfile->GetClanName();
-        // TODO(clans): when the clan's settings have flag settings, set outcome->attackerClanFlag to their record.
+        outcome->attackerClanFlag = attackerProfile->GetClan()->ClanSettings->flagSetting.CreateTO();
     }
 }
 

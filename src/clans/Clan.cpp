@@ -35,7 +35,7 @@ Replacements StreakAndBest(int streak, int best) {
 }  // namespace
 
 Clan::Clan(std::string id, std::string name) : clanId(std::move(id)), clanName(std::move(name)) {
-    ClanWar = std::make_shared<bramble::ClanWar>(*this);
+    ClanWar = std::make_shared<bramble::ClanWar>();
 }
 
 Clan::~Clan() = default;
@@ -60,7 +60,7 @@ void Clan::InitFromTO(const ClanTO& to, const std::vector<ClanMemberTO>* members
     ConquestWarBestStreak = to.territoryWarBestStreak;
 
     PopulateClanSettings(to.clanSettings.Get());
-    if (clanWarTo) RefillWar(*clanWarTo, territoryTo, forceTw);
+    if (clanWarTo) ClanWar->PopulateFromTO(*clanWarTo, territoryTo, clanId, forceTw);
     PopulateClanRecruitment(to.clanRecruitment.Get());
     Level = std::max(1, to.level);
     XP = to.xp;
@@ -163,7 +163,7 @@ void Clan::OnDetailsLoaded(const BaseResp& response) {
     if (!answer.clan) return LogFailedClanRequest("Get Clan Details Fail: ", response);
 
     // The made-up offline answer must not replace a clan that a developer has put into a test war.
-    const bool keepTestWar = GameManager::instance().mockedComms && ClanWar->Status() != ClanWarStatusTO::NotInWar;
+    const bool keepTestWar = GameManager::instance().mockedComms && ClanWar->Status != ClanWarStatusTO::NotInWar;
     if (!keepTestWar) InitFromTO(*answer.clan, &answer.clan->members, answer.territoryWar.Get(), answer.clanwar.Get());
     if (!listeners) return;
     for (const DetailsListener& listener : *listeners) listener.callback(shared_from_this());

@@ -171,7 +171,6 @@ private:
     void RemoveMemberWithId(const std::string& clide);
     void SetContributions(const std::vector<MemberContestChangeTO>& memberChanges);
     bool AdoptContest(const ContestTO* to);
-    void RefillWar(const ClanWarTO& war, const TerritoryWarTO* territory, bool forceTw);
     bool ScoreOwnWarPoints(int warPoints, const UserProfile& profile);
 
     Members clanMembers;

@@ -65,11 +65,11 @@ std::string ClanReporter::Report(const Clan* clan, Format format) {
 
 void ClanReporter::AddRecentWar(const Clan& clan) {
     const ClanWar& war = *clan.ClanWar;
-    if (war.Status() != ClanWarStatusTO::InProgress && war.Status() != ClanWarStatusTO::Finished) return;
+    if (war.Status != ClanWarStatusTO::InProgress && war.Status != ClanWarStatusTO::Finished) return;
     Add("Recent war");
     Add("Start", war.StartTime.ToString());
     Add("End", war.EndTime.ToString());
-    for (const auto& rival : war.Rivals) Add(rival.clanName, rival.warPoints);
+    for (const auto& rival : war.Rivals()) Add(rival.clanName, rival.warPoints);
 }
 
 void ClanReporter::Add(const std::string& key, const std::string& value, bool isValueNum) {
@@ -82,6 +82,8 @@ void ClanReporter::CopyClipboard(const Clan* clan, Format format) {
     Presenter<ClanPresenter>().CopyToClipboard(Report(clan, format));
 }
 
-void ClanReporter::Email(const Clan* clan, Format format) { Links::OpenMail("", "AllianceReport", Report(clan, format)); }
+void ClanReporter::Email(const Clan* clan, Format format) {
+    Links::OpenMail("", "AllianceReport", Report(clan, format));
+}
 
 }  // namespace bramble

@@ -7,7 +7,9 @@
 
 namespace bramble {
 
+class BuildingTemplate;
 class TileEntity;
+struct ContestRewardTemplate;
 struct GachaRewardTemplate;
 struct GachaTemplate;
 struct VideoGachaTemplate;
@@ -26,6 +28,7 @@ public:
 
     virtual void ShowBuyResourcePanel(Cost /*buying*/, Cost /*paying*/, PurchaseAnalyticContext,
                                       const std::string& /*item*/) {}
+    virtual void ConfirmPremiumSpend(int /*amount*/, std::function<void()> /*onConfirmed*/) {}
     virtual void OpenShop(ShopLocationPtr) {}
     virtual void ShowUpgradePanel(TileEntity&) {}
     // Closes every panel and, given a building, pans to it and makes it blink.
@@ -35,6 +38,14 @@ public:
     virtual void QueueGachaPrize(const GachaTemplate&, const GachaRewardTemplate&) {}
     virtual void ShowVideoAdvertPanel(const VideoGachaTemplate&) {}
     virtual void ShowPlatformSignInPrompt(const std::string& /*text*/) {}
+
+    // The dialogs of the rewards that come through the feed.
+    virtual void ShowVideoPrize(const VideoGachaTemplate&, const GachaRewardTemplate&) {}
+    virtual void ShowBuildingReward(const BuildingTemplate&) {}
+    // With `leadsToClaim` the button says so.
+    virtual void ShowContestReward(const ContestRewardTemplate&, bool /*leadsToClaim*/,
+                                   std::function<void()> /*onButton*/) {}
+    virtual void OpenRewardsTab() {}
 };
 
 }  // namespace bramble

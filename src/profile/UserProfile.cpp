@@ -18,6 +18,7 @@
 #include "foundation/Utf16.h"
 #include "proto/state/PlayerState.pb.h"
 #include "services/device/BrambleDevice.h"
+#include "social/feed/ClanFeedState.h"
 
 namespace bramble {
 
@@ -96,7 +97,7 @@ UserSkillPoints& UserProfile::SkillPoints() const {
 }
 
 ClanFeedState* UserProfile::ClanFeedState() {
-    // TODO(social): if (!clanFeedState) clanFeedState = std::make_shared<bramble::ClanFeedState>()
+    if (!clanFeedState) clanFeedState = std::make_shared<bramble::ClanFeedState>();
     return clanFeedState.get();
 }
 

@@ -3,6 +3,7 @@
 #include "app/AppPresenter.h"
 #include "army/perks/UserSkillPoints.h"
 #include "battle/BattleOutcome.h"
+#include "clans/Clan.h"
 #include "config/GameConfigHelper.h"
 #include "config/Lang.h"
 #include "contests/leagues/LeagueHelper.h"
@@ -34,8 +35,7 @@ void UserProfile::ProcessBattleOutcomeAsAttacker(BattleOutcome& outcome) {
     for (const auto& [buildingId, camp] : outcome.spentBonusCamps) SpendBonusCamp(camp);
 
     honour += outcome.attackTrophiesEarned;
-    // TODO(clans): if (clan) clan->AddPointsFromOwnBattle(outcome.attackTrophiesEarned, outcome.attackWarPointsEarned,
-    // *this)
+    if (clan) clan->AddPointsFromOwnBattle(outcome.attackTrophiesEarned, outcome.attackWarPointsEarned, *this);
     honour = std::max(honour, 0);
 
     if (outcome.spentDonatedAttackingTroops) SpendDonatedTroops();

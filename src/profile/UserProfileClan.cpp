@@ -2,9 +2,12 @@
 #include "app/GameManager.h"
 #include "army/perks/UserPerks.h"
 #include "clans/Clan.h"
+#include "clans/ClanHandler.h"
+#include "clans/ClanRequests.h"
 #include "config/GameConfig.h"
 #include "contests/enrolment/ActiveAllianceContest.h"
 #include "contests/tournaments/ClanTournamentHelper.h"
+#include "foundation/Guarded.h"
 #include "foundation/Presenter.h"
 #include "foundation/ServerTime.h"
 #include "platform/system/Preferences.h"
@@ -20,22 +23,13 @@ constexpr char kLastJoinTypePreference[] = "pref.lastClanJoinType";
 
 }  // namespace
 
-std::string UserProfile::GetClanId() const {
-    // TODO(clans): if (clan) return its id
-    return {};
-}
+std::string UserProfile::GetClanId() const { return clan ? clan->GetId() : ""; }
 
 int UserProfile::GetClanLevel() const { return clan ? clan->Level : 0; }
 
-std::string UserProfile::GetClanName() const {
-    // TODO(clans): if (clan) return clan->GetName()
-    return {};
-}
+std::string UserProfile::GetClanName() const { return clan ? clan->GetName() : ""; }
 
-bool UserProfile::IsMemberOfClan(const Clan& checkClan) const {
-    // TODO(clans): compare by name instead: clan && clan->GetName() == checkClan.GetName()
-    return clan.get() == &checkClan;
-}
+bool UserProfile::IsMemberOfClan(const Clan& checkClan) const { return clan && clan->GetName() == checkClan.GetName(); }
 
 void UserProfile::SetClan(std::shared_ptr<Clan> newClan, DateTime joinTime) {
     if (clan) clan->ClanWar->OnStatusChanged.Remove(this);
@@ -47,18 +41,18 @@ void UserProfile::SetClan(std::shared_ptr<Clan> newClan, DateTime joinTime) {
 }
 
 void UserProfile::JoinClan(std::shared_ptr<Clan> newClan, DateTime joinTime, ClanRoleTO role) {
-    // TODO(clans): if (clan) clan->Leave(*this)
+    if (clan) clan->Leave(*this);
     clanFeedState.reset();
     SetClan(std::move(newClan), joinTime);
     clanRole = role;
-    // TODO(clans): clan->Join(*this)
+    clan->Join(*this);
 }
 
 // The role stays as it was until the next clan gives a new one.
 void UserProfile::LeaveClan() {
     clanFeedState.reset();
     if (clan) {
-        // TODO(clans): clan->Leave(*this)
+        clan->Leave(*this);
         SetClan(nullptr, ServerTime::Now());
     }
     donatedTroops.clear();
@@ -66,18 +60,19 @@ void UserProfile::LeaveClan() {
 }
 
 void UserProfile::RefreshClan() {
-    // TODO(clans): with a clan, send GetClan(GetClanId()); on success (Guarded by this) OnRefreshClanSuccess(response,
-    // false)
+    if (!clan) return;
+    std::make_shared<bramble::GetClan>(GetClanId())->Send(Guarded(this, [this](const BaseResp& response) {
+        OnRefreshClanSuccess(response, false);
+    }));
 }
 
-void UserProfile::OnRefreshClanSuccess([[maybe_unused]] const BaseResp& response, [[maybe_unused]] bool forceTw) {
-    // TODO(clans): with response.respGetClan and its clan record: clan = ClanHandler FindOrCreateClan(id, name), then
-    //   clan->InitFromTO(record, its members, territoryWar, clanwar, forceTw); no SetClan
+void UserProfile::OnRefreshClanSuccess(const BaseResp& response, bool forceTw) {
+    // The player's clan is the registry's object, so it is refilled in place. One that the player has left stays left.
+    ClanHandler::GetInstance().FindOrCreateClan(response, forceTw);
 }
 
 void UserProfile::UpdatePerks() {
-    // TODO(clans): the clan's Level when there is a clan
-    perks->clanLevel = 0;
+    perks->clanLevel = GetClanLevel();
     perks->UpdatePerksForClan();
 }
 
@@ -85,8 +80,8 @@ void UserProfile::RefreshContestPerks() {
     if (clan) UpdatePerks();
 }
 
-void UserProfile::AttemptToJoinClan([[maybe_unused]] ClanJoinType type) {
-    // TODO(clans): Preferences::SetString(kLastJoinTypePreference, EnumText(type))
+void UserProfile::AttemptToJoinClan(ClanJoinType type) {
+    Preferences::SetString(kLastJoinTypePreference, EnumText(type));
 }
 
 std::string UserProfile::GetLastClanJoinType() const {

@@ -3,6 +3,7 @@
 
 #include "app/GameManager.h"
 #include "army/troops/OwnedTroop.h"
+#include "clans/Clan.h"
 #include "config/GameConfig.h"
 #include "config/Lang.h"
 #include "economy/requirements/RequirementChecker.h"
@@ -15,6 +16,7 @@
 
 #include "foundation/ServerTime.h"
 #include "profile/UserProfile.h"
+#include "social/donations/DonationCommands.h"
 #include "world/GameWorld.h"
 
 namespace bramble {
@@ -75,7 +77,7 @@ int UserProfile::GetFreeDonatedTroopSpace() const {
 
 void UserProfile::AddTroopsDonated(int delta) {
     troopsDonated += delta;
-    // TODO(clans): with a clan, add delta to troopsDonated of clan->FindMember(clide) when there is such a member
+    if (const ClanMemberPtr member = clan ? clan->FindMember(clide) : nullptr) member->troopsDonated += delta;
 }
 
 DateTime UserProfile::TroopRequestBlockEnd() const {
@@ -127,7 +129,7 @@ void UserProfile::TryRequestTroops() {
     };
     RequirementFlow::TryOperation(check, Guarded(this, [this] {
                                       if (!RequirementChecker::CanRequestTroops(*this).success) return;
-                                      // TODO(social): RequestTroopsCommand().execute()
+                                      RequestTroopsCommand().execute();
                                       // Clan mates should see the request now, not with the next timed batch.
                                       GameManager::instance().SendCachedAuditChanges();
                                   }));

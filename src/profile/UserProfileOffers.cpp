@@ -1,4 +1,5 @@
 #include "config/GameConfig.h"
+#include "economy/notifications/BaseRewardNotificationItem.h"
 #include "economy/rewards/BundlePack.h"
 #include "economy/rewards/GachaClaimDetails.h"
 #include "economy/rewards/GachaComponent.h"
@@ -232,8 +233,9 @@ void UserProfile::UpdateGachaClaimPrize(const std::string& gachaId, const std::s
 }
 
 int UserProfile::GetValidUnclaimedRewards() const {
-    // TODO(social): count only the items whose IsNotExpired() && IsNotBroken()
-    return static_cast<int>(unclaimedRewards.size());
+    return static_cast<int>(std::count_if(unclaimedRewards.begin(), unclaimedRewards.end(), [](const auto& entry) {
+        return entry.second->IsNotExpired() && entry.second->IsNotBroken();
+    }));
 }
 
 }  // namespace bramble

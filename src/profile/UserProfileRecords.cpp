@@ -4,6 +4,7 @@
 #include "army/perks/UserSkillPoints.h"
 #include "army/troops/OwnedTroop.h"
 #include "campaign/NodeProgression.h"
+#include "clans/ClanHandler.h"
 #include "config/GameConfig.h"
 #include "contests/ContestHelper.h"
 #include "contests/enrolment/ActivePersonalContest.h"
@@ -15,6 +16,7 @@
 #include "foundation/Logger.h"
 #include "profile/UserProfile.h"
 #include "proto/state/PlayerState.pb.h"
+#include "wars/ClanWar.h"
 #include "wars/energy/EnergyState.h"
 
 namespace bramble {
@@ -107,14 +109,16 @@ void UserProfile::ReadArmy(const PlayerStateTO& state) {
     }
 }
 
-void UserProfile::ReadClan(const PlayerStateTO& state, [[maybe_unused]] bool dettached) {
+void UserProfile::ReadClan(const PlayerStateTO& state, bool dettached) {
     if (!state.clan) return;
-    // TODO(clans): known = !dettached && ClanHandler FindClan(state.clan->id); clan = dettached ?
-    // GetDettachedClan(*state.clan)
-    //   : GetClanForProfile(*state.clan). Then, after SetClan below, if (!dettached && !known && state.clanWar):
-    //   EnsureClansPopulatedForWar(*state.clanWar); the clan's ClanWar PopulateFromTO(state.clanWar,
-    //   state.territoryWarTO, clan id, forceTw true); UpdatePerks()
-    SetClan(clan, DateTime::FromUnixMs(state.profile->clanJoinTime));
+    ClanHandler& clans = ClanHandler::GetInstance();
+    const bool isNewToRegistry = !dettached && !clans.FindClan(state.clan->id);
+    SetClan(dettached ? ClanHandler::GetDettachedClan(*state.clan) : clans.GetClanForProfile(*state.clan),
+            DateTime::FromUnixMs(state.profile->clanJoinTime));
+    if (!isNewToRegistry || !state.clanWar) return;
+    clans.EnsureClansPopulatedForWar(*state.clanWar);
+    clan->ClanWar->PopulateFromTO(*state.clanWar, state.territoryWarTO.Get(), clan->GetId(), true);
+    UpdatePerks();
 }
 
 void UserProfile::ReadOffers(const PlayerStateTO& state, bool dettached) {
@@ -195,7 +199,7 @@ void UserProfile::PopulateToTransferObject(PlayerStateTO& state) const {
     for (const TroopDonation& donation : donatedTroops) state.donatedTroops.push_back(donation.CreateTO(clide));
     if (state.world) state.world->nextItemId = _nextItemId;
     nodeProgression->PopulateToTransferObject(state);
-    // TODO(clans): if (clan) state.clan = the clan's PopulateToTO into a new ClanTO
+    if (clan) clan->PopulateToTO(*(state.clan = ClanTO()));
     Append(state.personalPerks, PerkTransportObjectSerializer::CreatePerkToList(*perkRepository));
     Append(state.personalPerks, UnknownPerks);
 }
@@ -251,7 +255,7 @@ void UserProfile::PopulateFromPlayerTournamentTO(const PlayerTournamentTO& to) {
     setUsername(to.username);
     level->PopulateFromPlayerTournamentTO(to);
     clan.reset();
-    // TODO(clans): if (!to.clanId.empty()) clan = a new unregistered Clan(to.clanId, to.clanName)
+    if (!to.clanId.empty()) clan = std::make_shared<Clan>(to.clanId, to.clanName);
     activePersonalContest = ActivePersonalContest::BuildFromTO(&to);
 }
 

@@ -8,6 +8,7 @@
 namespace bramble {
 
 class BuildingTemplate;
+class TileEntity;
 
 /// A reward that does not fit into the storages.
 struct ResourceOverflowWarning {
@@ -66,6 +67,15 @@ protected:
     /// An unclaimed contest reward follows this item in the feed, and will offer the rewards tab in its turn.
     bool HasOtherRewardsInQueue() const;
     bool IsLastUnclaimed() const { return !Claimed && !HasOtherRewardsInQueue(); }
+    /// The button of the reward's dialog: the last of a run of them leads to the rewards tab.
+    void OnClaimClicked() const;
+
+    /// False when the village has no room.
+    bool PlaceBuilding(const std::string& templateId, int days);
+    void RecordPlacedBuilding(ProcessQueuedNotificationAuditChange& record) const;
+
+private:
+    Ref<TileEntity> building;
 };
 
 }  // namespace bramble

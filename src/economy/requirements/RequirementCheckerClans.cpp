@@ -1,12 +1,14 @@
 #include "economy/requirements/RequirementChecker.h"
 
 #include "app/GameManager.h"
+#include "clans/Clan.h"
 #include "config/GameConfig.h"
 #include "economy/requirements/ClanReasons.h"
 #include "economy/requirements/ProgressReasons.h"
 #include "foundation/Logger.h"
 #include "foundation/StringUtils.h"
 #include "profile/UserProfile.h"
+#include "social/donations/RequestedTroopRecentlyReason.h"
 #include "wars/ClanWar.h"
 
 namespace bramble {
@@ -75,22 +77,27 @@ ReasonPtr RequirementChecker::HasEnoughEnergyForTerritoryWar(UserProfile& profil
 ReasonPtr RequirementChecker::HasEnoughClanLevel(const BuildingTemplate& building, UserProfile& profile) {
     const int required = building.clanLevelRequired();
     if (required == 0) return nullptr;
-    // TODO(clans): if (profile.GetClan() && profile.GetClan()->Level >= required) return nullptr;
-    (void)profile;
+    if (profile.GetClanLevel() >= required && profile.GetClan()) return nullptr;
     return std::make_shared<NotEnoughClanLevelReason>(required);
 }
 
-// TODO(clans): define RequirementChecker::IsClanAcceptingJoinRequests(clan): null unless clan.GetClanType() is
-// NoRequestClan, else AllianceClosedReason(clan.GetName()).
-// TODO(clans): define RequirementChecker::HasClanEnoughHonour(clan, honourRequirement): null when
-// clan.GetClanHonourPoints() reaches it, else NotEnoughClanHonourReason(clan.GetName(), the points, honourRequirement).
+ReasonPtr RequirementChecker::IsClanAcceptingJoinRequests(const Clan& clan) {
+    if (clan.GetClanType() != ClanTypeTO::NoRequestClan) return nullptr;
+    return std::make_shared<AllianceClosedReason>(clan.GetName());
+}
+
+ReasonPtr RequirementChecker::HasClanEnoughHonour(const Clan& clan, int honourRequirement) {
+    if (clan.GetClanHonourPoints() >= honourRequirement) return nullptr;
+    return std::make_shared<NotEnoughClanHonourReason>(clan.GetName(), clan.GetClanHonourPoints(), honourRequirement);
+}
 
 bool RequirementChecker::EnoughEnergyForTerritoryWar(UserProfile& profile) {
     const ClanWar* war = profile.GetClanWar();
     return war && !war->id.empty() && profile.CanSpendEnergyForWar(war->id);
 }
 
-// TODO(social): define RequirementChecker::HasRequestedTroopsRecently(profile): null unless
-// profile.RequestedTroopsRecently(), else RequestedTroopRecentlyReason(profile) (a RequirementFailedReason).
+ReasonPtr RequirementChecker::HasRequestedTroopsRecently(UserProfile& profile) {
+    return profile.RequestedTroopsRecently() ? std::make_shared<RequestedTroopRecentlyReason>(profile) : nullptr;
+}
 
 }  // namespace bramble

@@ -8,6 +8,7 @@
 #include "config/GameConfigRepository.h"
 #include "config/Lang.h"
 #include "contests/ContestHelper.h"
+#include "economy/notifications/BaseMessageNotificationItem.h"
 #include "foundation/Base64.h"
 #include "foundation/Compression.h"
 #include "foundation/Constants.h"
@@ -24,6 +25,7 @@
 #include "proto/messages/BaseResp.pb.h"
 #include "services/notifications/Notifications.h"
 #include "services/streaming/StreamingContentLoader.h"
+#include "social/feed/FeedCollection.h"
 #include "telemetry/Analytics.h"
 #include "telemetry/AnalyticsTimer.h"
 #include "telemetry/logs/LogstashLoggers.h"
@@ -102,8 +104,8 @@ void LoginProcessBase::onSyncProfile(const BaseResp& response) {
     Analytics::TrackLogin(profile.get());
     Notifications::Invalidate();
     syncProfileLoaded();
-    // TODO(social): FeedCollection AddHistoryFeed(response.respSyncProfile->historicNotifications, true), then
-    //   AddLiveFeed(response.notifications, true)
+    GameManager::FeedCollection()->AddHistoryFeed(response.respSyncProfile->historicNotifications.OrDefault(), true);
+    GameManager::FeedCollection()->AddLiveFeed(response.notifications.OrDefault(), true);
     if (AuditChangeManager* audits = game.AuditChangeManager()) audits->StartPolling();
     SyncMissingTokenRewards();
     Logger::DebugCh(LogChannels::Tapjoy, "Initialising Game Systems (From Login)");
@@ -113,7 +115,8 @@ void LoginProcessBase::onSyncProfile(const BaseResp& response) {
 
 void LoginProcessBase::InstallSyncedState(const RespSyncProfile& sync) {
     ServerTime::GetInstance().SetCurrentTime(sync.serverTime);
-    // TODO(social): GameManager::FeedCollection()->Clear(); BaseMessageNotificationItem::ClearClaimedNotificationList()
+    GameManager::FeedCollection()->Clear();
+    BaseMessageNotificationItem::ClearClaimedNotificationList();
     Logger::DebugCh(LogChannels::Comms, "onSyncProfile waiting time ", sync.waitingTime);
     Analytics::TrackEvent("tutorial_first_getconfig", true);
 

@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "foundation/Containers.h"
 #include "foundation/Logger.h"
+#include "profile/UserProfile.h"
 #include "social/donations/FeedTroopRequestItem.h"
 #include "social/feed/ClanStatusItems.h"
 #include "social/feed/FeedCollection.h"
@@ -11,6 +12,20 @@
 #include <tsl/ordered_map.h>
 
 namespace bramble {
+namespace {
+
+// The player's own request lists everything that the clan has given, so it replaces what the profile holds.
+void TakeDonations(const FeedTroopRequestItem& request) {
+    UserProfile* profile = GameManager::profile();
+    if (!profile) return;
+    profile->ClearTroopDonations();
+    for (const TroopDonation& donation : request.Donations()) {
+        if (!donation.used) profile->ReceiveTroopDonation(donation);
+    }
+    profile->EnsureVisualDonatedTroopParity();
+}
+
+}  // namespace
 
 void ClanFeedState::RegisterTroopRequest(const std::shared_ptr<FeedTroopRequestItem>& request) {
     auto& latest = troopRequestIdsToTroopRequestItem[request->RequesterClide];
@@ -26,15 +41,15 @@ void ClanFeedState::ReceiveTroopDonationUpdate(const FeedTroopDonationUpdateItem
     for (const auto& [requester, records] : byRequester) {
         const auto* found = FindValue(troopRequestIdsToTroopRequestItem, requester);
         if (!found) {
-            Logger::Warn(ErrorCode::FEED_ERROR,
-                         "Received donation feed item where original feed could not be found. RequesterClide:" +
-                             requester);
+            Logger::Warn(
+                ErrorCode::FEED_ERROR,
+                "Received donation feed item where original feed could not be found. RequesterClide:" + requester);
             continue;
         }
         const std::shared_ptr<FeedTroopRequestItem> request = *found;
         if (request->TimestampMs >= update.TimestampMs) continue;
         request->ReceiveDonationUpdate(TroopDonation::CreateFromList(records), game.clide);
-        game.FeedCollectionOnOnDonationFeedReceived(*request);
+        if (requester == game.clide) TakeDonations(*request);
     }
 }
 
