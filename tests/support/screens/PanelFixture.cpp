@@ -1,6 +1,7 @@
 #include "tests/support/screens/PanelFixture.h"
 
 #include "platform/system/Resources.h"
+#include "triggers/TriggersManager.h"
 
 namespace bramble {
 namespace {
@@ -21,6 +22,8 @@ void AddBackdrop() {
 }
 
 }  // namespace
+
+PanelFixture::PanelFixture() { TriggersManager::SetEnabled(false); }
 
 void PanelFixture::UseBuiltInContent() {
     content.document = BuiltInDocument();

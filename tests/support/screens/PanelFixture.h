@@ -13,6 +13,9 @@ class PanelFixture : public GameFixture, public ScreenDriver {
 public:
     using ScreenDriver::Run;
 
+    /// The tutorial is switched off.
+    PanelFixture();
+
     /// Before `Start`: the content that the game ships with, and the sandbox's new player in `state`.
     void UseBuiltInContent();
     /// Logs the player in, with the built-in texts added to `content`, and makes the UI root.

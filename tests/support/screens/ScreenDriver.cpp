@@ -80,9 +80,14 @@ testing::AssertionResult ScreenDriver::Shows(const std::string& text) {
 std::string ScreenDriver::TextOf(const std::string& path) {
     Frames(1);
     const Node* node = Find(path);
-    const auto* label = node ? node->GetInChildren<LabelWidget>() : nullptr;
-    if (!label) ADD_FAILURE() << "no label is shown at " << path;
-    return label ? label->text : "";
+    if (!node) {
+        ADD_FAILURE() << path << " is not on screen";
+        return "";
+    }
+    for (const LabelWidget* label : node->GetAllInChildren<LabelWidget>()) {
+        if (!label->text.empty()) return label->text;
+    }
+    return "";
 }
 
 Image ScreenDriver::Screenshot(const std::string& name) {

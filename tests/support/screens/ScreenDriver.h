@@ -37,7 +37,7 @@ public:
     static std::vector<std::string> Texts();
     /// Whether a visible label contains the text.
     testing::AssertionResult Shows(const std::string& text);
-    /// Of the label at the path, or the first below it.
+    /// Of the label at the path, or the first below it that has a text.
     std::string TextOf(const std::string& path);
 
     /// Waits for the panel, and keeps the screen as screenshots/NAME.png in the build folder.
