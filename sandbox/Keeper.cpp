@@ -6,8 +6,8 @@
 #include "economy/rewards/GachaClaimDetails.h"
 #include "net/AuditChangeManager.h"
 #include "platform/system/FrameScheduler.h"
-#include "profile/ProfileCommands.h"
 #include "profile/UserProfile.h"
+#include "triggers/OnboardingCommands.h"
 #include "world/GameWorld.h"
 #include "world/TileEntity.h"
 

@@ -6,13 +6,18 @@
 #include "app/screens/LoadingPanel.h"
 #include "app/screens/SceneTranistion.h"
 #include "app/screens/TransitionManager.h"
+#include "config/ConfigPresenter.h"
 #include "foundation/Presenter.h"
+#include "foundation/Rounding.h"
 #include "services/ServicesPresenter.h"
 #include "services/bundles/AssetBundle.h"
 #include "services/screens/BundleViews.h"
 #include "services/screens/SpritesLibrary.h"
 #include "telemetry/support/SupportReport.h"
 #include "ui/Ui.h"
+#include "views/camera/IsoCamera.h"
+#include "views/world/WorldView.h"
+#include "world/TileEntity.h"
 
 namespace bramble {
 namespace {
@@ -53,7 +58,9 @@ class AppScreens : public AppPresenter {
         if (auto* upgrade = shown ? shown->node().Get<GameBlockedDialog>() : nullptr)
             upgrade->SetUpUpgradeDialog(isForcedUpgrade);
     }
-    void SendSupportReport(int reason) override { SupportReport::SendReport(static_cast<SupportReport::Reason>(reason)); }
+    void SendSupportReport(int reason) override {
+        SupportReport::SendReport(static_cast<SupportReport::Reason>(reason));
+    }
     void ShowToast(const std::string& text) override { AlertToast::AddToRootUI(text); }
 };
 
@@ -72,10 +79,28 @@ class PreloaderScreens : public ServicesPresenter {
     void StartUpBundlesLoaded() override { AssetBundleSpriteFixUp::UpdateWorldSpritesAfterAssetBundleLoad(); }
 };
 
+class RewardPlacementScreens : public ConfigPresenter {
+    std::optional<TilePosition> TileAtScreenCentre() override {
+        const WorldView* view = WorldView::current();
+        if (!view) return std::nullopt;
+        const Vector2 ground = view->isoCamera->GetCurrentPan();
+        return TilePosition(TruncateToInt(ground.x), TruncateToInt(ground.y));
+    }
+
+    void RevealPlacedBuilding(TileEntity& building) override {
+        WorldView* view = WorldView::current();
+        if (!view) return;
+        const Vector2 tile = building.GetTilePos().ToVector2();
+        view->isoCamera->SoftPanToPosition(tile.x, tile.y);
+        view->setSelectionOnAdd(&building);
+    }
+};
+
 }  // namespace
 
 void InstallAppScreens() {
     InstallPresenter<AppPresenter, AppScreens>();
+    InstallPresenter<ConfigPresenter, RewardPlacementScreens>();
     InstallPresenter<ServicesPresenter, PreloaderScreens>();
 }
 

@@ -12,6 +12,7 @@ namespace bramble {
 BRAMBLE_COMPONENT(NewUserGDPR);
 
 void NewUserGDPR::Describe(ComponentType<NewUserGDPR>& type) {
+    type.Field("MainText", &NewUserGDPR::MainText);
     type.Field("Continue", &NewUserGDPR::Continue);
     type.Field("Privacy", &NewUserGDPR::Privacy);
     type.Field("Terms", &NewUserGDPR::Terms);
@@ -29,6 +30,10 @@ void NewUserGDPR::AddToRootUI(std::function<void()> callback) {
 }
 
 void NewUserGDPR::Setup() {
+    MainText->text = Lang::GetString("NewUserMainText");
+    Continue->SetText("NewUserContinue", /*localise=*/true);
+    Privacy->SetText("NewUserPrivacy", /*localise=*/true);
+    Terms->SetText("NewUserTerms", /*localise=*/true);
     Continue->OnClick.Add(this, [this] { Close(); });
     Privacy->OnClick.Add(this, [] { OpenUrl("faqLink"); });
     Terms->OnClick.Add(this, [] { OpenUrl("NewUserTermsURL"); });

@@ -18,6 +18,7 @@ public:
     /// Calls back at once for a player who has played before, unless the game ended while the panel was open.
     static void AddToRootUI(std::function<void()> callback);
 
+    Ref<LabelWidget> MainText;
     Ref<SimpleButtonSymbol> Continue, Privacy, Terms;
     std::function<void()> OnClose;
 

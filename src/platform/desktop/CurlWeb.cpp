@@ -10,6 +10,7 @@ namespace {
 constexpr long kConnectSeconds = 20;
 constexpr long kStallSeconds = 60;
 constexpr long kMostRedirects = 8;
+constexpr int kWaitMilliseconds = 100;
 
 std::size_t AppendBytes(char* bytes, std::size_t /*one*/, std::size_t count, void* body) {
     static_cast<std::string*>(body)->append(bytes, count);
@@ -100,6 +101,11 @@ std::shared_ptr<WebRequest> CurlWeb::Send(const WebQuery& query) {
     auto request = std::make_shared<WebRequest>();
     transfers.emplace_back(multi, query, request);
     return request;
+}
+
+void CurlWeb::Finish(WebRequest& request) {
+    for (Pump(); !request.isDone && !transfers.empty(); Pump())
+        curl_multi_wait(multi, nullptr, 0, kWaitMilliseconds, nullptr);
 }
 
 bool CurlWeb::IsIdle() const { return transfers.empty(); }

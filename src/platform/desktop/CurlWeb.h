@@ -15,6 +15,7 @@ public:
     ~CurlWeb() override;
 
     std::shared_ptr<WebRequest> Send(const WebQuery& query) override;
+    void Finish(WebRequest& request) override;
     bool IsIdle() const override;
 
 private:

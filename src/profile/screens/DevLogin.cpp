@@ -37,6 +37,9 @@ int NumberOrZero(const std::string& text) {
 }  // namespace
 
 BRAMBLE_COMPONENT(DevLogin);
+BRAMBLE_COMPONENT(DevLoginScene);
+
+void DevLoginScene::Start() { RootUI::AddViewObjectToRoot("UI/DevLogin"); }
 
 void DevLogin::Describe(ComponentType<DevLogin>& type) {
     type.Field("versionLabel", &DevLogin::versionLabel);

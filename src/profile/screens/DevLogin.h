@@ -37,4 +37,10 @@ private:
     void OnNormalLoginClicked();
 };
 
+/// The scene "DevLogin": puts the screen on the UI root.
+class DevLoginScene : public Component {
+protected:
+    void Start() override;
+};
+
 }  // namespace bramble

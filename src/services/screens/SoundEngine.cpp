@@ -12,6 +12,7 @@
 #include "platform/system/Sound.h"
 #include "proto/state/Profile.pb.h"
 #include "services/screens/BundleViews.h"
+#include "services/screens/SoundComponents.h"
 #include "services/streaming/StreamingContentLoader.h"
 
 namespace bramble {
@@ -92,6 +93,7 @@ void SoundEngine::InitListener() {
     state.listener = Node::Create(SoundListenerName);
     state.listener->survivesSceneLoads = true;
     state.listener->Add<ListenerMark>();
+    state.listener->Add<AudioResumer>();
 }
 
 void SoundEngine::EnsureInitialized() {
@@ -191,7 +193,8 @@ void SoundEngine::MergeMusic(Node& streamed, Node& builtIn) {
     Node* shuffled = FindPlaylist<RandomContainer>(builtIn);
     Node* playlist = shuffled ? shuffled : FindPlaylist<SequenceContainer>(builtIn);
     if (!playlist) return;
-    for (ClipPlayer* track : streamed.GetAllInChildren<ClipPlayer>(shuffled ? Search::ActiveOnly : Search::IncludeInactive))
+    for (ClipPlayer* track :
+         streamed.GetAllInChildren<ClipPlayer>(shuffled ? Search::ActiveOnly : Search::IncludeInactive))
         track->node().SetParent(playlist);
 }
 
