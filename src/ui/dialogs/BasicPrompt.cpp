@@ -8,6 +8,7 @@
 #include "platform/widgets/HitBox.h"
 #include "platform/widgets/ScreenAnchor.h"
 #include "profile/UserProfile.h"
+#include "triggers/TriggersManager.h"
 #include "ui/Ui.h"
 #include "ui/widgets/SmallWidgets.h"
 
@@ -166,8 +167,8 @@ void BasicPrompt::ProcessClosingCallbacks() {
     if (!prompt.setflags.empty() && GameManager::profile()) {
         GameManager::profile()->AddOnboardingFlags(StringUtils::SplitByComma(prompt.setflags));
     }
-    // TODO(triggers): if (!prompt.trigger.empty()) GameManager::Triggers()->QueueTrigger(prompt.trigger, after);
-    // TODO(triggers): if (!prompt.macro.empty()) GameManager::Triggers()->RunMacro(prompt.macro);
+    if (!prompt.trigger.empty()) GameManager::Triggers()->QueueTrigger(prompt.trigger, after);
+    if (!prompt.macro.empty()) GameManager::Triggers()->RunMacro(prompt.macro);
     if (prompt.trigger.empty() && after) after();
 }
 

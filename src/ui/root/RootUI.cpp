@@ -3,6 +3,7 @@
 #include "app/AppPresenter.h"
 #include "app/GameManager.h"
 #include "app/Navigation.h"
+#include "app/screens/ConfirmQuitGamePanel.h"
 #include "foundation/AppWide.h"
 #include "foundation/Logger.h"
 #include "foundation/Presenter.h"
@@ -15,6 +16,7 @@
 #include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/UIInteraction.h"
 #include "platform/widgets/UISpace.h"
+#include "profile/screens/LoginPrompts.h"
 #include "proto/content/Triggers.pb.h"
 
 namespace bramble {
@@ -177,7 +179,8 @@ GameUiPanel* RootUI::CreateAndAddPanelResourceToTop(const std::string& resourceP
 
 Node* RootUI::CreateAndAddUIResource(const std::string& resourcePath) {
     Node* made = InstantiateUnder(uiCamera->node(), resourcePath);
-    if (!made) Logger::ErrorCh(LogChannels::Asset, ErrorCode::ASSET_ERROR, "Failed to create UI resource: " + resourcePath);
+    if (!made)
+        Logger::ErrorCh(LogChannels::Asset, ErrorCode::ASSET_ERROR, "Failed to create UI resource: " + resourcePath);
     return made;
 }
 
@@ -263,9 +266,9 @@ void RootUI::DoClearAllPanels() {
 }
 
 void RootUI::DoAndroidBackButtonClicked() {
-    // TODO(profile/screens): if (LoginPrompt::Exists()) return LoginPrompt::Hide();
+    if (LoginPrompt::Exists()) return LoginPrompt::Hide();
     if (GameUiPanel* panel = Current()) return panel->AndroidBackClicked();
-    // TODO(app/screens): ConfirmQuitGamePanel::CreateAndAddToRoot();
+    ConfirmQuitGamePanel::CreateAndAddToRoot();
 }
 
 }  // namespace bramble

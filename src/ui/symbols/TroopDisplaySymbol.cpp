@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "config/GameConfig.h"
 #include "config/TroopTemplate.h"
+#include "hud/info/TroopInfoPanel.h"
 #include "ui/Ui.h"
 #include "ui/symbols/ItemPortraitSymbol.h"
 
@@ -38,7 +39,8 @@ void TroopDisplaySymbol::SetTroop(const TroopTemplate* troop, int count, const D
     if (!isBonusOrDonated) UIUtils::SetActiveIfExists(countLabel, true);
     if (nameLabel) nameLabel->text = troop->GetLocalName();
     const bool unresearched = troop->level() == 0;
-    if (levelLabel) levelLabel->SetText(unresearched ? Lang::GetString("LevelZeroCorner") : std::to_string(troop->level()));
+    if (levelLabel)
+        levelLabel->SetText(unresearched ? Lang::GetString("LevelZeroCorner") : std::to_string(troop->level()));
     UIUtils::SetActiveIfExists(ResearchHolder, unresearched);
     UpdateTroopHead();
     UIUtils::SetHighlightPath(node(), "troop:" + troop->type);
@@ -52,13 +54,16 @@ void TroopDisplaySymbol::UpdateTroopHead() {
 }
 
 void TroopDisplaySymbol::SetCount(int count, const Donator& donator) {
-    const char* key = !donator ? "TroopQuantity" : donator->empty() ? "TroopQuantityDonated" : "TroopQuantityDonatedWithDonator";
+    const char* key = !donator           ? "TroopQuantity"
+                      : donator->empty() ? "TroopQuantityDonated"
+                                         : "TroopQuantityDonatedWithDonator";
     UIUtils::SetKey(countLabel, key, {{"count", std::to_string(count)}, {"donator", donator.value_or("")}});
 }
 
 void TroopDisplaySymbol::SetHero(const HeroTemplate* hero) {
     if (!hero) return;
-    if (const TroopTemplate* troop = GameManager::gameConfig()->getTroopTemplate(hero->troopTemplateId)) SetTroop(troop, 0);
+    if (const TroopTemplate* troop = GameManager::gameConfig()->getTroopTemplate(hero->troopTemplateId))
+        SetTroop(troop, 0);
     UIUtils::SetText(countLabel, "");
 }
 
@@ -94,8 +99,11 @@ void TroopDisplaySymbol::OnClick() {
 
 void TroopDisplaySymbol::InfoClick() {
     if (!template_) return;
-    // TODO(hud): when isBonusOrDonated, TroopInfoPanel::CreateWithoutUpgradeOrVariationSwitch(template_, variation);
-    // else TroopInfoPanel::Create(template_, no smith, FindSmithOfRequiredType).
+    if (isBonusOrDonated) {
+        TroopInfoPanel::CreateWithoutUpgradeOrVariationSwitch(*template_, variation);
+    } else {
+        TroopInfoPanel::Create(*template_, nullptr, TroopInfoPanel::FindSmithOfRequiredType);
+    }
 }
 
 }  // namespace bramble

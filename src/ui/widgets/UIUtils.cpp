@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 #include "foundation/NumberFormat.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/KeyframePlayer.h"
 #include "platform/tween/Tween.h"
+#include "triggers/screens/ButtonPathSymbol.h"
 #include "ui/Ui.h"
 
 namespace bramble {
@@ -92,11 +94,12 @@ std::string UIUtils::ConvertColorToHex(Color color) {
     return fmt::format("{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
 }
 
-ButtonPathSymbol* UIUtils::SetHighlightPath(NodeOf viewObject, [[maybe_unused]] const std::string& name, [[maybe_unused]] Camera* camera) {
+ButtonPathSymbol* UIUtils::SetHighlightPath(NodeOf viewObject, const std::string& name, Camera* camera) {
     if (!viewObject.node) return nullptr;
-    // TODO(triggers): auto& symbol = viewObject.node->GetOrAdd<ButtonPathSymbol>(); if (camera) symbol.WorldCamera =
-    // camera; symbol.SetHighlightKey(name); return &symbol;
-    return nullptr;
+    auto& symbol = viewObject.node->GetOrAdd<ButtonPathSymbol>();
+    if (camera) symbol.WorldCamera = camera;
+    symbol.SetHighlightKey(name);
+    return &symbol;
 }
 
 void UIUtils::WaitForSeconds(float seconds, std::function<void()> callback) {

@@ -1,0 +1,205 @@
+#include "platform/widgets/InputWidget.h"
+#include "proto/content/Contests.pb.h"
+#include "tests/ui/KitFixture.h"
+#include "ui/layering/UILayeringLaw.h"
+#include "ui/text/UIInputExtender.h"
+#include "ui/widgets/ButtonBehaviours.h"
+#include "ui/widgets/DragPanelPaginator.h"
+#include "ui/widgets/FlexTable.h"
+#include "ui/widgets/TabPanel.h"
+
+namespace bramble {
+namespace {
+
+using testing::ElementsAre;
+using Widgets = KitFixture;
+
+TEST(UIUtilsTest, FitsAndFills) {
+    EXPECT_EQ(UIUtils::GetScaledToFit(200, 100, 100, 100, false), (Vector3{100, 50, 1}));
+    EXPECT_EQ(UIUtils::GetScaledToFit(50, 50, 100, 200, true), (Vector3{100, 100, 1}));
+    EXPECT_EQ(UIUtils::GetScaledToFit(50, 50, 0, 100, true), (Vector3{50, 50, 0}));
+    EXPECT_EQ(UIUtils::GetScaledToFill(200, 100, 100, 100, true), (Vector2{200, 100}));
+    EXPECT_EQ(UIUtils::GetScaledToFill(50, 100, 100, 100, true), (Vector2{100, 200}));
+    EXPECT_EQ(UIUtils::ConvertColorToHex({1, 0.5f, -1, 1}), "FF7F00");
+}
+
+TEST(UILayeringLawTest, CountsDownFromTheBack) {
+    UILayeringLaw law;
+    law.AtlasNames = {"A", "-Bottom", "B", "-Middle", "-Text"};
+    EXPECT_EQ(law.GetZ(UILayeringPad::Bottom), 1);
+    EXPECT_EQ(law.GetZ(UILayeringPad::Text), -2);
+    EXPECT_EQ(law.GetZ(UILayeringPad::Top), 0);
+    EXPECT_EQ(UILayeringLaw::GetUIWidgetDepth(UILayeringPad::Bottom), -75);
+}
+
+TEST_F(Widgets, AFlexTableSharesOutWhatIsLeft) {
+    auto& table = Put<FlexTable>(R"(
+        <FlexTable widths="100, 0, -1, -2" heights="20" area="400 20" cells="#a, #b, #c, #d"/>
+        <Node name="a"/><Node name="b"><Solid size="37.5 10"/></Node><Node name="c"/><Image name="d" sprite="Kit.card"/>)");
+    table.Layout();
+    EXPECT_THAT(table.computedWidths, ElementsAre(100, 38, 87, 174));
+    EXPECT_FLOAT_EQ(Find("b")->LocalPosition().x, -81);
+    EXPECT_EQ(Find("d")->Get<SpriteWidget>()->Size(), (Vector2{174, 20}));
+    EXPECT_FALSE(table.GetCell(-1, 0));
+}
+
+TEST_F(Widgets, TabsOpenOnTheNamedPageAndFollowTaps) {
+    auto& tabs = Put<TabPanel>(R"(
+        <TabPanel tabButtons="#a, #b" tabPanels="#pageA, #pageB"/>
+        <Row><Tab name="a" text="A"/><Tab name="b" text="B"/></Row><Node name="pageA"/><Node name="pageB"/>)");
+    const auto faceOf = [](const std::string& tab) { return Find(tab + "/face")->Get<SpriteWidget>()->spriteName; };
+    tabs.GoToTabByName("b");
+    Frames(2);
+    EXPECT_TRUE(Find("pageB") && !Find("pageA"));
+    EXPECT_EQ(faceOf("b"), "tab_on");
+    Click("a");
+    tabs.GoToTabIndex(7);
+    EXPECT_TRUE(Find("pageA") && !Find("pageB"));
+    EXPECT_EQ(faceOf("a"), "tab_on");
+    EXPECT_EQ(faceOf("b"), "tab");
+}
+
+TEST_F(Widgets, AHeldButtonRepeatsEverFaster) {
+    auto& button = Put<ButtonWidget>(R"(<Button><UIButtonRepeat/></Button>)");
+    int clicks = 0;
+    button.onClick.AddUnowned([&] { ++clicks; });
+    const auto clicksIn = [&](float seconds) {
+        clicks = 0;
+        Run(seconds);
+        return clicks;
+    };
+    Frames(2);
+    InputFeed::Press(PointOf(button.node()));
+    EXPECT_EQ(clicksIn(0.45f), 0);
+    EXPECT_EQ(clicksIn(1), 5);
+    Run(0.5f);
+    EXPECT_NEAR(clicksIn(1), 9, 1);
+    InputFeed::Move({5, 5});
+    Frames(2);
+    EXPECT_EQ(clicksIn(1), 0);
+}
+
+class PagedList : public KitFixture {
+protected:
+    template <class Paginator>
+    Paginator& PutList(const std::string& element) {
+        ViewAsset::Define("test/Row", R"(<View base="UI/kit/ListRow" hit="700 64"><Label style="body"/></View>)");
+        return Put<Paginator>("<" + element + R"( panel="#list/scroll" table="#list/grid"/><List name="list"/>)");
+    }
+
+    void Initialise(DragPanelPaginator& list) {
+        const auto fetch = [this](int count, int start, const auto& take, const auto& done) {
+            starts.push_back(start);
+            std::vector<PagedDragPanelContents> entries;
+            for (int i = start; i < std::min(start + count, 30); ++i) entries.push_back({std::to_string(i), i, {}});
+            take(entries);
+            done();
+        };
+        const auto fill = [](GridLayout& grid, const PagedDragPanelContents& entry, Node* row) {
+            if (!row) row = InstantiateUnder(grid.node(), "test/Row");
+            row->GetInChildren<LabelWidget>()->text = entry.key;
+            return row;
+        };
+        list.Initialise(fetch, fill, 10, 10, 30);
+        Frames(2);
+    }
+
+    std::vector<int> starts;
+};
+
+TEST_F(PagedList, ScrollsToBothEndsWithOnePageOfRows) {
+    auto& list = PutList<DragPanelPaginator>("DragPanelPaginator");
+    Initialise(list);
+    const float before = PointOf(*Find("000007")).y;
+    list.GoToNextPage();
+    Frames(2);
+    EXPECT_NEAR(PointOf(*Find("000007")).y, before, 0.5f);
+    list.GoToPrevPage();
+    Frames(6);
+    const Node* clipped = UIInteraction::NodeAt(PointOf(*Find("000006")));
+    EXPECT_TRUE(!clipped || clipped->name != "000006");
+
+    for (int i = 0; i < 12; ++i) Drag({640, 230}, {640, 490});
+    EXPECT_EQ(list.currentIndexLow, 20);
+    EXPECT_TRUE(Find("000029"));
+    EXPECT_EQ(list.table->node().Children().size(), 10u);
+    EXPECT_THAT(std::set(starts.begin(), starts.end()), ElementsAre(0, 10, 20, 30));
+
+    for (int i = 0; i < 12; ++i) Drag({640, 490}, {640, 230});
+    EXPECT_TRUE(Find("000000"));
+}
+
+TEST_F(PagedList, AnAnswerAfterTheListHasGoneIsIgnored) {
+    auto& list = PutList<DragPanelPaginator>("DragPanelPaginator");
+    std::function<void()> answer;
+    list.Initialise(
+        [&](int, int, PopulatedMoreCallback take, std::function<void()> done) {
+            answer = [=] { take({{"0", 0, {}}}), done(); };
+        },
+        {}, 10, 10, 30);
+    list.node().Destroy();
+    Frames(2);
+    EXPECT_NO_THROW(answer());
+}
+
+TEST_F(PagedList, SeparatorsStandAboveTheirBands) {
+    auto& list = PutList<DragPanelPaginatorWithSeperators>("DragPanelPaginatorWithSeperators");
+    const ClanTournamentRewardTemplate gold{.id = "gold", .leaderboardPositionRange = "0-2"};
+    const ClanTournamentRewardTemplate silver{.id = "silver", .leaderboardPositionRange = "3-7"};
+    list.SetUpRewardsSeperators({&gold, &silver}, [](GridLayout& grid, const auto*, Node*) {
+        return InstantiateUnder(grid.node(), "test/Row");
+    });
+    Initialise(list);
+    EXPECT_TRUE(Find("000000") && Find("000080"));
+    EXPECT_GT(Find("000021")->LocalPosition().y, Find("000030")->LocalPosition().y);
+    EXPECT_GT(Find("000030")->LocalPosition().y, Find("000031")->LocalPosition().y);
+    list.GoToNextPage();
+    EXPECT_TRUE(!Find("000030") && Find("000080"));
+}
+
+class TextArea : public KitFixture {
+protected:
+    void SetUp() override {
+        Start();
+        editor = &Put<UIInputExtender>(R"(<TextArea size="240 140" maxChars="60"/>)");
+        Click("input");
+    }
+    std::string Text() const { return editor->node().Get<InputWidget>()->Text(); }
+
+    UIInputExtender* editor = nullptr;
+};
+
+TEST_F(TextArea, EditsAtTheCaretAndOverASelection) {
+    Type("hélo");
+    Hit(Key::Left);
+    Type("l");
+    EXPECT_EQ(Text(), "héllo");
+    Hit(Key::Delete);
+    Hit(Key::Shift, Key::Left);
+    Hit(Key::Shift, Key::Left);
+    EXPECT_EQ(editor->SelectedText(), "ll");
+    Hit(Key::Control, Key::X);
+    Hit(Key::Return);
+    Frames(2);
+    Hit(Key::Control, Key::V);
+    Hit(Key::Backspace);
+    EXPECT_EQ(Text(), "hé\nl");
+    Type(std::string(100, 'x'));
+    EXPECT_EQ(editor->CaratTextPosition(), 60);
+}
+
+TEST_F(TextArea, TappingAWrappedLineMovesOnlyTheCaret) {
+    const std::string typed = "the quick brown vole jumps over the lazy newt";
+    Type(typed);
+    const Vector2 middle = PointOf(*Find("face"));
+    Tap({middle.x - 60, middle.y + 26});
+    Screenshot("ui_text_area");
+    EXPECT_EQ(editor->LineOfCarat(), 1);
+    EXPECT_EQ(Text(), typed);
+    Hit(Key::Up);
+    Hit(Key::Up);
+    EXPECT_EQ(editor->LineOfCarat(), 0);
+}
+
+}  // namespace
+}  // namespace bramble
