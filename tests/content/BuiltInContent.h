@@ -1,12 +1,27 @@
 #pragma once
 
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "config/GameConfig.h"
 #include "platform/system/Resources.h"
+#include "proto/codec/RecordRef.h"
 #include "tests/support/GameFixture.h"
 
 namespace bramble {
+
+/// Calls `visit(field, text)` for every text that is set, at any depth.
+inline void ForEachText(RecordRef record, const std::function<void(const std::string&, const std::string&)>& visit) {
+    for (const FieldInfo& info : record.Info().fields) {
+        const FieldRef field = record.Field(info);
+        if (info.type == FieldType::Record) {
+            for (size_t i = 0; i < field.Size(); ++i)
+                ForEachText(field.IsList() ? field.RecordAt(i) : field.Record(), visit);
+        } else if (info.type == FieldType::String && field.IsScalar()) {
+            if (const auto text = field.GetText(); text && !text->empty()) visit(std::string(info.name), *text);
+        }
+    }
+}
 
 /// The game as it ships: the built-in content, and the sandbox's new player in `state`.
 class BuiltInContent : public GameFixture {

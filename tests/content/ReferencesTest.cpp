@@ -1,29 +1,14 @@
-#include <functional>
 #include <map>
 #include <set>
 
 #include "config/FeatureFlags.h"
 #include "foundation/StringUtils.h"
-#include "proto/codec/RecordRef.h"
 #include "tests/content/BuiltInContent.h"
 
 namespace bramble {
 namespace {
 
 using Names = std::set<std::string>;
-
-/// Calls `visit(field, text)` for every text that is set, at any depth.
-void ForEachText(RecordRef record, const std::function<void(const std::string&, const std::string&)>& visit) {
-    for (const FieldInfo& info : record.Info().fields) {
-        const FieldRef field = record.Field(info);
-        if (info.type == FieldType::Record) {
-            for (size_t i = 0; i < field.Size(); ++i)
-                ForEachText(field.IsList() ? field.RecordAt(i) : field.Record(), visit);
-        } else if (info.type == FieldType::String && field.IsScalar()) {
-            if (const auto text = field.GetText(); text && !text->empty()) visit(std::string(info.name), *text);
-        }
-    }
-}
 
 template <class Record>
 Names Ids(const std::vector<Record>& records) {
