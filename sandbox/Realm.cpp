@@ -1,5 +1,8 @@
 #include "sandbox/Realm.h"
 
+#include <protozero/pbf_reader.hpp>
+#include <protozero/pbf_writer.hpp>
+
 #include <fmt/format.h>
 
 #include "config/GameConfigRepository.h"
@@ -8,7 +11,6 @@
 #include "platform/system/Files.h"
 #include "platform/system/Resources.h"
 #include "sandbox/EventCalendar.h"
-#include "services/bundles/AssetBundle.h"
 
 namespace bramble::sandbox {
 namespace {
@@ -24,11 +26,36 @@ Record BuiltIn(const std::string& key) {
     return Decode<Record>(*bytes);
 }
 
+using Records = std::map<std::string, std::string>;
+
+// Names and records take turns, as the fields 1 and 2 of a message.
+std::string Pack(const Records& records) {
+    std::string bytes;
+    protozero::pbf_writer writer(bytes);
+    for (const auto& record : records) {
+        writer.add_string(1, record.first);
+        writer.add_bytes(2, record.second);
+    }
+    return bytes;
+}
+
+Records Unpack(const std::string& bytes) {
+    Records records;
+    std::string name;
+    for (protozero::pbf_reader reader(bytes); reader.next();) {
+        if (reader.wire_type() != protozero::pbf_wire_type::length_delimited) throw std::runtime_error("not a save");
+        std::string& field = reader.tag() == 1 ? name : records[name];
+        field = reader.get_bytes();
+    }
+    return records;
+}
+
 }  // namespace
 
 Realm::Realm(std::filesystem::path file)
     : content(BuiltIn<GameConfigTo>(LiveLocalFilePath::RES_CONFIG_FILE_PATH)), saveFile(std::move(file)) {
-    for (const std::string& key : Resources::List("sandbox/rivals", ".bin")) rivals.push_back(BuiltIn<PlayerStateTO>(key));
+    for (const std::string& key : Resources::List("sandbox/rivals", ".bin"))
+        rivals.push_back(BuiltIn<PlayerStateTO>(key));
 
     if (Files::Exists(saveFile)) {
         if (ReadSave(Files::Read(saveFile).value_or(""))) return;
@@ -42,11 +69,10 @@ Realm::Realm(std::filesystem::path file)
 // Gzip's checksum is what tells a damaged file from a good one.
 bool Realm::ReadSave(const std::string& bytes) {
     try {
-        const auto archive = AssetBundle::Open(Compression::Decompress(bytes));
-        if (!archive) return false;
-        player = Decode<PlayerStateTO>(archive->Files().at(kPlayer));
+        Records saved = Unpack(Compression::Decompress(bytes));
+        player = Decode<PlayerStateTO>(saved.at(kPlayer));
         if (!player.profile || !player.world) return false;
-        for (const auto& [name, record] : archive->Files()) records.emplace(name, record);
+        records = std::move(saved);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -55,7 +81,7 @@ bool Realm::ReadSave(const std::string& bytes) {
 
 void Realm::Save() {
     Store(kPlayer, player);
-    Files::Write(saveFile, Compression::Compress(AssetBundle::Pack(records)));
+    Files::Write(saveFile, Compression::Compress(Pack(records)));
 }
 
 std::int64_t Realm::Number(const std::string& name) const {

@@ -90,8 +90,8 @@ class RewardPlacementScreens : public ConfigPresenter {
     void RevealPlacedBuilding(TileEntity& building) override {
         WorldView* view = WorldView::current();
         if (!view) return;
-        const Vector2 tile = building.GetTilePos().ToVector2();
-        view->isoCamera->SoftPanToPosition(tile.x, tile.y);
+        const Vector3 ground = building.GetRenderPosition();
+        view->isoCamera->SoftPanToPosition(ground.x, ground.z);
         view->setSelectionOnAdd(&building);
     }
 };

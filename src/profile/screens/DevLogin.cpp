@@ -39,7 +39,11 @@ int NumberOrZero(const std::string& text) {
 BRAMBLE_COMPONENT(DevLogin);
 BRAMBLE_COMPONENT(DevLoginScene);
 
-void DevLoginScene::Start() { RootUI::AddViewObjectToRoot("UI/DevLogin"); }
+void DevLoginScene::Start() {
+    // The screen's texts come with the hub's content.
+    GameManager::EnsureInit();
+    RootUI::AddViewObjectToRoot("UI/DevLogin");
+}
 
 void DevLogin::Describe(ComponentType<DevLogin>& type) {
     type.Field("versionLabel", &DevLogin::versionLabel);

@@ -2,6 +2,7 @@
 
 #include "app/screens/NewUserGDPR.h"
 #include "foundation/Presenter.h"
+#include "hud/settings/SelectVillagePanel.h"
 #include "profile/login/LoginPresenter.h"
 #include "services/screens/SoundEngine.h"
 #include "services/screens/SpritesLibrary.h"
@@ -14,9 +15,10 @@ class LoginScreens : public LoginPresenter {
     void PreloadWorldSprites() override { SpritesLibrary::PreloadSpriteCollection(); }
     void PreloadVillageSounds() override { SoundEngine::PreloadShared(); }
     void OfferConsent(std::function<void()> onDone) override { NewUserGDPR::AddToRootUI(std::move(onDone)); }
-    // TODO(hud): ShowVillageChoice: open "UI/SelectVillagePanel" on top; pair its panes with the choices in order
-    //   (PopulateFromPlayerState, SetLoginBy, and a callback that closes the panel and calls onSelected); disable spare
-    //   panes; for spare choices WarnCh(Login, "Too many conflicted profiles to display!")
+    void ShowVillageChoice(const std::vector<VillageChoice>& choices,
+                           std::function<void(LoginBy)> onSelected) override {
+        SelectVillagePanel::Show(choices, std::move(onSelected));
+    }
 };
 
 }  // namespace

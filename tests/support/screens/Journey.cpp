@@ -15,6 +15,7 @@
 #include "main/Client.h"
 #include "net/RequestManager.h"
 #include "net/transport/TvNetwork.h"
+#include "platform/desktop/CurlWeb.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/input/HitArea.h"
 #include "platform/system/Files.h"
@@ -46,6 +47,16 @@ public:
 
 private:
     Journey& journey;
+};
+
+// Local files arrive within the frame, and nothing else is ever fetched.
+class LocalWeb : public CurlWeb {
+    std::shared_ptr<WebRequest> Send(const WebQuery& query) override {
+        if (!query.url.starts_with("file:")) return Web::Send(query);
+        auto request = CurlWeb::Send(query);
+        Finish(*request);
+        return request;
+    }
 };
 
 [[noreturn]] void Stop(const std::string& reason) {
@@ -190,6 +201,7 @@ void Journey::Launch() {
     HandOverToGateway();
     InstallHeadlessBackEnds();
     InstallPresenter<Device, JourneyDevice>(*this);
+    InstallPresenter<Web, LocalWeb>();
     server->ConfigureClient();
     sandbox::Keeper::Install();
     TriggersManager::SetEnabled(withTutorial);
@@ -224,7 +236,7 @@ void Journey::ReportFaults() {
     std::set<std::string> faults;
     for (const LogRecorder::Line& line : log->Lines(LogLevel::Warn)) {
         if (line.level >= LogLevel::Error && !allowedErrors.contains(line.code))
-            faults.insert(fmt::format("Error {}: {}", line.code, line.text));
+            faults.insert(fmt::format("Error {}: {}", line.code, line.text.substr(0, line.text.find("\nException\n"))));
         if (line.text.starts_with("LangText Not found")) faults.insert(line.text);
     }
     for (const std::string& fault : faults) ADD_FAILURE() << fault;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/GameManager.h"
+#include "config/GameConfig.h"
 #include "economy/ResourceTypes.h"
 #include "foundation/Clock.h"
 #include "profile/UserProfile.h"
