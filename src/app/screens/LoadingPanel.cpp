@@ -2,6 +2,7 @@
 
 #include "app/GameManager.h"
 #include "config/GameConfig.h"
+#include "foundation/Console.h"
 #include "foundation/NonBattleRandomGenerator.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/KeyframePlayer.h"
@@ -110,8 +111,10 @@ void LoadingPanel::Populate() {
     SpritesLibrary::ClearJPGTextures();
     if (Background && !isPreloader) {
         if (BackgroundImage) {
+            Console::Warning("Attempting to load background image '" + BackgroundImage->name + "'.");
             Background->SetTexture(BackgroundImage);
         } else if (!BackgroundImageResName.empty()) {
+            Console::Warning("Attempting to load background image res name '" + BackgroundImageResName + "'.");
             Background->SetPath(BackgroundImageResName);
         }
     }

@@ -51,6 +51,16 @@ void LoginPrompt::Describe(ComponentType<LoginPrompt>& type) {
     type.Handler("Close", &LoginPrompt::Close);
 }
 
+bool LoginPrompt::CanShow() {
+    const GameManager& game = GameManager::instance();
+    if (const auto service = game.googlePlayLogin ? game.googlePlayLogin : game.gameCenterLogin) {
+        Logger::InfoCh(LogChannels::UI,
+                       game.googlePlayLogin ? "GooglePlay enabled:" : "GameCenter enabled:", service->isEnabled(),
+                       " logged in: ", service->isLoggedIn());
+    }
+    return SignInInvitation::CanShow();
+}
+
 void LoginPrompt::ShowIfValid(const std::string& message) {
     if (auto* prompt = ShowOnce<LoginPrompt>("LoginPrompt", "UI/LoginDialog")) prompt->messageLabel->text = message;
 }

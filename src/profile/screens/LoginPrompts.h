@@ -28,6 +28,7 @@ class LoginPrompt : public SignInInvitation {
 public:
     static void Describe(ComponentType<LoginPrompt>& type);
 
+    static bool CanShow();
     static void ShowIfValid(const std::string& message);
     static bool Exists();
     static void Hide();
