@@ -90,6 +90,17 @@ TEST_F(Presentation, EveryPictureThatTheContentNamesExists) {
     EXPECT_EQ(missing, std::set<std::string>{});
 }
 
+TEST_F(Presentation, EveryPictureThatTheRulesNameExists) {
+    for (const char* path : {"jpgs/Store/FillSolid0", "jpgs/Store/FillSolid2", "jpgs/Store/FillLiquid0",
+                             "jpgs/Store/FillLiquid2", "jpgs/misc/diamond", "jpgs/misc/onyx_pile", "jpgs/misc/ingot_x3",
+                             "jpgs/misc/War", "s3/OutOfEnergy", "s3/WcFull"}) {
+        EXPECT_TRUE(SpritesLibrary::LoadJPGTexture(path)) << path;
+    }
+    for (const char* path : {"BrambleUICharactersArt.Camp_S", "BrambleUICharactersArt.Donated_S"}) {
+        EXPECT_TRUE(Atlas::SpriteAtPath(path)) << path;
+    }
+}
+
 TEST_F(Presentation, EveryBuildingHasItsClipAndSounds) {
     LoadAllSounds();
     for (const EntityTemplate* entity : TemplatesOf(document().buildings)) {

@@ -74,7 +74,10 @@ TexturePtr LoadStreamed(const std::string& id, std::set<std::string>& idsMet) {
         return Named(streamed, id);
     }
     Logger::DebugCh(LogChannels::Asset, "Didn't find cached version of streaming asset '" + id + "'.");
-    const std::string fallback = loader.GetFallBackPath(id).value_or("");
+    const auto listed = loader.GetFallBackPath(id);
+    // The built-in content streams nothing, so the pictures that the game asks for by id come with the art.
+    if (!listed) return Named(OwnCopyOf({}, std::string(SpritesLibrary::STREAMED_DIR_PREFIX) + id), id);
+    const std::string& fallback = *listed;
     if (fallback.empty() || fallback == id) return nullptr;
     Logger::DebugCh(LogChannels::Asset, "Using streaming asset fallback '" + fallback + "' instead.");
     return LoadPicture(fallback, idsMet);
@@ -86,10 +89,13 @@ TexturePtr LoadPicture(const std::string& path, std::set<std::string>& idsMet) {
     if (L::IsResPath(path)) return Named(L::LoadTextureResource(L::GetResPath(path)), L::GetResPath(path));
     const std::string rest = L::GetJpgPath(path);
     if (L::IsURLPath(rest)) {
-        return CachedURLImageLoader::IsLoaded(rest) ? Named(FromFile(CachedURLImageLoader::GetFilePath(rest)), rest) : nullptr;
+        return CachedURLImageLoader::IsLoaded(rest) ? Named(FromFile(CachedURLImageLoader::GetFilePath(rest)), rest)
+                                                    : nullptr;
     }
     if (L::IsStreamedPath(rest)) return LoadStreamed(L::GetStreamedPath(rest), idsMet);
-    const std::string_view prefix = L::IsResPath(rest) ? L::RES_DIR_PREFIX : L::IsAssetBundlePath(rest) ? L::ASSET_BUNDLE_PREFIX : L::JPGS_RES_DIR;
+    const std::string_view prefix = L::IsResPath(rest)           ? L::RES_DIR_PREFIX
+                                    : L::IsAssetBundlePath(rest) ? L::ASSET_BUNDLE_PREFIX
+                                                                 : L::JPGS_RES_DIR;
     const std::string name = rest.starts_with(prefix) ? rest.substr(prefix.size()) : rest;
     return Named(OwnCopyOf(prefix, name), name);
 }
@@ -123,7 +129,8 @@ std::shared_ptr<Texture> SpritesLibrary::LoadJPGTexture(const std::string& path)
         std::set<std::string> idsMet;
         return LoadPicture(path, idsMet);
     } catch (const std::exception& error) {
-        Logger::ErrorCh(LogChannels::UI, ErrorCode::JPG_LOAD_ERROR, "Error loading jpg at path " + path + ": " + error.what());
+        Logger::ErrorCh(LogChannels::UI, ErrorCode::JPG_LOAD_ERROR,
+                        "Error loading jpg at path " + path + ": " + error.what());
         return nullptr;
     }
 }
@@ -140,7 +147,8 @@ JPGAlphaTexture SpritesLibrary::LoadJPGTextureWithAlpha(const std::string& path,
 
 void SpritesLibrary::ResizeTexture(Texture& texture, float scale) {
     if (scale == 1) return;
-    texture.Resize(TruncateToInt(static_cast<float>(texture.Width()) * scale), TruncateToInt(static_cast<float>(texture.Height()) * scale));
+    texture.Resize(TruncateToInt(static_cast<float>(texture.Width()) * scale),
+                   TruncateToInt(static_cast<float>(texture.Height()) * scale));
 }
 
 bool SpritesLibrary::IsDynamicLoadedPath(std::string_view path) {
