@@ -1,7 +1,11 @@
 #include "views/ViewSupport.h"
 
+#include "app/GameManager.h"
+#include "platform/render/ParticleEmitter.h"
 #include "platform/render/WorldSprite.h"
+#include "platform/scene/KeyframePlayer.h"
 #include "platform/scene/ViewAsset.h"
+#include "world/GameWorld.h"
 
 namespace bramble::views {
 
@@ -13,6 +17,25 @@ void SetChildrenActive(const Ref<Node>& holder, bool active) {
 void DestroyAndForget(Ref<Node>& node) {
     if (node) node->Destroy();
     node = nullptr;
+}
+
+void PlayFromStart(const Ref<KeyframePlayer>& animation) {
+    if (!animation) return;
+    animation->Stop();
+    animation->Play();
+}
+
+std::vector<ParticleEmitter*> EmittersOf(const std::vector<Ref<Node>>& nodes) {
+    std::vector<ParticleEmitter*> emitters;
+    for (const Ref<Node>& node : nodes) {
+        if (auto* emitter = node ? node->Get<ParticleEmitter>() : nullptr) emitters.push_back(emitter);
+    }
+    return emitters;
+}
+
+bool IsActiveWorldPaused() {
+    const auto world = GameManager::HasInstance() ? GameManager::instance().sharedActiveWorld() : nullptr;
+    return world && world->IsPaused();
 }
 
 Node* SpawnAt(std::string_view path, Vector3 position) {

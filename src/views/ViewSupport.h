@@ -9,6 +9,8 @@
 
 namespace bramble {
 
+class KeyframePlayer;
+class ParticleEmitter;
 class ViewAsset;
 class WorldSprite;
 
@@ -31,6 +33,10 @@ void SetActive(const std::vector<Ref<T>>& all, bool active) {
 
 void SetChildrenActive(const Ref<Node>& holder, bool active);
 void DestroyAndForget(Ref<Node>& node);
+void PlayFromStart(const Ref<KeyframePlayer>& animation);
+/// Of those nodes that have one.
+std::vector<ParticleEmitter*> EmittersOf(const std::vector<Ref<Node>>& nodes);
+bool IsActiveWorldPaused();
 
 /// Cosmetic chance, which a replay need not repeat.
 inline NonBattleRandomGenerator& Chance() { return NonBattleRandomGenerator::GetInstance(); }

@@ -1,6 +1,8 @@
 #include "views/entities/BaseWorldComponent.h"
 
+#include "config/EntityTemplate.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/system/Sound.h"
 #include "views/entities/TileEntityViewComponent.h"
 #include "views/world/WorldView.h"
 #include "world/GameWorld.h"
@@ -29,6 +31,11 @@ BattleManager* BaseWorldComponent::GetBattleManager() const {
 }
 
 bool BaseWorldComponent::IsWorldFriendly() const { return getWorld() && getWorld()->IsFriendlyMode(); }
+
+void BaseWorldComponent::PostBattleSound(const std::string& name) const {
+    if (name.empty() || !GetTileEntity() || IsWorldFriendly()) return;
+    Sound::Get().PostEvent(GetTileEntity()->Template()->soundPrefix() + "_" + name);
+}
 
 bool BaseWorldComponent::IsWorldMode(TileWorldMode mode) const { return getWorld() && getWorld()->mode() == mode; }
 

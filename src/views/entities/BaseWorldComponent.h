@@ -30,6 +30,8 @@ protected:
     /// At home or on a visit.
     bool IsWorldFriendly() const;
     bool IsWorldMode(TileWorldMode mode) const;
+    /// Posts "<the template's sound prefix>_<name>", unless the name is empty or the world is friendly.
+    void PostBattleSound(const std::string& name) const;
 
 private:
     mutable Ref<GameWorld> _world;

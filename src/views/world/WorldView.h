@@ -106,6 +106,12 @@ public:
         Node* overlay = CreateTrackingUI(resourcePath, t, tileSize, layer);
         return overlay ? overlay->Get<T>() : nullptr;
     }
+    /// The same in the shown world; null when there is none.
+    template <class T>
+    static T* CreateOverlay(std::string_view resourcePath, Node& t, int tileSize,
+                            VisualisationLayer layer = VisualisationLayer::Default) {
+        return current() ? current()->CreateTrackingUI<T>(resourcePath, t, tileSize, layer) : nullptr;
+    }
     Node* GetLayer(VisualisationLayer layer);
     void SetVisibleLayer(VisualisationLayer layer);
     void CycleVisibleLayer();

@@ -1,11 +1,12 @@
 #include "views/entities/TileEntityViewComponent.h"
 #include "views/world/WorldView.h"
+#include "village/screens/editing/WorldEditor.h"
 #include "world/TileEntity.h"
 
 namespace bramble {
 
 void WorldView::AddEditors() {
-    // TODO(village): Editor = &node().Add<WorldEditor>();
+    Editor = &node().Add<WorldEditor>();
     // TODO(battle_ui): DirectionEditor = &node().Add<bramble::DirectionEditor>();
 }
 
@@ -14,24 +15,19 @@ WorldUIPointer* WorldView::GetOrCreateUIPointer() {
     return nullptr;
 }
 
-SelectableComponent* WorldView::SelectableOf([[maybe_unused]] const Node* view) const {
-    // TODO(village): return view ? view->Get<SelectableComponent>() : nullptr;
-    return nullptr;
+SelectableComponent* WorldView::SelectableOf(const Node* view) const {
+    return view ? view->Get<SelectableComponent>() : nullptr;
 }
 
-void WorldView::Select([[maybe_unused]] SelectableComponent* selectable) {
-    // TODO(village): if (Editor) Editor->SetSelection(selectable);
+void WorldView::Select(SelectableComponent* selectable) {
+    if (Editor) Editor->SetSelection(selectable);
 }
 
-bool WorldView::IsSelected([[maybe_unused]] const Node& view) const {
-    // TODO(village): return Editor && Editor->CurrentSelection() && &Editor->CurrentSelection()->node() == &view;
-    return false;
+bool WorldView::IsSelected(const Node& view) const {
+    return Editor && Editor->CurrentSelection() && &Editor->CurrentSelection()->node() == &view;
 }
 
-Node* WorldView::MovingLayer() const {
-    // TODO(village): return Editor ? Editor->MovingLayer.Get() : nullptr;
-    return nullptr;
-}
+Node* WorldView::MovingLayer() const { return Editor ? Editor->MovingLayer.Get() : nullptr; }
 
 void WorldView::ClearSelection() { Select(nullptr); }
 
@@ -41,8 +37,8 @@ void WorldView::setSelectionOnAdd(TileEntity* entity) {
 }
 
 SelectableComponent* WorldView::SelectableOfEntity(const TileEntity* entity) const {
-    const auto* view =
-        FindTileEntityView([entity](TileEntityViewComponent& candidate) { return candidate.GetTileEntity() == entity; });
+    const auto* view = FindTileEntityView(
+        [entity](TileEntityViewComponent& candidate) { return candidate.GetTileEntity() == entity; });
     return view ? SelectableOf(&view->node()) : nullptr;
 }
 
@@ -59,7 +55,7 @@ void WorldView::FindAndSetSelectionToEntities(const EntityList& entities, bool a
     }
     if (found.empty()) return;
     if (!additive) ClearSelection();
-    // TODO(village): Editor->AddSelections(found);
+    Editor->AddSelections(found);
 }
 
 void WorldView::SetSelectionToLastAddedItem() {
