@@ -12,6 +12,9 @@ EventCalendar::EventCalendar(GameConfigTo& content) {
     }
     for (ClanTournamentTemplate& tournament : content.clanTournaments) Add(tournament.startTime, tournament.endTime);
     for (ArmisticeTemplate& armistice : content.armistices) Add(armistice.startTime, armistice.endTime);
+    GlobalSettings& settings = *content.globalSettings;
+    if (settings.territoryWarEndUnixTime != 0)
+        Add(settings.territoryWarStartUnixTime, settings.territoryWarEndUnixTime);
 }
 
 void EventCalendar::Add(std::int64_t& start, std::int64_t& end, std::int64_t aftermath) {

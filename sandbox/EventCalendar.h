@@ -9,8 +9,8 @@ struct GameConfigTo;
 
 namespace bramble::sandbox {
 
-/// The dates of the content's contests, tournaments and armistices. Nobody publishes new events to a sandbox, so it
-/// plays the authored ones again and again; only their distances from one another count.
+/// The dates of the content's contests, tournaments, wars and armistices. Nobody publishes new events to a sandbox, so
+/// it plays the authored ones again and again; only their distances from one another count.
 class EventCalendar {
 public:
     explicit EventCalendar(GameConfigTo& content);

@@ -54,6 +54,7 @@ TEST_F(SandboxRealm, EventsOpenOnTheFirstLoginAndAgainOnceAllHaveEnded) {
     Realm realm(file);
     realm.content.contests.clear();
     realm.content.armistices.clear();
+    realm.content.globalSettings->territoryWarEndUnixTime = 0;
     realm.content.clanTournaments.resize(1);
     realm.content.clanTournaments[0].startTime = 5'000;
     realm.content.clanTournaments[0].endTime = 65'000;
