@@ -1,11 +1,17 @@
 #include "main/Features.h"
 
 #include "app/screens/AppScreens.h"
+#include "battle_ui/BattleScreens.h"
+#include "campaign/screens/CampaignScreens.h"
+#include "clans/screens/ClanScreens.h"
 #include "config/screens/LangFontResolver.h"
+#include "economy/screens/EconomyScreens.h"
 #include "platform/widgets/ScreenAnchor.h"
 #include "profile/screens/LoginScreens.h"
 #include "services/device/BrambleDevice.h"
 #include "services/screens/SoundEngine.h"
+#include "triggers/screens/TriggersScreens.h"
+#include "village/screens/VillageScreens.h"
 
 namespace bramble {
 namespace {
@@ -25,6 +31,12 @@ void InstallFeatures() {
     SoundEngine::Install();
     InstallAppScreens();
     InstallLoginScreens();
+    InstallCampaignScreens();
+    InstallTriggersScreens();
+    InstallBattleScreens();
+    InstallVillageScreens();
+    InstallEconomyScreens();
+    InstallClanScreens();
 }
 
 }  // namespace bramble

@@ -6,12 +6,20 @@
 #include "behaviours/building/StructureTileEntityComponent.h"
 #include "behaviours/village/VillagerEntityComponent.h"
 #include "config/EntityTemplate.h"
+#include "economy/costs/ConversionBuildingComponent.h"
+#include "economy/rewards/GachaComponent.h"
+#include "economy/screens/ConversionBuildingViewComponent.h"
+#include "economy/screens/rewards/GachaClaimComponent.h"
 #include "foundation/Logger.h"
 #include "views/entities/ProjectileViews.h"
 #include "views/entities/SpecialUnitViews.h"
 #include "views/entities/StructureViewComponent.h"
 #include "views/entities/TileEntityViewComponent.h"
 #include "views/entities/TroopViewComponent.h"
+#include "village/resources/GatherResourceComponent.h"
+#include "village/screens/GatherableComponent.h"
+#include "village/screens/ProductionViewComponent.h"
+#include "village/screens/editing/SelectableComponent.h"
 #include "world/TileEntity.h"
 
 namespace bramble {
@@ -54,18 +62,22 @@ void EntityViewFactory::AddBuildingParts(TileEntity& building, Node& view, TileW
     view.Add<StructureViewComponent>();
     if (IsFight(mode)) return;
 
-    [[maybe_unused]] const bool movable = mode == TileWorldMode::Canvas && (building.entityType != EntityType_Obstacle ||
-                                                                            GameManager::instance().editorMode);
-    // TODO(village): add a SelectableComponent to `view` and give it `movable`.
+    const bool movable = mode == TileWorldMode::Canvas &&
+                         (building.entityType != EntityType_Obstacle || GameManager::instance().editorMode);
+    view.Add<SelectableComponent>().IsMovable = movable;
 }
 
-void EntityViewFactory::AddEconomyParts([[maybe_unused]] TileEntity& entity, [[maybe_unused]] Node& view,
-                                        TileWorldMode mode) {
-    // TODO(village): with entity.GetProductionComponent(), add a ProductionViewComponent to `view` (every mode).
+void EntityViewFactory::AddEconomyParts(TileEntity& entity, Node& view, TileWorldMode mode) {
+    if (entity.GetProductionComponent() && !IsUnseen(entity, mode)) view.Add<ProductionViewComponent>();
     if (mode != TileWorldMode::Canvas) return;
-    // TODO(village): for each GatherResourceComponent in entity.resourceComponents, add and link a GatherableComponent.
-    // TODO(economy): with a ConversionBuildingComponent, add and link a ConversionBuildingViewComponent.
-    // TODO(economy): with a GachaComponent, add and link a GachaClaimComponent.
+    for (const auto& resource : entity.resourceComponents) {
+        if (auto* mine = dynamic_cast<GatherResourceComponent*>(resource.get()))
+            view.Add<GatherableComponent>().SetOwner(*mine);
+    }
+    if (auto* converter = entity.FindComponentType<ConversionBuildingComponent>()) {
+        view.Add<ConversionBuildingViewComponent>().owner = converter;
+    }
+    if (auto* chest = entity.FindComponentType<GachaComponent>()) view.Add<GachaClaimComponent>().owner = chest;
 }
 
 }  // namespace bramble

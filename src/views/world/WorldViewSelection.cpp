@@ -1,3 +1,5 @@
+#include "battle_ui/deploy/DirectionEditor.h"
+#include "triggers/screens/WorldUIPointer.h"
 #include "views/entities/TileEntityViewComponent.h"
 #include "views/world/WorldView.h"
 #include "village/screens/editing/WorldEditor.h"
@@ -7,13 +9,10 @@ namespace bramble {
 
 void WorldView::AddEditors() {
     Editor = &node().Add<WorldEditor>();
-    // TODO(battle_ui): DirectionEditor = &node().Add<bramble::DirectionEditor>();
+    DirectionEditor = &node().Add<bramble::DirectionEditor>();
 }
 
-WorldUIPointer* WorldView::GetOrCreateUIPointer() {
-    // TODO(triggers): return &node().GetOrAdd<WorldUIPointer>();
-    return nullptr;
-}
+WorldUIPointer* WorldView::GetOrCreateUIPointer() { return &node().GetOrAdd<WorldUIPointer>(); }
 
 SelectableComponent* WorldView::SelectableOf(const Node* view) const {
     return view ? view->Get<SelectableComponent>() : nullptr;

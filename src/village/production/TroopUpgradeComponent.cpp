@@ -13,6 +13,10 @@ namespace bramble {
 
 using ProductKind = TroopProductionUtils::ProductKind;
 
+TroopUpgradeComponent* TroopUpgradeComponent::Of(const TileEntity* building) {
+    return building ? dynamic_cast<TroopUpgradeComponent*>(building->GetProductionComponent()) : nullptr;
+}
+
 const EntityVariationTemplateWrapper* TroopUpgradeComponent::FindVariationToResearch(const std::string& variationType) {
     const auto* next = GameManager::profile()->GetNextTroopVariationByType(variationType);
     return next ? next : GameManager::gameConfig()->FindTroopVariationByTypeAndLevel(variationType, 1);

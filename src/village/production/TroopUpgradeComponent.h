@@ -19,6 +19,9 @@ public:
     TroopUpgradeComponent(int pUpgradeLevel, int queueLength)
         : ProductionComponent(queueLength), upgradeLevel(pUpgradeLevel) {}
 
+    // Null for no building, and for one that does no research.
+    static TroopUpgradeComponent* Of(const TileEntity* building);
+
     int GetLevel() const override { return upgradeLevel; }
     bool CanFinishCurrentItem() const override { return IsProducing(); }
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace bramble {
+
+void InstallEconomyScreens();
+
+}  // namespace bramble
