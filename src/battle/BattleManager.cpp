@@ -322,6 +322,8 @@ void BattleManager::ShowWinnersAndLosers() {
 void BattleManager::EntityDestroyed(TileEntity& entity) {
     destroyedEntities.push_back(&entity);
     const EntityType kind = entity.entityType;
+    if (entity.owner == Owner_Defence && entity.IsBuildingType())
+        lastBuildingDestroyPosition = entity.GetRenderPosition();
     if (entity.owner == Owner_Offence) {
         if (kind == EntityType_Unit) outcome->RecordAttackerTroopDeath(entity.Template()->id);
     } else if (!varrowModeStarted) {

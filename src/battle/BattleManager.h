@@ -188,6 +188,10 @@ public:
     std::vector<std::shared_ptr<BattleInput>> queuedInputs;
     /// Of both sides, in order of destruction.
     std::vector<TileEntity*> destroyedEntities;
+    /// Where a newly earned star flies from.
+    std::optional<Vector3> lastBuildingDestroyPosition;
+    /// For developers: from 1 up, the HUD shows this instead of the real destruction.
+    float cheatPercentageComplete = 0;
 
     TroopPool troopAvailability;
     TroopPool freeTroopAvailability;

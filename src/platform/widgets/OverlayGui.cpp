@@ -170,6 +170,12 @@ void OverlayGui::Label(const Rect& place, std::string_view text) {
     ImGui::End();
 }
 
+void OverlayGui::Box(const Rect& place, std::string_view text, float opacity) {
+    ImGui::GetBackgroundDrawList()->AddRectFilled({place.x, place.y}, {place.x + place.width, place.y + place.height},
+                                                  ImColor(0.0f, 0.0f, 0.0f, opacity));
+    Label(place, text);
+}
+
 bool OverlayGui::IsTyping() { return AppWide<Overlay>::Get().hasFrame && ImGui::GetIO().WantTextInput; }
 
 void OverlayGui::Step() { AppWide<Overlay>::Get().Step(); }

@@ -18,6 +18,8 @@ public:
     static bool Button(const Rect& place, std::string_view text);
     static void Label(const Rect& place, std::string_view text);
 
+    /// A text on a black box.
+    static void Box(const Rect& place, std::string_view text, float opacity);
     static bool IsTyping();
     /// For the frame loop.
     static void Step();

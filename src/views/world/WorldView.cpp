@@ -2,6 +2,7 @@
 
 #include "app/GameManager.h"
 #include "battle/BattleManager.h"
+#include "battle_ui/deploy/WorldNoDeployGrid.h"
 #include "campaign/NodeTemplateHelper.h"
 #include "config/FeatureFlags.h"
 #include "config/GameConfig.h"
@@ -125,7 +126,7 @@ void WorldView::setWorld(std::shared_ptr<GameWorld> shown) {
 void WorldView::AddNoDeployGrid() {
     Node& grid = node().AddChild("nodeploy");
     TileViewUtils::PushAwayFromCamera(grid, 120);
-    // TODO(battle_ui): grid.Add<WorldNoDeployGrid>();
+    grid.Add<WorldNoDeployGrid>();
 }
 
 void WorldView::SetBattleManager(std::shared_ptr<BattleManager> manager) {

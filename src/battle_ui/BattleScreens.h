@@ -1,0 +1,8 @@
+#pragma once
+
+namespace bramble {
+
+/// Installs the `BattlePresenter`.
+void InstallBattleScreens();
+
+}  // namespace bramble
