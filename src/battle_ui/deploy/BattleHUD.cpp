@@ -99,6 +99,7 @@ void BattleHUD::Start() {
     updateMusicFromState();
     UpdateResources(false);
     UpdateDestructionPercent(0);
+    if (starsComp) starsComp->SetStars(0);
     ShowDefender();
     UpdateHonorChangeText();
     SetDoneText("BattleHudBackText");
@@ -294,6 +295,7 @@ void BattleHUD::OnBattleStarted() {
 void BattleHUD::OnBattleFinished() {
     CancelRetreatQuestion();
     UIUtils::SetActiveIfExists(btnDone, false);
+    UpdateDestructionPercent(battleManager->GetPercentageComplete100());
 }
 
 float BattleHUD::PostBattleWait() const {

@@ -141,7 +141,9 @@ void BattleReplayPanel::FrameStep() {
 
 void BattleReplayPanel::UpdateDestruction(float percentage) {
     UIUtils::SetKey(lblComplete, "PercentageComplete", {{"percentage", std::to_string(TruncateToInt(percentage))}});
-    if (starsComp) starsComp->SetStars(battleManager->GetStarsEarned());
+    // The village is scored only when the fighting starts, and until then counts as wrecked.
+    if (starsComp)
+        starsComp->SetStars(battleManager->GetState() == BattleState_PreBattle ? 0 : battleManager->GetStarsEarned());
 }
 
 void BattleReplayPanel::UpdateLootLeft() {

@@ -1,0 +1,126 @@
+#include "battle/BattleOutcome.h"
+#include "battle_ui/results/BattleLogTableItem.h"
+#include "config/GameConfig.h"
+#include "config/Lang.h"
+#include "hud/village/ShieldPanels.h"
+#include "tests/support/screens/PanelFixture.h"
+#include "ui/Ui.h"
+
+namespace bramble {
+namespace {
+
+class DefenceLog : public PanelFixture {
+protected:
+    DefenceLog() { UseBuiltInContent(); }
+
+    BattleOutcome& AddAttack(const std::string& attacker, int hoursAgo) {
+        BattleOutcome& attack = *attacks.emplace_back(std::make_shared<BattleOutcome>());
+        attack.attackerClide = attack.attackerName = attacker;
+        attack.attackTime -= std::int64_t{hoursAgo} * 3'600'000;
+        attack.sequenceTime = std::to_string(hoursAgo);
+        attack.clientVersion = "15";
+        attack.contentVersion = content.Settings().battleContentVersion;
+        return attack;
+    }
+
+    void Open() {
+        Start();
+        profile().defendedBattles = attacks;
+        ViewAsset::Define("test/Log",
+                          R"(<View base="UI/kit/Dialog" size="820 520"><Use asset="UI/BattleLogPage"/></View>)");
+        RootUI::QueuePanelOnRoot("test/Log");
+        WaitForPanel();
+    }
+
+    std::vector<std::shared_ptr<BattleOutcome>> attacks;
+};
+
+TEST_F(DefenceLog, SaysSoWhenItIsEmpty) {
+    Open();
+    EXPECT_TRUE(Shows(Lang::GetString("BattleLogEmpty")));
+}
+
+TEST_F(DefenceLog, ListsTheNewestFirstAndRefillsItsRows) {
+    AddAttack("Old", 30).revenged = true;
+    BattleOutcome& worst = AddAttack("Thorne Blackstoat", 2);
+    worst.attackerClanName = "The Nettle Bed";
+    worst.percentageComplete = 64;
+    worst.castleDestroyed = worst.spentDonatedAttackingTroops = true;
+    worst.defenceTrophiesEarned = -18;
+    worst.defenceWarPointsEarned = -4;
+    worst.AddStolenResource(ResourceTypes::Solid, 12500, 1);
+    worst.troopsSpent = {{"TRP_swordsman_2", 24}, {"TRP_gone_1", 1}, {"HERO_commander_2", 300}, {"TRP_dragon_1", 3}};
+    worst.stolenCollectable =
+        RewardedCollectable{&content.document.collectableGroups.front().collectables.front(), true};
+    AddAttack("Middle", 5).troopsSpent = {{"TRP_archer_1", 7}};
+    Open();
+    Screenshot("battle_log");
+
+    EXPECT_EQ(TextOf("000000/solid"), "12,500");
+    EXPECT_TRUE(Find("000000/star2") && !Find("000000/star3"));
+    EXPECT_EQ(FindAll("troops/head").size(), 5u);
+    EXPECT_EQ(TextOf("000002/attacker"), "Old");
+    EXPECT_FALSE(Find("000002/revenge")->Get<SimpleButtonSymbol>()->Enabled);
+
+    Find("000000")->Get<BattleLogTableItem>()->PopulateWithBattle(attacks.back());
+    EXPECT_EQ(FindAll("troops/head").size(), 2u);
+    EXPECT_FALSE(Find("war") || Find("itemMark") || Find("item/sprite"));
+}
+
+TEST_F(DefenceLog, ExplainsAReplayOfAnotherVersion) {
+    BattleOutcome& attack = AddAttack("Pip", 1);
+    Open();
+    const struct {
+        const char *client, *content, *key;
+    } cases[] = {{"14", "1", "BattleReplayIsOldVersion"},
+                 {"16", "1", "BattleReplayIsNewVersion"},
+                 {"15", "other", "BattleReplayIsOldVersion"},
+                 {"beta", "1", "BattleReplayIsOldVersion"}};
+    for (const auto& given : cases) {
+        EXPECT_FALSE(log->Has(ErrorCode::REPLAY_VERSION_ERROR));
+        attack.clientVersion = given.client;
+        attack.contentVersion = given.content;
+        Click("replay");
+        EXPECT_TRUE(Shows(Lang::GetString(given.key))) << given.client;
+        Click("ok");
+    }
+    EXPECT_TRUE(log->Has(ErrorCode::REPLAY_VERSION_ERROR));
+    EXPECT_FALSE(screen.covered);
+}
+
+TEST_F(DefenceLog, ARefusedRevengeEndsTheCoverEvenWithTheLogGone) {
+    AddAttack("Pip", 1);
+    Open();
+    answerRequests = false;
+    Click("revenge");
+    EXPECT_TRUE(screen.covered);
+    RootUI::ClearAllPanels();
+    Frames(3);
+    server.AnswerAll();
+    EXPECT_FALSE(screen.covered);
+    EXPECT_TRUE(Shows(Lang::GetString("BattleLogHUDErrorDialog")));
+}
+
+TEST_F(DefenceLog, RevengeAsksAboutTheShieldAndThenStartsTheBattle) {
+    AddAttack("Pip", 1);
+    server.On(ReqRepType::AttackPlayer, [](const BaseReq& request, BaseResp& response) {
+        EXPECT_EQ(request.reqAttackPlayer->sequenceTime, "1");
+        RespAttackPlayer& answer = response.respAttackPlayer.Ensure();
+        answer.canBeAttacked = true;
+        answer.playerRival.Ensure().playerState = PlayerState("Pip");
+        AddBuilding(*answer.playerRival->playerState, "BLD_castle_1", {20, 20});
+    });
+    state.profile->level = 8;
+    Open();
+    profile().SetShield(60);
+    Click("revenge");
+    ASSERT_TRUE(Current<ShieldAreYouSurePanel>());
+    EXPECT_FALSE(screen.covered);
+    Current<ShieldAreYouSurePanel>()->OnYesClicked();
+    Frames(3);
+    EXPECT_EQ(GameManager::activeWorld()->ownersProfile->clide, "Pip");
+    EXPECT_LT(profile().GetShieldRemaining(), TimeSpan::Zero());
+}
+
+}  // namespace
+}  // namespace bramble

@@ -1,0 +1,151 @@
+#include "app/Navigation.h"
+#include "army/perks/UserSkillPoints.h"
+#include "battle/BattleOutcome.h"
+#include "battle_ui/results/BattleResultSlides.h"
+#include "config/GameConfig.h"
+#include "tests/battle_ui/RaidFixture.h"
+#include "tests/support/screens/PanelFixture.h"
+#include "ui/Ui.h"
+#include "ui/bars/FromTooProgressBar.h"
+
+namespace bramble {
+namespace {
+
+using testing::ElementsAre;
+using BattleHud = RaidFixture;
+using BattleResult = RaidFixture;
+
+TEST_F(BattleHud, ShowsTheStakesAndLetsThePlayerSkipOrGoBack) {
+    Raid();
+    const std::string first = TextOf("opponent/name");
+    EXPECT_EQ(first, world().ownersProfile->username());
+    EXPECT_EQ(TextOf("honour/win"), std::to_string(static_cast<int>(world().honourGain)));
+    EXPECT_EQ(TextOf("honour/lose"), std::to_string(static_cast<int>(-world().honourLoss)));
+    EXPECT_FALSE(Find("faster") || Find("war") || Find("skill") || Find("star1"));
+
+    const Ref<GameWorld> skipped = world();
+    Click("next");
+    WaitFor([&] { return &world() != skipped.Get(); });
+    WaitForWorld(TileWorldMode::Battle);
+    EXPECT_NE(TextOf("opponent/name"), first);
+    EXPECT_FALSE(battle().paused);
+
+    Click("done");
+    WaitForVillage();
+    EXPECT_THAT(gateway().Audits(AuditChangeType::BattleStartType), testing::IsEmpty());
+    EXPECT_EQ(profile().GetTroopTypeCount("swordsman"), 12);
+}
+
+TEST_F(BattleHud, TheRetreatQuestionGoesWhenTheBattleEndsByItself) {
+    Raid();
+    TapTile(kMeadow);
+    Run(0.3f);
+    Click("done");
+    Screenshot("battle_retreat");
+    battle().EndBattleNow();
+    Run(1);
+    EXPECT_FALSE(Current<BasicDialog>() || battle().UserExited || result());
+
+    TapTile(kMeadow);
+    EXPECT_EQ(Drops(), 1);
+    WaitFor(result, config().globalSettings().postBattleDisplayDelay);
+}
+
+TEST_F(BattleResult, ALostNodeCanBeTriedAgainButAWonOneCannot) {
+    SetTroops("swordsman", 20);
+    FightAt("n01");
+    TapTile(kMeadow);
+    Run(0.3f);
+    Retreat();
+    Run(1.2f);
+    Screenshot("battle_result_lost");
+    EXPECT_TRUE(Shows(Lang::GetString("BattleResultsOverlayFailedText!")));
+    EXPECT_FALSE(Find("summary/honour"));
+    EXPECT_EQ(game().navigation->ContextValue, "0");
+
+    Click("retry");
+    WaitFor([] { return !result(); });
+    WaitForWorld(TileWorldMode::Battle);
+    TapTile(kMeadow);
+    Hold(kMeadow, 3);
+    LetGo(kMeadow);
+    WaitForResult();
+    Screenshot("battle_result_node");
+    EXPECT_EQ(FindAll("summary/star3").size(), 1u);
+    EXPECT_FALSE(Find("retry"));
+    EXPECT_EQ(result()->numOfSlides, 1);
+}
+
+class Carousel : public RaidFixture {
+protected:
+    /// The summary, a keepsake and the skill experience.
+    void SetUp() override {
+        SetFlag(FeatureFlags::EarningSkillXP, true);
+        PlayAs("hazel");
+        AddBuilding("BLD_kamiTree_1");
+        SetTroops("oni", 12, 3);
+        Raid();
+        TapTile({20, 1});
+        Click(Slot("TRP_oni_3").node());
+        Hold({20, 1}, 2);
+        LetGo({20, 1});
+        battle().speedMultiplier = 4;
+        WaitFor([] { return battle().GetState() == BattleState_PostBattle; }, 120);
+        battle().outcome->stolenCollectable =
+            RewardedCollectable{&content.collectableGroups.front().collectables.front()};
+        WaitFor(result);
+        Frames(2);
+        ASSERT_EQ(result()->numOfSlides, 3);
+    }
+};
+
+TEST_F(Carousel, TurnsToAndFroAndWaitsForTheSkillSlide) {
+    std::vector<int> seen;
+    Run(2);
+    for (int turn = 0; turn < 7; ++turn) {
+        if (turn < 3) Screenshot("battle_slide_" + std::to_string(turn));
+        seen.push_back(result()->currentSlideIndex);
+        Run(4);
+    }
+    EXPECT_THAT(seen, ElementsAre(0, 1, 2, 2, 1, 0, 1));
+}
+
+TEST_F(Carousel, ATouchStopsItAndAFlickTurnsIt) {
+    Run(1);
+    for (const auto& [pixels, slide] : {std::pair(-40.0f, 0), {-90, 1}, {-500, 2}, {90, 1}}) {
+        Drag({700, 420}, {700 + pixels, 420});
+        Run(5);
+        EXPECT_EQ(result()->currentSlideIndex, slide) << pixels;
+    }
+    EXPECT_NEAR(PointOf(*Find("itemSlide")).x, 640, 1);
+}
+
+TEST_F(PanelFixture, TheSkillSlideFillsItsBarOnceForEachPoint) {
+    UseBuiltInContent();
+    Start();
+    profile().OnFinishBuildOrUpgrade(Place("BLD_kamiTree_1", {3, 3}));
+    // The first points cost 20, 30 and 40.
+    profile().SkillPoints().SkillXp = 5;
+    const auto outcome = std::make_shared<BattleOutcome>();
+    outcome->skillXpEarned = 55;
+    profile().SkillPoints().ProcessBattleOutcomeAsAttacker(*outcome);
+    auto& slide = *RootUI::Add<BattleResultSkillXpSlide>("UI/battle/SkillSlide");
+    slide.battleOutcome = outcome;
+    EXPECT_EQ(TextOf("remaining"), "15");
+
+    std::vector<std::string> goals;
+    const auto isComplete = [&] {
+        const std::string goal = Find("tooLabel")->Get<LabelWidget>()->text;
+        if (goals.empty() || goals.back() != goal) goals.push_back(goal);
+        return slide.SlideComplete;
+    };
+    ASSERT_TRUE(RunUntil(isComplete, 17));
+    EXPECT_THAT(goals, ElementsAre("1", "2", "3"));
+    EXPECT_EQ(TextOf("remaining"), "30");
+    const auto& points = *Find("points")->Get<FromTooProgressBarSymbol>();
+    EXPECT_FLOAT_EQ(points.Value, 0.25f);
+    EXPECT_EQ(points.ProgressBar->SliderForegroundSprite->Alpha(), 1);
+}
+
+}  // namespace
+}  // namespace bramble
