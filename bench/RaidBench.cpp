@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "bench/RaidPlan.h"
 #include "foundation/Application.h"
 #include "platform/system/Files.h"
 #include "tests/battle/RaidStage.h"
@@ -12,7 +13,6 @@ namespace bramble {
 namespace {
 
 constexpr int frames = 3600;
-constexpr int framesOfDropping = 1200;
 
 /// Hit points are raised with the size of the army, so that buildings keep falling and both sides last to the end.
 void InstallSturdyContent(int troops) {
@@ -23,40 +23,12 @@ void InstallSturdyContent(int troops) {
     content.Install();
 }
 
-/// 81 buildings, 27 of them defences, inside a ring of walls and behind two more rows: 208 walls in all.
-PlayerStateTO WalledVillage() {
-    PlayerStateTO village = RaidStage::NewPlayer("defender");
-    const char* defences[] = {"DEF_cannon_1", "DEF_mortar_1", "DEF_cannon_2", "DEF_scatter_1"};
-    const char* others[] = {"BLD_solidMine_1", "BLD_carpenter_1", "BLD_liquidMine_1"};
-    for (int i = 0; i < 81; ++i) {
-        const char* kind = (i + i / 9) % 3 == 0 ? defences[i % 4] : others[i / 3 % 3];
-        RaidStage::AddBuilding(village, kind, {8 + i % 9 * 3, 8 + i / 9 * 3});
-    }
-    for (int at = 5; at < 36; ++at) {
-        for (const TilePosition tile : {TilePosition(at, 5), {36, at}, {at + 1, 36}, {5, at + 1}}) {
-            RaidStage::AddBuilding(village, "BLD_wall_1", tile);
-        }
-    }
-    for (int x = 7; x < 35; ++x) {
-        for (const int y : {13, 22, 28}) RaidStage::AddBuilding(village, "BLD_wall_1", {x, y});
-    }
-    return village;
-}
-
 BattleReplayTO MixedRaid(int troops, const char* support) {
-    const char* types[] = {"swordsman", "archer", "swordsman", "archer", "tank",
-                           "ninja",     support,  "master",    "mongol", "flyer"};
     BattleReplayTO replay;
     replay.attackerState = RaidStage::NewPlayer("attacker");
-    replay.defenderState = WalledVillage();
-    for (int i = 0; i < troops; ++i) {
-        const int along = 2 + i * 7 % 38;
-        const TilePosition edges[] = {{along, 1}, {40, along}, {along, 40}, {1, along}};
-        AddUnitBattleInput drop(std::string("TRP_") + types[i % 10] + "_1", "", edges[i / 10 % 4], false,
-                                SpendTroopType::Regular);
-        drop.frameNumber = 1 + i * framesOfDropping / troops;
-        replay.battleInputs.push_back(drop.PopulateToTransferObject());
-    }
+    replay.defenderState = WalledVillage({"DEF_cannon_1", "DEF_mortar_1", "DEF_cannon_2", "DEF_scatter_1"},
+                                         {"BLD_solidMine_1", "BLD_carpenter_1", "BLD_liquidMine_1"}, "BLD_wall_1");
+    replay.battleInputs = MixedDrops(troops, support, "flyer");
     return replay;
 }
 

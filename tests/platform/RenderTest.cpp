@@ -83,6 +83,17 @@ TEST_F(Rendering, NeighboursWithOnePaintShareABatchAndHiddenOnesCostNothing) {
     EXPECT_EQ(list.Vertices().size(), 51u * 4);
 }
 
+TEST_F(Rendering, BatchesMergeOnlyAcrossWhatTheyDoNotOverlap) {
+    const auto batchesWithGreyAt = [this](const std::string& at) {
+        Show(Square(R"(color="0 0 1" scale="0.2")") + Square(R"(shader="BWShader" scale="0.2" at=")" + at + "\"") +
+             Square(R"(color="1 0 0" scale="0.2")"));
+        EXPECT_THAT(Screenshot().PixelAt(50, 50), Looks(Color::Red()));
+        return Renderer::Get().BatchCount();
+    };
+    EXPECT_EQ(batchesWithGreyAt("0 0"), 3);
+    EXPECT_EQ(batchesWithGreyAt("4 4"), 2);
+}
+
 TEST_F(Rendering, TintsBlendAndSaturate) {
     const std::pair<const char*, Color> cases[] = {
         {R"(color="1 0 0 0.5")", {0.5f, 0, 0.5f}},

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/render/Material.h"
 
@@ -20,6 +21,46 @@ Rect Overlap(const Rect& a, const Rect& b) {
             std::max(std::min(a.MaxY(), b.MaxY()) - low.y, 0.0f)};
 }
 
+/// For each small square of the target, the last batch that draws in it.
+class Coverage {
+public:
+    explicit Coverage(Vector2 targetSize)
+        : columns(CellsAcross(targetSize.x)), rows(CellsAcross(targetSize.y)), cells(columns * rows) {}
+
+    std::size_t LastBatchIn(const Rect& area) {
+        std::uint32_t last = 0;
+        ForEachRow(area, [&last](std::span<std::uint32_t> row) { last = std::max(last, std::ranges::max(row)); });
+        return last;
+    }
+
+    void Cover(const Rect& area, std::size_t batch) {
+        ForEachRow(
+            area, [batch](std::span<std::uint32_t> row) { std::ranges::fill(row, static_cast<std::uint32_t>(batch)); });
+    }
+
+private:
+    static constexpr float kCellPixels = 8;
+
+    static std::size_t CellsAcross(float pixels) {
+        return static_cast<std::size_t>(std::max(pixels, 0.0f) / kCellPixels) + 1;
+    }
+    static std::size_t CellOf(float pixel, std::size_t count) {
+        return pixel > 0 ? static_cast<std::size_t>(std::min(pixel / kCellPixels, static_cast<float>(count - 1))) : 0;
+    }
+
+    template <class Visitor>
+    void ForEachRow(const Rect& area, Visitor visit) {
+        const std::size_t left = CellOf(area.x, columns);
+        const std::size_t width = std::max(CellOf(area.MaxX(), columns), left) - left + 1;
+        for (std::size_t row = CellOf(area.y, rows), top = CellOf(area.MaxY(), rows); row <= top; ++row) {
+            visit(std::span(cells).subspan(row * columns + left, width));
+        }
+    }
+
+    std::size_t columns, rows;
+    std::vector<std::uint32_t> cells;
+};
+
 }  // namespace
 
 void DrawList::Begin(const Affine& worldToPixels, int width, int height) {
@@ -32,6 +73,7 @@ void DrawList::Begin(const Affine& worldToPixels, int width, int height) {
     vertices.clear();
     indices.clear();
     batches.clear();
+    pieces.clear();
 }
 
 void DrawList::AddQuad(const Affine& toWorld, const Rect& area, const Rect& uv, Color color, Paint paint) {
@@ -87,8 +129,10 @@ bool DrawList::Append(const Affine& toWorld, std::span<const Vertex> points, con
         anyShows = anyShows || vertices.back().color.a > 0;
     }
     const Rect window = clip ? clip->pixels : Rect{0, 0, targetSize.x, targetSize.y};
-    if (anyShows && high.x > window.x && low.x < window.MaxX() && high.y > window.y && low.y < window.MaxY())
+    if (anyShows && high.x > window.x && low.x < window.MaxX() && high.y > window.y && low.y < window.MaxY()) {
+        pieces.push_back({.bounds = Between(low, high)});
         return true;
+    }
     vertices.resize(first);
     return false;
 }
@@ -97,9 +141,45 @@ void DrawList::ExtendBatch(const Paint& paint, std::size_t firstVertex, std::siz
     if (batches.empty() || batches.back().paint != paint || batches.back().clip != clip) {
         batches.push_back({paint, clip, static_cast<std::uint32_t>(indices.size() - indexCount)});
     }
+    Piece& piece = pieces.back();
+    piece.batch = batches.size() - 1;
+    piece.indexCount = static_cast<std::uint32_t>(indexCount);
+    piece.firstIndex = static_cast<std::uint32_t>(indices.size() - indexCount);
+
     Batch& batch = batches.back();
     batch.indexCount += static_cast<std::uint32_t>(indexCount);
     for (std::size_t i = firstVertex; i < vertices.size() && batch.solid; ++i) batch.solid = vertices[i].color.a >= 1;
+}
+
+// A world is sorted by depth, so its atlas pages take turns all the way down the screen.
+void DrawList::MergeBatches() {
+    if (batches.size() < 3) return;
+    Coverage coverage(targetSize);
+    std::vector<Batch> merged;
+    for (Piece& piece : pieces) {
+        const Batch& own = batches[piece.batch];
+        piece.batch = coverage.LastBatchIn(piece.bounds);
+        while (piece.batch < merged.size() &&
+               (merged[piece.batch].paint != own.paint || merged[piece.batch].clip != own.clip))
+            ++piece.batch;
+        if (piece.batch == merged.size()) merged.push_back({own.paint, own.clip});
+        merged[piece.batch].indexCount += piece.indexCount;
+        merged[piece.batch].solid &= own.solid;
+        coverage.Cover(piece.bounds, piece.batch);
+    }
+
+    std::uint32_t next = 0;
+    for (Batch& batch : merged) batch.firstIndex = std::exchange(next, next + std::exchange(batch.indexCount, 0));
+    std::vector<std::uint32_t> gathered(indices.size());
+    for (const Piece& piece : pieces) {
+        Batch& batch = merged[piece.batch];
+        std::copy_n(indices.begin() + piece.firstIndex, piece.indexCount,
+                    gathered.begin() + batch.firstIndex + batch.indexCount);
+        batch.indexCount += piece.indexCount;
+    }
+    indices = std::move(gathered);
+    batches = std::move(merged);
+    pieces.clear();
 }
 
 }  // namespace bramble

@@ -61,6 +61,10 @@ public:
     void Clip(const Affine& toWorld, const Rect& area, Vector2 softness = {0, 0});
     void Unclip() { clip.reset(); }
 
+    /// Moves geometry back into earlier batches with its paint wherever nothing drawn in between overlaps it, which
+    /// leaves the picture as it is. Call it once, when everything has been added.
+    void MergeBatches();
+
     const Affine& WorldToPixels() const { return toPixels; }
     /// A space whose x and y are target pixels, for geometry that is laid out on the screen.
     Affine PixelsToWorld() const { return toPixels.Inverse(); }
@@ -74,6 +78,14 @@ public:
     const std::vector<Batch>& Batches() const { return batches; }
 
 private:
+    /// What one call added.
+    struct Piece {
+        std::size_t batch = 0;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+        Rect bounds;
+    };
+
     bool Append(const Affine& toWorld, std::span<const Vertex> points, const Paint& paint);
     void ExtendBatch(const Paint& paint, std::size_t firstVertex, std::size_t indexCount);
 
@@ -84,6 +96,7 @@ private:
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
+    std::vector<Piece> pieces;
 };
 
 }  // namespace bramble

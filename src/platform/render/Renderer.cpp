@@ -38,6 +38,7 @@ Image Renderer::Screenshot() {
 
 void Renderer::DrawCamera(const Camera& camera, Texture* destination) {
     camera.Collect(list);
+    list.MergeBatches();
     batchCount += static_cast<int>(list.Batches().size());
     Texture* canvas = camera.fullScreenPass ? &Scratch(camera.PixelWidth(), camera.PixelHeight()) : destination;
     // The screen has no alpha.

@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "behaviours/buffs/Buff.h"
 #include "behaviours/buffs/BuffStatusFlags.h"
+#include "foundation/AppWide.h"
 #include "foundation/Time.h"
 #include "platform/system/Sound.h"
+#include "triggers/screens/WorldUIPointer.h"
 #include "views/ViewSupport.h"
 #include "views/entities/TileEntityViewComponent.h"
 #include "views/entities/TroopViewComponent.h"
@@ -24,6 +27,16 @@ float Triangle(double counts, int period) {
 
 bool AnyBuff(const TileEntity& entity, bool (*test)(const Buff*)) {
     return std::ranges::any_of(entity.activeBuffs, [test](const auto& buff) { return test(buff.get()); });
+}
+
+/// One material for each look, so that an army that wears it is still drawn together.
+std::shared_ptr<Material> SharedMaterial(const Shader* shader) {
+    struct Materials {
+        std::map<const Shader*, std::shared_ptr<Material>> byShader;
+    };
+    std::shared_ptr<Material>& material = AppWide<Materials>::Get().byShader[shader];
+    if (!material) material = Material::Create(shader);
+    return material;
 }
 
 }  // namespace
@@ -79,7 +92,7 @@ void TileEntityViewComponent::HighlightForRequirementsSystem() {
     DoTint({0.8f, 0.7f, 0.1f, 1}, 0.1f, 0.4f, 0.1f, 5);
     WorldView* view = WorldView::current();
     if (!view) return;
-    // TODO(triggers): view->GetOrCreateUIPointer()->PointToEntityForTime(GetTileEntity(), 3);
+    view->GetOrCreateUIPointer()->PointToEntityForTime(GetTileEntity(), 3);
     view->ClearSelection();
 }
 
@@ -169,7 +182,7 @@ void TileEntityViewComponent::ApplyFrostShader(bool withMessage) {
 
     nonFrostShader = &BaseAnimation->GetShader();
     frozenSprites.clear();
-    const auto material = Material::Create(frost);
+    const auto material = SharedMaterial(frost);
     material->SetTexture("_FrostTex", Texture::Load("Frost"));
     ForEachBaseAndOverlayViewObject([&](Node& part) {
         auto* sprite = part.Get<WorldSprite>();
@@ -199,7 +212,7 @@ bool TileEntityViewComponent::UseSpecialShader() {
 
 void TileEntityViewComponent::ApplySpecialShader() {
     if (!specialMaterial) {
-        if (const Shader* shader = Shader::Find(specialShaderName)) specialMaterial = Material::Create(shader);
+        if (const Shader* shader = Shader::Find(specialShaderName)) specialMaterial = SharedMaterial(shader);
     }
     if (BaseAnimation && specialMaterial) BaseAnimation->material = specialMaterial;
 }

@@ -104,8 +104,12 @@ void CrewedVehicleView::Show(const std::string& play, Vector3 velocity) {
     active = &*std::ranges::find(variants, TileViewUtils::GetFacingSuffix(velocity), &Variant::suffix);
     for (const Variant& variant : variants) variant.root->SetActive(&variant == active);
     SetWalking(play.find("walk") != std::string::npos);
-    const std::string clip = CrewClipStem(play) + active->suffix;
+    const std::string stem = CrewClipStem(play);
     for (const auto& figure : active->crew) {
+        // Most troops are drawn only from the front and the back.
+        std::string clip = stem + active->suffix;
+        if (!figure->HasClip(clip))
+            clip = stem + std::string(TileViewUtils::GetFacingSuffixFromSupportedDirections(velocity, "b"));
         // A moving unit asks at every turn, and the crew would never get past its first frame.
         if (figure->ClipName() != clip || !figure->IsPlaying()) TileViewUtils::SetAnimationClipName(*figure, clip);
     }

@@ -1,12 +1,12 @@
 #include "views/world/TileWorldBackground.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "app/GameManager.h"
 #include "config/GameConfig.h"
 #include "foundation/Constants.h"
 #include "foundation/Logger.h"
-#include "foundation/StringUtils.h"
 #include "platform/render/Picture.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/ComponentType.h"
@@ -34,7 +34,9 @@ bool IsBuiltIn(const HomelandTemplate& homeland) {
 
 bool CanAffordEffects() { return !BrambleDevice::IsLowPerformance() && !BrambleDevice::IsLowMemory(); }
 
-const std::string& Or(const std::string& given, const std::string& fallback) { return given.empty() ? fallback : given; }
+const std::string& Or(const std::string& given, const std::string& fallback) {
+    return given.empty() ? fallback : given;
+}
 
 JPGAlphaTexture LoadPair(const std::string& path, const std::string& fallback) {
     JPGAlphaTexture pair = SpritesLibrary::LoadJPGTextureWithAlpha(path);
@@ -109,11 +111,12 @@ void TileWorldBackground::SetDefaultByNames(std::string border, std::string grou
 }
 
 Color TileWorldBackground::HexToColor(const std::string& hex) const {
-    try {
-        return hex.empty() ? DefaultColor : StringUtils::GetColorFromHexString(hex.substr(0, 6));
-    } catch (const FormatError&) {
-        return DefaultColor;
-    }
+    constexpr std::size_t kDigits = 6;
+    unsigned rgb = 0;
+    const char* end = std::from_chars(hex.data(), hex.data() + std::min(hex.size(), kDigits), rgb, 16).ptr;
+    if (static_cast<std::size_t>(end - hex.data()) != kDigits) return DefaultColor;
+    const auto channel = [rgb](int shift) { return static_cast<float>((rgb >> shift) & 0xff) / 255; };
+    return {channel(16), channel(8), channel(0), 1};
 }
 
 void TileWorldBackground::Load() {

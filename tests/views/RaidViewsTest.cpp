@@ -1,0 +1,232 @@
+#include "platform/render/Picture.h"
+#include "tests/views/WorldViewFixture.h"
+#include "views/entities/DefenceViews.h"
+#include "views/entities/ProjectileViews.h"
+#include "views/entities/SpecialUnitViews.h"
+#include "views/entities/TroopViewComponent.h"
+#include "views/entities/VehicleViews.h"
+
+namespace bramble {
+namespace {
+
+class RaidViews : public WorldViewFixture {
+protected:
+    RaidViews() { AddBuilding(defender, "BLD_castle_1", {20, 20}); }
+
+    /// Shows the raid, up to the moment when an entity of that type is on screen.
+    TileEntity& ShowRaidUntil(const std::string& type) {
+        ShowRaidOn(defender);
+        return WaitFor(type);
+    }
+
+    TileEntity& WaitFor(const std::string& type) {
+        EXPECT_TRUE(RunUntil([&] { return Shown(type) != nullptr; }, 20)) << type;
+        return *Ref(Shown(type));
+    }
+
+    PlayerStateTO defender = PlayerState("defender");
+};
+
+/// Who is where and how healthy.
+std::string Standing(const BattleManager& battle) {
+    std::string text;
+    battle.world->tilemap->ForEachEntity([&](TileEntity* entity) {
+        const Vector2 at = entity->GetFullTilePosition();
+        text += fmt::format("{} {} {} {}\n", entity->Template()->id, at.x, at.y, entity->GetHealth());
+    });
+    return text;
+}
+
+TEST_F(RaidViews, ARaidComesOutTheSameWithAndWithoutViews) {
+    int column = 8;
+    for (const char* type :
+         {"swordsman", "archer", "tank", "ninja", "master", "oni", "dragon", "raiser", "healer", "assassin"}) {
+        for (int copy = 0; copy < 3; ++copy) Drop(std::string("TRP_") + type + "_3", {++column, 1});
+    }
+    ShowRaidOn(Rival("thorne"));
+    ASSERT_TRUE(RunUntil([] { return view().battleManager()->frameCount >= 400; }, 40));
+    const int frames = view().battleManager()->frameCount;
+    const std::string seen = Standing(*view().battleManager());
+    view().DestroySelf();
+    Frame();
+
+    const auto unseen = RaidStage::Watch(raid);
+    while (unseen->frameCount < frames) RaidStage::Tick(*unseen);
+    EXPECT_EQ(Standing(*unseen), seen);
+}
+
+TEST_F(RaidViews, ATroopFacesItsPathAndMovesEveryFrame) {
+    Drop("TRP_swordsman_1", {38, 21});
+    TileEntity& mouse = ShowRaidUntil("swordsman");
+    Run(1.5f);
+    EXPECT_EQ(BodyOf(mouse).ClipName(), "swordsman_1_walk_b");
+    EXPECT_LT(BodyOf(mouse).scale.x, 0);
+    for (int frame = 0; frame < 12; ++frame) {
+        const Vector3 before = ViewOf(mouse).node().Position();
+        Frame();
+        EXPECT_NEAR((ViewOf(mouse).node().Position() - before).Magnitude(), 2 * kFrameSeconds, 0.012f) << frame;
+    }
+
+    ASSERT_TRUE(RunUntil([&] { return sound.Count("small_attack") == 1; }));
+    EXPECT_EQ(BodyOf(mouse).ClipName(), "swordsman_1_attack1_b");
+}
+
+TEST_F(RaidViews, ABuildingsBarShrinksAndItsRubbleStays) {
+    AddBuilding(defender, "BLD_carpenter_1", {6, 6});
+    Drop("TRP_swordsman_1", {3, 6});
+    const Ref<Node> hut = &ViewOf(ShowRaidUntil("carpenter")).node();
+    EXPECT_FALSE(hut->FindChild("healthbar"));
+    ASSERT_TRUE(RunUntil([&] { return hut->FindChild("building_damaged") != nullptr; }, 20));
+    Frame();
+    const auto& bar = *hut->FindChild("healthbar")->Get<WorldSprite>();
+    EXPECT_EQ(bar.SpriteName(), "healthbar_def");
+    EXPECT_FLOAT_EQ(bar.scale.x, Shown("carpenter")->HealthRatio());
+
+    ASSERT_TRUE(RunUntil([&] { return !hut; }));
+    EXPECT_EQ(Effects("building_destroy"), 1);
+    Run(4);
+    EXPECT_EQ(Effects("building_destroy"), 0);
+    EXPECT_EQ(view().node().FindChild("ground/destroyed")->Get<WorldSprite>()->SpriteName(), "rubble_2");
+}
+
+TEST_F(RaidViews, ACannonAimsAtItsTargetAndAnArrowPointsAlongItsFlight) {
+    AddBuilding(defender, "DEF_cannon_1", {28, 10});
+    AddBuilding(defender, "DEF_archertower_1", {28, 14});
+    Drop("TRP_tank_1", {36, 11});
+    ShowRaidUntil("pea");
+    const auto& barrel = *ViewOf(*Shown("cannon")).node().Get<CannonAnimationView>()->CannonAnimation;
+    Frame();
+    EXPECT_EQ(barrel.CurrentFrame(), 3);
+    EXPECT_LT(barrel.scale.x, 0);
+
+    TileEntity& arrow = WaitFor("arrow");
+    Frames(6);
+    EXPECT_GT(Vector3::Dot(-ViewOf(arrow).node().Up(), arrow.GetRenderVelocity().Normalized()), 0.99f);
+    LookAt({31, 13}, 5);
+    Screenshot("world_shots");
+}
+
+TEST_F(RaidViews, ATrapIsUnseenUntilItSprings) {
+    AddBuilding(defender, "TRAP_trap_1", {16, 21}).trapChargesRemaining = 1;
+    Drop("TRP_tank_1", {11, 21});
+    const Ref<SpriteAnimator> puffball = &BodyOf(ShowRaidUntil("trap"));
+    WaitFor("tank");
+    Run(0.5f);
+    EXPECT_FALSE(puffball->IsRunning());
+    ASSERT_TRUE(RunUntil([&] { return sound.Count("trap_active") == 1; }));
+    EXPECT_TRUE(puffball->IsRunning());
+    EXPECT_EQ(puffball->ClipName(), "trap_1_active_f");
+}
+
+TEST_F(RaidViews, AFreezeStopsTheClipAndTheFlamesButAChillOnlyChangesTheLook) {
+    Drop("TRP_oni_1", {3, 21});
+    TileEntity& demon = ShowRaidUntil("oni");
+    const auto& flames = *ViewOf(demon).node().Get<FireDemonViewComponent>();
+    demon.ApplyBuff("frozen", 1);
+    Run(0.5f);
+    EXPECT_TRUE(BodyOf(demon).IsPaused());
+    EXPECT_EQ(BodyOf(demon).GetShader().name, "FrostShader");
+    EXPECT_FALSE(flames.FireHigh->IsActiveSelf());
+
+    Run(1);
+    EXPECT_FALSE(BodyOf(demon).IsPaused());
+    EXPECT_FALSE(BodyOf(demon).material);
+    EXPECT_TRUE(flames.FireHigh->IsActiveSelf());
+
+    demon.ApplyBuff("chilled", 1);
+    Run(0.5f);
+    EXPECT_FALSE(BodyOf(demon).IsPaused());
+    EXPECT_EQ(BodyOf(demon).GetShader().name, "FrostShader");
+
+    ASSERT_TRUE(RunUntil([&] { return flames.node().FindDescendant("fire_breath") != nullptr; }, 20));
+    EXPECT_GT(flames.node().FindDescendant("fire_breath")->Forward().x, 0.8f);
+    Run(0.35f);
+    LookAt({20, 21}, 5);
+    Screenshot("world_breath");
+}
+
+TEST_F(RaidViews, ABuffsIconAndEffectLastAsLongAsItDoes) {
+    Drop("TRP_swordsman_1", {3, 21});
+    TileEntity& mouse = ShowRaidUntil("swordsman");
+    const Node& figure = ViewOf(mouse).node();
+    mouse.ApplyBuff("haste", 1);
+    Run(0.5f);
+    EXPECT_EQ(figure.FindChild("Buff")->Get<WorldSprite>()->SpriteName(), "buff_haste");
+    EXPECT_TRUE(figure.FindChild("buff_haste"));
+    Run(1.5f);
+    EXPECT_FALSE(figure.FindChild("Buff"));
+    EXPECT_FALSE(figure.FindChild("buff_haste"));
+}
+
+TEST_F(RaidViews, ABoltSpansFromTheLanternToItsTargetAndGoes) {
+    AddBuilding(defender, "DEF_lantern_1", {12, 20});
+    Drop("TRP_tank_1", {6, 21});
+    ShowRaidUntil("tank");
+    ASSERT_TRUE(RunUntil([] { return Effects("bolt") > 0; }));
+    Frames(3);
+    const Ref<LighteningView> bolt = Stage::Get().FindComponent<LighteningView>();
+    ASSERT_TRUE(bolt);
+    const Vector3 farEnd = bolt->Line->LocalToWorld({0, -1, 0});
+    EXPECT_LT(Vector2::Distance(farEnd.XZ(), Shown("lantern")->GetRenderPosition().XZ()), 1);
+    EXPECT_LT(Vector2::Distance(bolt->Line->Position().XZ(), Shown("tank")->GetRenderPosition().XZ()), 1);
+    LookAt({10, 21}, 5);
+    Screenshot("world_bolt");
+    Run(1.1f);
+    EXPECT_FALSE(bolt);
+}
+
+class VehicleViews : public RaidViews {
+protected:
+    /// Turns the tank, which carries swordsmen, into a cart.
+    Node& ShowCart(const std::string& viewAsset) {
+        EntityTemplateTo& tank = *content.Troop("TRP_tank_1").entityTo;
+        tank.viewAsset = viewAsset;
+        tank.baseSprite = "cart";
+        tank.overlaySprite = "cart_knob";
+        Drop(tank.id, {38, 21});
+        Node& cart = ViewOf(ShowRaidUntil("tank")).node();
+        Run(1);
+        return cart;
+    }
+
+    static void Play(const Node& cart, const std::string& state, Vector3 velocity) {
+        cart.Get<TroopViewComponent>()->PlayAnimationHandler("swordsman_1_" + state, velocity);
+    }
+    static SpriteAnimator& CrewOf(const Node& cart) { return *cart.GetInChildren<SpriteAnimator>(); }
+};
+
+TEST_F(VehicleViews, ARamShowsOneFacingAndItsCrewStandsByWhileItAttacks) {
+    Node& ram = ShowCart("ram");
+    EXPECT_THAT(CrewOf(ram).ClipName(), testing::StartsWith("swordsman_1_walk_"));
+    Play(ram, "attack1", {-1, 0, 0});
+    EXPECT_TRUE(ram.FindChild("b/cart/head")->IsActiveInHierarchy());
+    EXPECT_FALSE(ram.FindChild("f/cart/head")->IsActiveSelf());
+    EXPECT_EQ(ram.LocalScale().x, -1);
+    EXPECT_EQ(CrewOf(ram).ClipName(), "swordsman_1_idle_b");
+
+    ram.FindChild("u")->DestroyNow();
+    Play(ram, "idle", {});
+    EXPECT_TRUE(log->Has("Error in ram animation handler for entity "));
+}
+
+TEST_F(VehicleViews, AWagonChangesItsSpritesWhenItStopsAndFreezesWithItsCrew) {
+    const Node& wagon = ShowCart("rocketwagon");
+    LookAt({37, 21}, 4);
+    Screenshot("world_wagon");
+    const auto& body = *wagon.FindChild("f/cart/body")->Get<WorldSprite>();
+    EXPECT_EQ(body.SpriteName(), "cart_walk_f_001");
+    Play(wagon, "idle", {1, 0, 0});
+    EXPECT_EQ(body.SpriteName(), "cart_idle_f_001");
+
+    Shown("tank")->ApplyBuff("frozen", 1);
+    Run(0.5f);
+    EXPECT_TRUE(CrewOf(wagon).IsPaused());
+    EXPECT_EQ(CrewOf(wagon).GetShader().name, "FrostShader");
+    Run(1);
+    EXPECT_FALSE(CrewOf(wagon).IsPaused());
+    EXPECT_NE(CrewOf(wagon).GetShader().name, "FrostShader");
+}
+
+}  // namespace
+
+}  // namespace bramble
