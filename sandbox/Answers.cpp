@@ -6,6 +6,7 @@ Answers Answers::Canned() {
     Answers canned;
     AddAccountAnswers(canned);
     AddRaidAnswers(canned);
+    AddRewardAnswers(canned);
     return canned;
 }
 

@@ -40,5 +40,6 @@ private:
 
 void AddAccountAnswers(Answers& answers);
 void AddRaidAnswers(Answers& answers);
+void AddRewardAnswers(Answers& answers);
 
 }  // namespace bramble::sandbox

@@ -291,6 +291,14 @@ bool TileMap::MoveEntity(TileEntity* entity, TilePosition fromPos, TilePosition 
     RemoveEntityFromPosition(entity, fromPos, true);
     UpdateEntityPosition(entity, toPos, true);
     RemoveEntityFromWalkMap(entity, fromPos);
+    if (entity->IsBuildingType()) {
+        // Buildings that swap, or move together, do so one by one: another may stand on these tiles already.
+        ForEachTile(fromPos, entity->tileSize, [&](TilePosition tile) {
+            const TileContainer* container = GetTileContainerAtPosition(entity->owner, tile);
+            TileEntity* other = container ? container->GetBuildingEntity() : nullptr;
+            if (other && other != entity) walkMap->CalculateForAddEntity(other, tile);
+        });
+    }
     AddEntityToWalkMap(entity, toPos);
     return true;
 }

@@ -113,10 +113,17 @@ HomelandConfirmPanel* HomelandConfirmPanel::Create(const HomelandTemplate& homel
     return panel;
 }
 
+// The shade behind panels is set by the first of a run, which is the list that opened this one.
+void HomelandConfirmPanel::SetShade(bool shown) {
+    const RootUI* root = RootUI::FindRootUI();
+    auto* shade = root && root->PanelBackground ? root->PanelBackground->Get<SpriteWidget>() : nullptr;
+    if (shade) shade->SetEnabled(shown);
+}
+
 void HomelandConfirmPanel::Start() {
     WorldView* view = WorldView::current();
     if (!view) return;
-    // The list that opened this panel has put a blurred still in place of the village.
+    // That list has also put a blurred still in place of the village.
     view->ResumeRender();
     view->PauseRender(false);
     Apply(Template);

@@ -65,8 +65,11 @@ public:
 
 protected:
     void Start() override;
+    void WhenEnabled() override { SetShade(false); }
+    void WhenDisabled() override { SetShade(true); }
 
 private:
+    static void SetShade(bool shown);
     static void Apply(const HomelandTemplate* t);
     void OnFullyShown();
     void OnConfirm();

@@ -117,7 +117,7 @@ void HistoryContestRewardHUD::PopulateTable(const std::function<void()>& closePa
         if (auto* stripes = row->node().Get<CellBackgroundAlternater>()) stripes->SetListIndex(index);
         row->node().name = "Reward" + StringUtils::PrefixZeroes(++index, 4);
     }
-    if (auto* switcher = node().Get<NoContentSwitcher>()) switcher->SetHasContent(!rewards.empty());
+    if (auto* switcher = node().GetInChildren<NoContentSwitcher>()) switcher->SetHasContent(!rewards.empty());
     rewardTable->sorted = true;
     rewardTable->Reposition();
 }

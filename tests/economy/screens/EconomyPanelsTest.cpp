@@ -1,0 +1,206 @@
+#include "app/Navigation.h"
+#include "economy/requirements/CostReasons.h"
+#include "economy/requirements/RequirementChecker.h"
+#include "economy/screens/BuyResourcePanel.h"
+#include "economy/screens/EntityUnlockedPopup.h"
+#include "economy/screens/RequirementNotMetDialog.h"
+#include "economy/screens/rewards/StarterPackPanel.h"
+#include "economy/screens/shop/ShopItem.h"
+#include "economy/screens/shop/ShopPanel.h"
+#include "economy/screens/shop/ShopPanelItems.h"
+#include "tests/support/screens/VillageJourney.h"
+#include "ui/Ui.h"
+
+namespace bramble {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+class Shop : public VillageJourney {
+protected:
+    ShopPanel& Open(ShopLocationPtr link = {}) {
+        ShopPanel& shop = *ShopPanel::CreateAndAddToUI(std::move(link));
+        WaitForPanel();
+        return shop;
+    }
+
+    static std::vector<std::string> ItemsOf(const ShopPanel& shop) {
+        std::vector<std::string> names;
+        for (const auto& item : shop.Items()->shopItems) names.push_back(item->node().name);
+        return names;
+    }
+};
+
+TEST_F(Shop, EveryCategoryOpensAndTheBackKeyLeadsOutOneStepAtATime) {
+    SetResource(Solid, 100);
+    Start();
+    ShopPanel& shop = Open();
+    int closings = 0;
+    shop.onClosed.AddUnowned([&] { ++closings; });
+    Screenshot("shop");
+
+    for (const std::string category :
+         {"catResource", "catArmy", "catDefence", "catDeco", "catPrem", "catShield", "catViral", "catBlack"}) {
+        Click(category + "/button");
+        Frames(5);
+        EXPECT_EQ(shop.activeCategory, category);
+        EXPECT_THAT(ItemsOf(shop), Not(IsEmpty())) << category;
+        Screenshot("shop_" + category);
+        Hit(Key::Escape);
+        EXPECT_FALSE(shop.activeCategory);
+    }
+    Hit(Key::Escape);
+    Frames(2);
+    EXPECT_FALSE(Current<ShopPanel>());
+    EXPECT_EQ(closings, 1);
+}
+
+TEST_F(Shop, ALinkScrollsToItsBuildingOnceTheRowIsBuilt) {
+    Start();
+    const ShopPanel& shop = Open(ShopLocation::CreateForBuilding("DEF_chime_1"));
+    Run(1);
+    EXPECT_EQ(shop.activeCategory, "catDefence");
+    Screenshot("shop_link");
+    Click("chime/buy");
+    EXPECT_TRUE(Current<RequirementNotMetDialog>());
+}
+
+TEST_F(Shop, FillsLeaveOutTinyAmountsAndAreRebuiltAfterAPurchase) {
+    SetResource(Liquid, 1'000'000);
+    Start();
+    profile().AddResource(Solid, profile().GetAmountOfResourceRequiredToFillStorage(Solid) - 301);
+    const int acorns = profile().GetResource(Solid);
+    const int berries = profile().GetResource(Premium);
+    const ShopPanel& shop = Open(ShopLocation::CreateForResource(Solid));
+    EXPECT_THAT(ItemsOf(shop), ElementsAre("FillSolid1", "FillSolid2"));
+
+    const int price = std::stoi(TextOf("FillSolid1/buy/amount"));
+    Click("FillSolid1/buy");
+    ASSERT_TRUE(Current<BuyResourcePanel>());
+    Screenshot("buy_resource");
+    Click("buy");
+    EXPECT_EQ(profile().GetResource(Solid), acorns + 150);
+    EXPECT_EQ(profile().GetResource(Premium), berries - price);
+
+    Run(1);
+    EXPECT_THAT(ItemsOf(shop), ElementsAre("FillSolid2"));
+}
+
+TEST_F(Shop, AShieldIsSentAtOnceAndThenCountsDown) {
+    Start();
+    Open(ShopLocation::CreateForCategory("catShield"));
+    Click("shield_1/buy");
+    Click("ok");
+    Run(0.5f);
+    EXPECT_FALSE(Current<ShopPanel>());
+    EXPECT_THAT(Received(AuditChangeType::BuyShieldType), testing::SizeIs(1));
+
+    Open(ShopLocation::CreateForCategory("catShield"));
+    EXPECT_THAT(TextOf("shield_1/bannerBottom"), testing::StartsWith("2h 59m"));
+    Click("shield_1/buy");
+    Screenshot("refusal_one_button");
+    EXPECT_TRUE(Current<RequirementNotMetDialog>());
+}
+
+TEST_F(Shop, ATokenThatHasBeenBoughtIsNoLongerListed) {
+    Start();
+    Open(ShopLocation::CreateForToken("tk_firework"));
+    Run(0.5f);
+    Click("tk_firework/buy");
+    Click("ok");
+    Run(0.5f);
+    EXPECT_TRUE(profile().HasRewardToken("tk_firework"));
+    EXPECT_THAT(ItemsOf(Open(ShopLocation::CreateForCategory("catDeco"))), Not(Contains("tk_firework")));
+}
+
+TEST_F(Shop, PressingAnOfferTwicePaysOnce) {
+    Start();
+    const int berries = profile().GetResource(Premium);
+    Open(ShopLocation::CreateForViral("viral_share"));
+    Click("viral_share/buy");
+    Click("viral_share/buy");
+    WaitForText("Thank you");
+    Click("ok");
+    Run(2);
+    EXPECT_FALSE(Current<BasicDialog>());
+    EXPECT_EQ(profile().GetResource(Premium), berries + 20);
+}
+
+using Refusal = VillageJourney;
+
+TEST_F(Refusal, ALackOfPremiumOffersNothingButCanBeClosed) {
+    Start();
+    int cancels = 0;
+    RequirementFlow::TryOperation(
+        RequirementChecker::PriceCheck(profile(), {9999, Premium}), {}, {}, [] { FAIL(); }, [&] { ++cancels; });
+    Screenshot("refusal_premium");
+    EXPECT_EQ(game().navigation->Context, StateContext::reqnotmet);
+    EXPECT_FALSE(Find("ok"));
+    EXPECT_FALSE(Find("cancel"));
+    Click("close");
+    EXPECT_EQ(cancels, 1);
+}
+
+TEST_F(Refusal, ALackOfDewForTroopsOffersItInBatches) {
+    SetResource(Liquid, 0);
+    Start();
+    const TroopTemplate& troop = *config().getTroopTemplate("TRP_swordsman_1");
+    RequirementFlow::Show(std::make_shared<CantAffordCostForTroopReason>(troop.purchaseCost(), profile(), troop,
+                                                                         PurchaseAnalyticContext::TrainTroop, ""),
+                          true, {});
+    Screenshot("refusal_troop");
+    Click("offer1/ok");
+    Click("buy");
+    EXPECT_EQ(profile().GetResource(Liquid), 10 * troop.purchaseCost().amount);
+}
+
+using RewardPanels = VillageJourney;
+
+TEST_F(RewardPanels, APackListsWhatItHoldsAndWarnsOnceBeforeItEnds) {
+    for (auto& pack : content.inAppPurchases) pack.macroConditions = "";
+    Start();
+    WaitFor([] { return Current<StarterPackPanel>(); });
+    Screenshot("starter_pack");
+    const std::vector<Node*> rows = Find("contents")->Children();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows.front()->LocalPosition().x, -140);
+    Click("close");
+    Screenshot("starter_pack_button");
+
+    Advance(23h + 1min);
+    WaitFor([] { return Current<StarterPackPanel>(); });
+    Click("close");
+    Run(3);
+    EXPECT_FALSE(Current<StarterPackPanel>());
+    EXPECT_THAT(Received(AuditChangeType::SetPackLastPopUpTimeType), testing::SizeIs(1));
+
+    Advance(1h);
+    Run(2);
+    EXPECT_FALSE(Find("offerTime"));
+}
+
+TEST_F(RewardPanels, AnUnlockRunsItsActionOnceAndAnUnknownTokenShowsNothing) {
+    Start();
+    EXPECT_FALSE(EntityUnlockedPopup::Show(std::string("tk_nothing"), {}, true));
+    int closings = 0;
+    const auto count = [&] { ++closings; };
+
+    EntityUnlockedPopup::Show(config().getTroopTemplate("TRP_archer_1"), count, true);
+    Screenshot("unlocked_troop");
+    Click("ok");
+    EntityUnlockedPopup::Show(config().getBuildingTemplate("DEF_mortar_1"), count, true);
+    Screenshot("unlocked_building");
+    Click("ok");
+    EntityUnlockedPopup::ShowDiamonds(25, count, true);
+    Click("info");
+    EXPECT_TRUE(Shows("Berries hurry"));
+    Click("ok");
+    Click("ok");
+    EXPECT_EQ(closings, 3);
+}
+
+}  // namespace
+}  // namespace bramble
