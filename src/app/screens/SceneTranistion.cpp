@@ -5,6 +5,8 @@
 #include "app/screens/AppInitializer.h"
 #include "app/screens/LoadingPanel.h"
 #include "app/screens/TransitionManager.h"
+#include "campaign/screens/MapView.h"
+#include "campaign/screens/WorldMapUI.h"
 #include "config/Lang.h"
 #include "foundation/Console.h"
 #include "foundation/Logger.h"
@@ -18,6 +20,7 @@
 #include "services/screens/SpritesLibrary.h"
 #include "triggers/TriggersManager.h"
 #include "ui/root/RootUI.h"
+#include "views/camera/IsoCamera.h"
 #include "views/world/WorldView.h"
 
 namespace bramble {
@@ -151,11 +154,13 @@ Routine SceneTranistion::FromTileWorld(Routine arrival) {
 }
 
 Routine SceneTranistion::MapToTileWorld() {
-    // TODO(campaign): const Ref<MapView> map = MapView::current(); if (!map) co_return Abandon();
-    //   then its IsoCamera's FlyInFromCurrent()
+    const Ref<MapView> map = MapView::current();
+    if (!map) co_return Abandon();
+    if (map->IsoCamera) map->IsoCamera->FlyInFromCurrent();
     co_await WaitSeconds(kFlightSeconds);
     co_await Cover();
-    // TODO(campaign): destroy the map's UI node, then the map view's node
+    if (map && map->mapUi) map->mapUi->node().Destroy();
+    if (map) map->node().Destroy();
     co_await UnloadWait();
     co_await TileWorldLoadWait();
     Ended();
@@ -195,7 +200,7 @@ Routine SceneTranistion::LoadBlankScene() {
 
 Routine SceneTranistion::ArriveOnMap() {
     Instantiate("MapView");
-    // TODO(campaign): while (!MapView::current() || !MapView::current()->LoadedNodes) co_await NextFrame();
+    while (!MapView::current() || !MapView::current()->LoadedNodes) co_await NextFrame();
     OutTransition();
     co_return Ended();
 }
