@@ -38,6 +38,15 @@ TEST_F(VillageCamera, AShortSlipIsStillATap) {
     EXPECT_FALSE(view().CanProcessWorldUiInteraction());
 }
 
+TEST_F(VillageCamera, ATapSelectsABuildingAndAPanFromItDoesNot) {
+    const Node& castle = ViewOf(*Shown("castle")).node();
+    Drag(PointOf(castle), PointOf(castle) + Vector2{120, 0});
+    EXPECT_FALSE(view().IsSelected(castle));
+    Tap(castle);
+    Frames(2);
+    EXPECT_TRUE(view().IsSelected(castle));
+}
+
 TEST_F(VillageCamera, NeitherDraggingNorZoomingLeavesTheBounds) {
     for (int i = 0; i < 8; ++i) Drag({100, 650}, {1200, 50});
     EXPECT_NEAR(PointOver(camera().topLeftBoundTile).x, 0, 0.5f);

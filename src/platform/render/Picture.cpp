@@ -20,6 +20,7 @@ void Picture::Describe(ComponentType<Picture>& type) {
     type.Field("tiling", &Picture::tiling);
     type.Field("scroll", &Picture::scroll);
     type.Field("fullScreen", &Picture::fullScreen);
+    type.Field("diamond", &Picture::diamond);
 }
 
 void Picture::Draw(DrawList& list) {
@@ -35,7 +36,16 @@ void Picture::Draw(DrawList& list) {
 
     const Vector2 pixels{static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
     const Vector2 extent = size != Vector2{} ? size : pixels / (texture->density * pixelsPerUnit);
-    list.AddQuad(node().ToWorld(), {-pivot.x * extent.x, -pivot.y * extent.y, extent.x, extent.y}, uv, color, paint);
+    if (!diamond) {
+        return list.AddQuad(node().ToWorld(), {-pivot.x * extent.x, -pivot.y * extent.y, extent.x, extent.y}, uv, color,
+                            paint);
+    }
+    const auto corner = [&](float x, float y) {
+        return Vertex{
+            Vector2::Scale(Vector2{x, y} - pivot, extent), {uv.x + x * uv.width, uv.MaxY() - y * uv.height}, color};
+    };
+    const Vertex corners[] = {corner(0, 0.5f), corner(0.5f, 1), corner(1, 0.5f), corner(0.5f, 0)};
+    list.AddQuads(node().ToWorld(), corners, paint);
 }
 
 }  // namespace bramble

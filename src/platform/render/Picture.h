@@ -25,6 +25,8 @@ public:
     Vector2 tiling{1, 1};
     Vector2 scroll;
     bool fullScreen = false;
+    /// Draws only the diamond between the middles of its edges, for a picture whose corners are empty.
+    bool diamond = false;
 };
 
 }  // namespace bramble
