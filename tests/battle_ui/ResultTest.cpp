@@ -1,6 +1,7 @@
 #include "app/Navigation.h"
 #include "army/perks/UserSkillPoints.h"
 #include "battle/BattleOutcome.h"
+#include "battle/StartBattleData.h"
 #include "battle_ui/results/BattleResultSlides.h"
 #include "config/GameConfig.h"
 #include "tests/battle_ui/RaidFixture.h"
@@ -34,6 +35,40 @@ TEST_F(BattleHud, ShowsTheStakesAndLetsThePlayerSkipOrGoBack) {
     WaitForVillage();
     EXPECT_THAT(gateway().Audits(AuditChangeType::BattleStartType), testing::IsEmpty());
     EXPECT_EQ(profile().GetTroopTypeCount("swordsman"), 12);
+}
+
+TEST_F(BattleHud, StacksHonourSkillAndWarPointsAndRoundsHalvesToEven) {
+    PlayAs("oswin");
+    state.profile->enrolledInLeague = true;
+    Start();
+    StartBattleData raid(state, profile().CreateTO());
+    raid.honourGain = 12.5f;
+    raid.honourLoss = -13.5f;
+    raid.warPointsGain = 9;
+    raid.warPointsLoss = -4;
+    raid.warPointsBonus = -3;
+    game().startBattle(raid);
+    WaitForWorld(TileWorldMode::Battle);
+    Screenshot("battle_stakes");
+    EXPECT_EQ(TextOf("honour/win"), "12");
+    EXPECT_EQ(TextOf("honour/lose"), "14");
+    EXPECT_EQ(TextOf("war/lose"), "4");
+    EXPECT_EQ(TextOf("war/bonus"), "-3");
+    EXPECT_NEAR(Find("skill")->Position().y, Find("place1")->Position().y, 1e-4);
+    EXPECT_NEAR(Find("war")->Position().y, Find("place2")->Position().y, 1e-4);
+}
+
+TEST_F(BattleHud, DecliningThePriceOfAnotherKeepsakeSearchResumes) {
+    SetResource(ResourceTypes::Premium, 500);
+    Start();
+    BattleHelper::StartFindBattle(profile(), content.collectableGroups.front().id.Text());
+    WaitForWorld(TileWorldMode::Battle);
+    EXPECT_TRUE(Shows(Lang::GetString("BattleHudStealableCollectible")));
+    Click("next");
+    EXPECT_TRUE(battle().paused);
+    Click("cancel");
+    EXPECT_FALSE(battle().paused);
+    EXPECT_EQ(gateway().Requests(ReqRepType::PlayersToAttack).size(), 1u);
 }
 
 TEST_F(BattleHud, TheRetreatQuestionGoesWhenTheBattleEndsByItself) {
