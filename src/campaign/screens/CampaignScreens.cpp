@@ -2,6 +2,7 @@
 
 #include "campaign/CampaignPresenter.h"
 #include "campaign/screens/NodeInfoViews.h"
+#include "clans/screens/search/FindClanPanel3.h"
 #include "economy/screens/EntityUnlockedPopup.h"
 #include "foundation/Presenter.h"
 #include "ui/widgets/UIUtils.h"
@@ -32,7 +33,7 @@ class CampaignScreens : public CampaignPresenter {
         block->SetNode(shown);
         return &block->node();
     }
-    // TODO(clans): ShowClanSearch: open the clan search panel
+    void ShowClanSearch() override { FindClanPanel3::AddToRootUI(); }
 };
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "campaign/screens/MapContestNodeView.h"
 
 #include "app/GameManager.h"
+#include "clans/AllianceSettings.h"
+#include "clans/ClanHandler.h"
+#include "clans/screens/details/ClanDetails.h"
+#include "clans/screens/flags/ClanFlagTextureGenerator.h"
 #include "config/GameConfig.h"
 #include "contests/ContestHelper.h"
 #include "foundation/ServerTime.h"
@@ -91,8 +95,10 @@ const ContestResultTO* MapContestNodeView::Result() const {
     return helper ? helper->GetContestResult(GameManager::profile()) : nullptr;
 }
 
-void MapContestNodeView::RaiseFlag([[maybe_unused]] const ContestResultTO& result) {
-    // TODO(clans): GeneratedFlag = ClanFlagTextureGenerator::GenerateForClan(FlagSettings of result.flag, 64);
+void MapContestNodeView::RaiseFlag(const ContestResultTO& result) {
+    constexpr int flagPixels = 64;
+    const FlagSettings settings(result.flag.OrDefault());
+    GeneratedFlag = ClanFlagTextureGenerator::GenerateForClan(&settings, flagPixels);
     if (!GeneratedFlag || !FlagPlaceholder) return;
     const Node& place = FlagPlaceholder->node();
     Node& flag = place.Parent()->AddChild("flag");
@@ -112,8 +118,8 @@ void MapContestNodeView::OnPointerTap() {
 void MapContestNodeView::OnFlagMouseDown() {
     const ContestResultTO* result = Result();
     if (!result || result->clanId.empty() || RootUI::IsTouchHittingUI()) return;
-    // TODO(clans): ClanDetails::AddToRootUIWithClan(ClanHandler::FindOrCreateClan(result->clanId, result->clanName),
-    // ClanJoinType::Contest);
+    ClanDetails::AddToRootUIWithClan(ClanHandler::GetInstance().FindOrCreateClan(result->clanId, result->clanName),
+                                     ClanJoinType::Contest);
 }
 
 void MapContestNodeView::WhenDestroyed() { RenderTexturePool::Release(GeneratedFlag); }

@@ -1,8 +1,12 @@
 #include "triggers/screens/TriggersScreens.h"
 
+#include "army/screens/TroopCampPanel.h"
+#include "army/screens/training/SharedTroopPanel.h"
 #include "campaign/screens/MapView.h"
 #include "economy/screens/CollectionsPanel.h"
 #include "foundation/Presenter.h"
+#include "hud/settings/SettingsDialog.h"
+#include "hud/village/CanvasHUD.h"
 #include "profile/screens/LoginPrompts.h"
 #include "triggers/TriggersPresenter.h"
 #include "triggers/screens/EnterVillageName.h"
@@ -96,14 +100,20 @@ class TriggersScreens : public TriggersPresenter {
     void AskVillageName() override { EnterVillageName::Show(); }
     void ShowSmallLogin(bool shown) override { shown ? SmallLoginPrompt::ShowIfValid() : SmallLoginPrompt::Hide(); }
     void OpenHomelands(int tab) override { HomelandPanel::Create(tab); }
-    // TODO(army): OpenTroopCamp: TroopCampPanel::AddToRootUI()
-    // TODO(army): OpenSharedTraining: SharedTroopPanel::AddToRootUI()
+    void OpenTroopCamp() override { TroopCampPanel::AddToRootUI(); }
+    void OpenSharedTraining() override { SharedTroopPanel::AddToRootUI(); }
     void OpenCollections(const std::string& groupId) override {
-        if (CollectionsPanel* panel = CollectionsPanel::AddToRootUI()) panel->SetGroup(groupId);
+        CollectionsPanel* panel = CollectionsPanel::AddToRootUI();
+        if (panel && !groupId.empty()) panel->SetGroup(groupId);
     }
     // TODO(contests): OpenContestIntro: ContestIntroPopup::Show(ContestHelper::GetActive(GameManager::profile()))
-    // TODO(hud): OpenProduction, OpenLeague, OpenContest, OpenRankings: CanvasHUD's ShowPanelForProduction,
-    //   ShowLeagueDialog, ShowContestDialog, ShowRankingDialog(tab); OpenSettings: SettingsDialog::Show(true, tab)
+    void OpenProduction(ProductionComponent& production, const std::optional<std::string>& subType) override {
+        CanvasHUD::ShowPanelForProduction(&production, subType.value_or(""));
+    }
+    void OpenLeague() override { CanvasHUD::ShowLeagueDialog(); }
+    void OpenContest() override { CanvasHUD::ShowContestDialog(); }
+    void OpenSettings(const std::string& tab) override { SettingsDialog::Show(true, tab); }
+    void OpenRankings(const std::string& tab) override { CanvasHUD::ShowRankingDialog(tab); }
 };
 
 }  // namespace

@@ -1,0 +1,234 @@
+#include <gmock/gmock.h>
+
+#include "app/screens/SceneTranistion.h"
+#include "campaign/screens/MapContestNodeView.h"
+#include "campaign/screens/MapNodeView.h"
+#include "campaign/screens/MapScenery.h"
+#include "campaign/screens/MapView.h"
+#include "campaign/screens/WorldMapUI.h"
+#include "economy/screens/EntityUnlockedPopup.h"
+#include "foundation/ServerTime.h"
+#include "platform/render/WorldSprite.h"
+#include "tests/battle_ui/RaidFixture.h"
+#include "ui/dialogs/BasicPrompt.h"
+#include "views/camera/IsoCamera.h"
+
+namespace bramble {
+namespace {
+
+using enum ResourceTypes;
+
+class CampaignJourney : public RaidFixture {
+protected:
+    CampaignJourney() { state.nodeProgress.clear(); }
+
+    NodeTemplate& Row(const std::string& id) { return *std::ranges::find(content.nodes, id, &NodeTemplate::id); }
+    static MapView& land() { return *Ref(MapView::current()); }
+    static MapNodeView& Marker(const std::string& id) { return *Ref(land().FindNodeViewForId(id)); }
+    static std::string Look(const std::string& id) {
+        return Marker(id).Sprite->visible ? Marker(id).Sprite->SpriteName() + " " + Marker(id).Icon->SpriteName() : "";
+    }
+
+    void WaitForMap() {
+        WaitFor([] { return MapView::current() && land().LoadedNodes; });
+        WaitForScene();
+        Run(2);
+    }
+    void OpenMap() {
+        SceneTranistion::StartTransition(SceneDestination::TileWorldToMap);
+        WaitForMap();
+    }
+    void GoHome() {
+        Click("back");
+        WaitFor([] { return !MapView::current(); });
+        WaitForVillage();
+    }
+    void Select(const std::string& id) {
+        land().AutoPanToNode(id, false);
+        Tap(Marker(id).node());
+        Run(0.4f);
+    }
+    void Attack(const std::string& id) {
+        Select(id);
+        Click("go");
+        WaitForWorld(TileWorldMode::Battle);
+    }
+    void Deploy(const std::string& troop, int count, TilePosition tile) {
+        Tap(Slot(troop).node());
+        for (int i = 0; i < count; ++i) TapTile(tile);
+    }
+    int Completions(const std::string& id) {
+        game().SendCachedAuditChanges();
+        Frames(3);
+        const auto isOfNode = [&](const auto& change) { return change.completeNode->nodeProgress->nodeId == id; };
+        return static_cast<int>(std::ranges::count_if(gateway().Audits(AuditChangeType::CompleteNodeType), isOfNode));
+    }
+};
+
+TEST_F(CampaignJourney, TheFirstWinUnlocksATroopAndLightsTheNextNode) {
+    SetResource(Solid, 0);
+    Start();
+    OpenMap();
+    EXPECT_EQ(Completions("home"), 1);
+    EXPECT_EQ(Look("n01"), "NodeGold IconBattleNext");
+    EXPECT_EQ(Look("n02"), "NodeGrey IconBattleLocked");
+    EXPECT_EQ(Look("n07"), "");
+    Select("n02");
+    EXPECT_FALSE(Find("nodePanel"));
+    Select("n01");
+    Screenshot("map_first_node");
+    Tap(Vector2{900, 500});
+    EXPECT_FALSE(Find("nodePanel"));
+
+    Attack("n01");
+    Deploy("TRP_swordsman_1", 12, {28, 19});
+    WaitForResult();
+    const int loot = profile().GetResource(Solid);
+    EXPECT_GT(loot, 0);
+    Click("replay");
+    WaitForWorld(TileWorldMode::Replay);
+    WaitFor([] { return battle().GetStarsEarned() == 3; }, 240);
+    Run(5);
+    EXPECT_EQ(profile().GetResource(Solid), loot);
+
+    game().GotoWorldMap(nullptr);
+    WaitForMap();
+    ASSERT_TRUE(Current<EntityUnlockedPopup>());
+    Click("ok");
+    Run(2);
+    EXPECT_EQ(Look("n01"), "NodeUp IconBattle");
+    EXPECT_EQ(Look("n02"), "NodeGold IconBattleNext");
+    EXPECT_NEAR(land().IsoCamera->node().Position().x, -0.8, 0.01);
+    EXPECT_EQ(Completions("n01"), 1);
+    Screenshot("map_after_win");
+}
+
+TEST_F(CampaignJourney, ALostBattleKeepsItsLootAndLeavesLessForTheRetry) {
+    SetResource(Solid, 0);
+    Start();
+    OpenMap();
+    Attack("n01");
+    Deploy("TRP_swordsman_1", 3, {19, 25});
+    Run(5);
+    Retreat();
+    Run(2);
+    Click("returnHome");
+    WaitForMap();
+
+    EXPECT_TRUE(Stage::Get().FindComponent<BasicPrompt>());
+    Screenshot("map_lost");
+    Tap(Vector2{900, 500});
+    Run(2);
+    const int loot = profile().GetResource(Solid);
+    EXPECT_GT(loot, 0);
+    EXPECT_FALSE(profile().HasRewardToken("tk_archer"));
+    EXPECT_EQ(Look("n02"), "NodeGrey IconBattleLocked");
+    Select("n01");
+    EXPECT_EQ(TextOf("details/solid"), std::to_string(500 - loot));
+}
+
+TEST_F(CampaignJourney, ATollIsRefusedToThePoorAndPaidOnce) {
+    CompleteCampaignUpTo("n07");
+    SetResource(Solid, 1500);
+    Start();
+    OpenMap();
+    Screenshot("map_raid_panel");
+    Select("n08");
+    EXPECT_FALSE(WorldMapUI::current()->multiplayerShowing);
+    Screenshot("map_toll");
+    Click("go");
+    EXPECT_TRUE(Shows("You need 500"));
+    Click("cancel");
+
+    profile().AddResource(Solid, 600);
+    Select("n08");
+    Click("go");
+    EXPECT_EQ(Look("n09"), "NodeGrey IconBattleLocked") << "the dots light up first";
+    Run(2);
+    EXPECT_EQ(Look("n09"), "NodeGold IconBattleNext");
+    Select("n08");
+    Click("go");
+    EXPECT_EQ(profile().GetResource(Solid), 100);
+    EXPECT_EQ(Completions("n08"), 1);
+
+    Click("raidTab");
+    Run(1);
+    Click("findBattle");
+    WaitForWorld(TileWorldMode::Battle);
+}
+
+TEST_F(CampaignJourney, AnHonourGateAnnouncesNothingUntilItOpensByItself) {
+    CompleteCampaignUpTo("n11");
+    Row("n12").diamondReward = 15;
+    Start();
+    const int berries = profile().GetResource(Premium);
+    OpenMap();
+    Select("n12");
+    Screenshot("map_honour_gate");
+    Click("go");
+    EXPECT_TRUE(Shows("You need 60 more"));
+    Click("cancel");
+    GoHome();
+    OpenMap();
+    EXPECT_FALSE(RootUI::HasPanels());
+    EXPECT_FALSE(Find("clouds_n11"));
+    GoHome();
+
+    profile().honour = 60;
+    OpenMap();
+    EXPECT_EQ(Look("n12"), "NodeUp IconHonor");
+    EXPECT_EQ(Look("n13"), "NodeGold IconBattleNext");
+    EXPECT_EQ(profile().GetResource(Premium), berries + 15);
+    EXPECT_EQ(Completions("n12"), 1);
+}
+
+TEST_F(CampaignJourney, TheCameraStopsAtTheCloudsUntilTheirNodeIsWon) {
+    CompleteCampaignUpTo("n05");
+    Start();
+    OpenMap();
+    const auto reach = [] {
+        land().AutoPanToNode("n17", false);
+        return land().IsoCamera->node().Position().x;
+    };
+    EXPECT_LT(reach(), 7);
+    Screenshot("map_clouds");
+    Select("n06");
+    WorldMapUI::current()->DebugCompleteSelectedNode();
+    EXPECT_EQ(Look("n09"), "NodeGrey IconBattleLocked");
+    EXPECT_GT(reach(), 15);
+}
+
+TEST_F(CampaignJourney, OfTheContestsAtOneSpotTheMapShowsTheCurrentOne) {
+    Start();
+    const auto addContest = [](sandbox::Realm& realm, const char* id, const char* place, std::int64_t startsInHours) {
+        ContestTemplate& contest = realm.content.contests.emplace_back();
+        contest.id = id;
+        contest.contestType = "AVE";
+        contest.mapNodePosition = place;
+        contest.mapNodeIcon = "IconClan";
+        contest.registrationStart = ServerTime::NowMs() + startsInHours * 3'600'000;
+        contest.registrationEnd = contest.registrationStart + 360'000'000;
+        contest.preContestMinutes = 6000;
+    };
+    gateway().Edit([&](sandbox::Realm& realm) {
+        realm.content.version = "with contests";
+        realm.content.contests.clear();
+        addContest(realm, "older", "0,-1", 0);
+        addContest(realm, "running", "0,-1", 24);
+        addContest(realm, "waiting", "0.9,-1", 72);
+        addContest(realm, "soon", "3,1", 60);
+        addContest(realm, "later", "3,1", 65);
+    });
+    Restart(std::chrono::hours(40));
+    OpenMap();
+
+    std::vector<std::string> shown;
+    for (const auto* marker : land().node().GetAllInChildren<MapContestNodeView>()) {
+        shown.push_back(marker->node().name + " " + marker->BgSprite->SpriteName());
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("running NodeGold", "soon NodeGrey"));
+    Screenshot("map_contests");
+}
+
+}  // namespace
+}  // namespace bramble

@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+
+#include "app/screens/SceneTranistion.h"
+#include "campaign/NodeProgression.h"
+#include "platform/widgets/ScreenAnchor.h"
+#include "tests/battle_ui/RaidFixture.h"
+#include "triggers/TriggersManager.h"
+#include "triggers/screens/EnterVillageName.h"
+#include "triggers/screens/UIPointer.h"
+#include "ui/dialogs/BasicPrompt.h"
+
+namespace bramble {
+namespace {
+
+/// Somebody who has never seen the game, and does nothing but what it points at.
+class TutorialJourney : public Journey {
+protected:
+    TutorialJourney() { withTutorial = true; }
+
+    static bool IsFinished() { return profile().HasOnboardingFlag("105"); }
+
+    static std::string Step() {
+        const auto* prompt = Stage::Get().FindComponent<BasicPrompt>();
+        if (prompt && prompt->template_->hideOnTap) return prompt->template_->id;
+        return Current<EnterVillageName>() ? "name" : GameManager::Triggers()->CurrentHighlightKey().value_or("");
+    }
+
+    void FollowOnePointer() {
+        const auto* pointer = Stage::Get().FindComponent<UIPointer>();
+        if (SceneTranistion::IsInProgess()) {
+            WaitForScene();
+        } else if (Step().starts_with("tut_")) {
+            Tap(Vector2{640, 500});
+        } else if (Step() == "name") {
+            Type("Hazel");
+            Click("done");
+        } else if (pointer) {
+            Tap(pointer->Pointer->node());
+        }
+        Run(Step().starts_with("worldtile") ? 0.5f : 2.5f);
+    }
+
+    /// `onNewStep` hears of each step the first time that it comes up.
+    void Play(const std::function<void(const std::string&)>& onNewStep) {
+        std::set<std::string> met{""};
+        for (int moves = 0; !IsFinished(); ++moves) {
+            ASSERT_LT(moves, 400) << "stuck at '" << Step() << "' " << testing::PrintToString(Texts());
+            if (const std::string step = Step(); met.insert(step).second) onNewStep(step);
+            FollowOnePointer();
+        }
+        EXPECT_TRUE(profile().NodeProgression().HasCompletedNode("n01"));
+        EXPECT_EQ(profile().username(), "Hazel");
+    }
+};
+
+TEST_F(TutorialJourney, ItsPointersLeadFromAFreshStartToANameAndItNeverComesBack) {
+    Start();
+    Run(1);
+    std::vector<std::string> steps;
+    Play([&](const std::string& step) {
+        steps.push_back(step);
+        Screenshot(fmt::format("tutorial_{:02}", steps.size()));
+    });
+    EXPECT_THAT(steps, testing::IsSupersetOf({"tut_welcome", "world:solidmine", "shop", "cannon", "train", "swordsman",
+                                              "battle", "nextnode", "deploy:swordsman", "name"}));
+    Restart();
+    Run(2);
+    EXPECT_FALSE(GameManager::Triggers()->HasActiveOrQueuedTrigger());
+}
+
+TEST_F(TutorialJourney, ItGoesOnAfterARestartAtEveryStep) {
+    Start();
+    Play([this](const std::string&) {
+        Restart();
+        Run(2.5f);
+    });
+}
+
+using ScriptJourney = RaidFixture;
+
+TEST_F(ScriptJourney, ANameIsCleanedAsItIsTypedAndMayBeRefused) {
+    gateway().On(ReqRepType::SaveFullName, [](sandbox::Realm&, const BaseReq& request, BaseResp& response) {
+        response.respSaveFullName.Ensure().hasInappropriateName = request.reqSaveFullName->name == "Stoat";
+    });
+    Start();
+    GameManager::Triggers()->RunMacro("askName");
+    WaitForPanel();
+    Type("S");
+    Click("done");
+    Hit(Key::Escape);
+    Hit(Key::Escape);
+    EXPECT_TRUE(gateway().Requests(ReqRepType::SaveFullName).empty());
+
+    Click("name");
+    Type("toat");
+    Click("done");
+    ClickKey("PlayerNameInappropriateOK");
+    Click("name");
+    Type("  Hazel  of #the hedge");
+    Click("done");
+    WaitFor([] { return !RootUI::HasPanels(); });
+    EXPECT_THAT(profile().username(), testing::StartsWith("Hazel of the he"));
+    Restart();
+    EXPECT_TRUE(profile().HasUsername());
+}
+
+TEST_F(ScriptJourney, ABattleScriptHandsOutTroopsFencesThemInAndEndsTheFight) {
+    FightAt("n02");
+    TriggersManager& triggers = *GameManager::Triggers();
+    triggers.RunMacro("cleartroops; givetroops:TRP_tank_1:2; deployzone:2,2,6,6; deployenemy:TRP_archer_1:30.9,4");
+    Run(0.5f);
+    EXPECT_EQ(battle().GetNumDeployableTroops(true), 2);
+    EXPECT_TRUE(map().CanDeployAtTilePosition({3, 3}, false));
+    EXPECT_FALSE(map().CanDeployAtTilePosition({3, 30}, false));
+    EXPECT_EQ(Drops(), 1);
+
+    triggers.RunMacro("endbattle");
+    WaitFor(result);
+}
+
+TEST_F(ScriptJourney, OutsideTextOpensOnlyWebAddresses) {
+    Start();
+    GameManager::Triggers()->RunMacro(
+        MacroList{{"pan"}, {"openlink", "file:///etc/passwd"}, {"openlink", "https://bramble.example/news"}});
+    Run(1);
+    EXPECT_THAT(openedAddresses, testing::ElementsAre("https://bramble.example/news"));
+}
+
+}  // namespace
+}  // namespace bramble
