@@ -5,6 +5,8 @@ namespace bramble::sandbox {
 Answers Answers::Canned() {
     Answers canned;
     AddAccountAnswers(canned);
+    AddClanAnswers(canned);
+    AddFeedAnswers(canned);
     AddRaidAnswers(canned);
     AddRewardAnswers(canned);
     return canned;

@@ -39,6 +39,8 @@ private:
 };
 
 void AddAccountAnswers(Answers& answers);
+void AddClanAnswers(Answers& answers);
+void AddFeedAnswers(Answers& answers);
 void AddRaidAnswers(Answers& answers);
 void AddRewardAnswers(Answers& answers);
 

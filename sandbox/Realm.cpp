@@ -114,11 +114,15 @@ const PlayerStateTO* Realm::FindPlayer(const std::string& clide) const {
     return rival == rivals.end() ? nullptr : &*rival;
 }
 
-void Realm::Notify(NotificationTO notification) {
+void Realm::Stamp(NotificationTO& notification) {
     if (notification.timestamp == 0) notification.timestamp = Now();
     // The client sorts these as plain text.
     if (notification.sequencedTimestamp.empty())
         notification.sequencedTimestamp = fmt::format("{:013}-{:08}", notification.timestamp, Count("notifications"));
+}
+
+void Realm::Notify(NotificationTO notification) {
+    Stamp(notification);
     outbox.notifications.push_back(std::move(notification));
 }
 

@@ -42,7 +42,9 @@ public:
     /// 1, 2, 3... over the life of the save.
     std::int64_t Count(const std::string& counter);
 
-    /// It rides on the next answer to an audit batch or a sync. A missing time and identity are filled in.
+    /// Fills in a missing time and identity.
+    void Stamp(NotificationTO& notification);
+    /// It is stamped, and rides on the next answer to an audit batch or a sync.
     void Notify(NotificationTO notification);
     NotificationsTO TakeNotifications() { return std::exchange(outbox, {}); }
 

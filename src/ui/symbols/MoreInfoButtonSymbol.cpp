@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "platform/scene/ComponentType.h"
 #include "profile/UserProfile.h"
+#include "social/screens/UserContextPopupHandle.h"
 
 namespace bramble {
 
@@ -12,26 +13,30 @@ void MoreInfoButtonSymbol::Describe(ComponentType<MoreInfoButtonSymbol>& type) {
     type.Handler("OnButtonClicked", &MoreInfoButtonSymbol::OnButtonClicked);
 }
 
-// TODO(social/screens): define popupHandle(): if (!popupHandle_) popupHandle_ = node().GetOrAdd<UserContextPopupHandle>();
-// return *popupHandle_;
-
-void MoreInfoButtonSymbol::SetClan([[maybe_unused]] std::shared_ptr<Clan> clan) {
-    // TODO(social/screens): popupHandle().selectedClan = std::move(clan);
+UserContextPopupHandle& MoreInfoButtonSymbol::popupHandle() {
+    if (!popupHandle_) {
+        popupHandle_ = &node().GetOrAdd<UserContextPopupHandle>();
+        popupHandle_->opensOnTap = false;
+    }
+    return *popupHandle_;
 }
 
+void MoreInfoButtonSymbol::SetClan(std::shared_ptr<Clan> clan) { popupHandle().selectedClan = std::move(clan); }
+
 void MoreInfoButtonSymbol::SetClide(const std::string& clide) {
-    // TODO(social/screens): popupHandle().memberClide = clide;
+    popupHandle().memberClide = clide;
     const UserProfile* player = GameManager::profile();
     node().SetActive(!clide.empty() && !(player && player->clide == clide));
 }
 
-void MoreInfoButtonSymbol::SetUser([[maybe_unused]] const std::string& clide, [[maybe_unused]] const std::string& user) {
-    // TODO(social/screens): popupHandle().memberClide = clide; popupHandle().username = user;
+void MoreInfoButtonSymbol::SetUser(const std::string& clide, const std::string& user) {
+    popupHandle().memberClide = clide;
+    popupHandle().username = user;
 }
 
 void MoreInfoButtonSymbol::OnButtonClicked() {
     callback();
-    // TODO(social/screens): popupHandle().OpenUserContextPopup();
+    popupHandle().OpenUserContextPopup();
 }
 
 }  // namespace bramble

@@ -1,0 +1,223 @@
+#include "foundation/Containers.h"
+#include "foundation/StringUtils.h"
+#include "sandbox/Answers.h"
+#include "sandbox/answers/Clans.h"
+
+// Chat is echoed and answered, a request for troops is filled at once, and there is one story in the news.
+namespace bramble::sandbox {
+namespace {
+
+constexpr char kHistory[] = "clans/feed";
+constexpr std::size_t kItemsInHistory = 50;
+constexpr int kMatesRequestSize = 10;
+constexpr int kNewsVersion = 1;
+
+constexpr const char* kReplies[] = {"Well said!", "Hear, hear.", "Has anybody seen my thimble?",
+                                    "Ask for troops before your next raid. We have plenty."};
+
+NotificationsTO History(Realm& realm) { return realm.Load<NotificationsTO>(kHistory).value_or(NotificationsTO()); }
+
+void Remember(Realm& realm, const NotificationTO& notification) {
+    NotificationsTO history = History(realm);
+    history.notifications.push_back(notification);
+    if (history.notifications.size() > kItemsInHistory) history.notifications.erase(history.notifications.begin());
+    realm.Store(kHistory, history);
+}
+
+std::vector<ClanMemberTO> ClanMates(Realm& realm) {
+    std::vector<ClanMemberTO> mates = PlayersClan(realm).value_or(ClanTO()).members;
+    std::erase_if(mates, [&](const ClanMemberTO& member) { return member.clide == realm.player.profile->clide; });
+    return mates;
+}
+
+std::string NextReply(Realm& realm) {
+    return StringUtils::ToBase64(kReplies[realm.Count("replies") % std::size(kReplies)]);
+}
+
+NotificationTO ClanLine(Realm& realm, const std::string& clide, const std::string& name, const std::string& encoded) {
+    NotificationTO line = NewNotification(realm, NotificationType::ClanChat);
+    ChatTO& chat = line.chat.Ensure();
+    chat.timestamp = line.timestamp;
+    chat.senderClide = clide;
+    chat.senderName = name;
+    chat.message = encoded;
+    return line;
+}
+
+NotificationTO GlobalLine(Realm& realm, const ProfileTO& sender, const std::string& encoded) {
+    NotificationTO line = NewNotification(realm, NotificationType::GlobalChat);
+    GlobalChatTO& chat = line.globalChat.Ensure();
+    chat.id = line.sequencedTimestamp;
+    chat.timestamp = line.timestamp;
+    chat.senderClide = sender.clide;
+    chat.senderName = sender.username;
+    chat.senderLevel = sender.level;
+    chat.message = encoded;
+    for (const ClanTO& clan : AllClans(realm)) {
+        if (!FindIf(clan.members, [&](const ClanMemberTO& member) { return member.clide == sender.clide; })) continue;
+        chat.clanId = clan.id;
+        chat.clanName = clan.name;
+        chat.flagSetting = clan.clanSettings.OrDefault().flagSetting;
+    }
+    return line;
+}
+
+NotificationTO TroopRequest(Realm& realm, const std::string& clide, const std::string& name, int size) {
+    NotificationTO news = NewNotification(realm, NotificationType::TroopRequest);
+    TroopRequestTO& request = news.troopRequest.Ensure();
+    request.timestamp = news.timestamp;
+    request.requesterClide = clide;
+    request.requesterName = name;
+    request.cap = size;
+    return news;
+}
+
+void EchoClanChat(Realm& realm, const BaseAuditChange& change) {
+    const ProfileTO& player = *realm.player.profile;
+    PostToClanFeed(realm, ClanLine(realm, player.clide, player.username, change.sendChat->message));
+    const std::vector<ClanMemberTO> mates = ClanMates(realm);
+    if (mates.empty()) return;
+    const ClanMemberTO& mate = mates[realm.Count("speakers") % mates.size()];
+    PostToClanFeed(realm, ClanLine(realm, mate.clide, mate.name, NextReply(realm)));
+}
+
+void EchoGlobalChat(Realm& realm, const BaseAuditChange& change) {
+    realm.Notify(GlobalLine(realm, *realm.player.profile, change.sendGlobalChat->message));
+    if (realm.rivals.empty()) return;
+    const ProfileTO& rival = *realm.rivals[realm.Count("speakers") % realm.rivals.size()].profile;
+    realm.Notify(GlobalLine(realm, rival, NextReply(realm)));
+}
+
+int DonatedTroopCapacity(const Realm& realm) {
+    int capacity = 0;
+    for (const BuildingTO& placed : realm.player.world->buildings) {
+        const auto* building =
+            FindIf(realm.content.buildings, [&](const auto& each) { return each.entityTo->id == placed.refID; });
+        if (building) capacity = std::max(capacity, building->donatedTroopCapacity);
+    }
+    return capacity;
+}
+
+// The clan mates take turns to give the content's first troop.
+void FillTroopRequest(Realm& realm, const BaseAuditChange&) {
+    const ProfileTO& player = *realm.player.profile;
+    NotificationTO request = TroopRequest(realm, player.clide, player.username, DonatedTroopCapacity(realm));
+    realm.Notify(request);
+
+    const std::vector<ClanMemberTO> mates = ClanMates(realm);
+    if (!mates.empty() && !realm.content.troops.empty()) {
+        const auto& troop = realm.content.troops.front();
+        NotificationTO update = NewNotification(realm, NotificationType::TroopDonation);
+        // An update counts only for a request that is older.
+        update.timestamp = request.timestamp + 1;
+        std::vector<TroopDonationTO>& donations = request.troopRequest->donations;
+        for (int count = request.troopRequest->cap / std::max(1, troop.spaceUsed); count > 0; --count) {
+            TroopDonationTO& donation = donations.emplace_back();
+            donation.requesterClide = player.clide;
+            donation.timestamp = update.timestamp;
+            donation.donatorClide = mates[count % mates.size()].clide;
+            donation.donatorName = mates[count % mates.size()].name;
+            donation.troopRefID = troop.entityTo->id;
+        }
+        update.troopDonation.Ensure().troopDonations = donations;
+        realm.Notify(update);
+    }
+    Remember(realm, request);
+}
+
+// The request in the history keeps what the player gave, so a later login does not offer the same room again.
+template <class Gift>
+void RecordGift(Realm& realm, const Gift& gift) {
+    NotificationsTO history = History(realm);
+    for (NotificationTO& item : history.notifications) {
+        if (!item.troopRequest || item.troopRequest->requesterClide != gift.requesterClide) continue;
+        TroopDonationTO& donation = item.troopRequest->donations.emplace_back();
+        donation.requesterClide = gift.requesterClide;
+        donation.timestamp = realm.Now();
+        donation.donatorClide = realm.player.profile->clide;
+        donation.donatorName = realm.player.profile->username;
+        donation.troopRefID = gift.troopRefID;
+        donation.variationRefId = gift.variationRefId;
+    }
+    realm.Store(kHistory, history);
+}
+
+void AcceptGift(Realm& realm, const BaseReq& request, BaseResp& response) {
+    RecordGift(realm, *request.reqDonateTroop);
+    response.respDonateTroop.Ensure().acceptStatus = TroopDonationStatus::RequestAccepted;
+}
+
+// One page holds it all, so a request for an earlier one is answered with nothing.
+void GetHistory(Realm& realm, const BaseReq& request, BaseResp& response) {
+    RespGetNotifications& page = response.respGetNotifications.Ensure();
+    page.startTime = request.reqGetNotifications->endTime;
+    if (page.startTime == 0 && PlayersClan(realm)) page.historicNotifications = History(realm);
+}
+
+void SyncHistory(Realm& realm, RespSyncProfile& sync) {
+    if (!PlayersClan(realm)) return;
+    for (NotificationTO& item : History(realm).notifications)
+        sync.historicNotifications.Ensure().notifications.push_back(std::move(item));
+}
+
+NewsFeedTO News() {
+    NewsFeedTO feed;
+    feed.version = kNewsVersion;
+    NewsFeedStoryTO& story = feed.stories.emplace_back();
+    story.id = "story-fellowship";
+    story.storyRef = "fellowship";
+    story.status = NewsFeedStoryStatus::Live;
+    story.templateId = "SmallImageText";
+    NewsFeedStoryItemTO& english = story.items.emplace_back();
+    english.languageCode = "en";
+    english.headerText = "Better together";
+    english.thumbnailText = "Join a clan";
+    english.bodyText =
+        "The stoats are stirring, and no village should face them alone. Build the Fellowship Gate to join a clan: "
+        "your clan mates will send you troops, and every level that the clan gains brings a perk for all.";
+    return feed;
+}
+
+void GetNews(Realm&, const BaseReq& request, BaseResp& response) {
+    RespGetNewsFeed& answer = response.respGetNewsFeed.Ensure();
+    answer.newNewsFeedExists = request.reqGetNewsFeed->currentVersion != kNewsVersion;
+    if (answer.newNewsFeedExists) answer.newsFeed = Encode(News());
+}
+
+}  // namespace
+
+NotificationTO NewNotification(Realm& realm, NotificationType type) {
+    NotificationTO notification;
+    notification.notificationType = type;
+    realm.Stamp(notification);
+    return notification;
+}
+
+void PostToClanFeed(Realm& realm, const NotificationTO& notification) {
+    Remember(realm, notification);
+    realm.Notify(notification);
+}
+
+void OpenClanFeed(Realm& realm, const ClanTO& clan) {
+    realm.Erase(kHistory);
+    if (clan.members.empty()) return;
+    const ClanMemberTO& host = clan.members.front();
+    const ClanMemberTO& needy = clan.members.back();
+    Remember(realm, TroopRequest(realm, needy.clide, needy.name, kMatesRequestSize));
+    Remember(realm, ClanLine(realm, host.clide, host.name,
+                             StringUtils::ToBase64("Welcome! Wipe your paws and pull up a toadstool.")));
+}
+
+void AddFeedAnswers(Answers& answers) {
+    answers.OnSync(&SyncHistory);
+    answers.On(ReqRepType::GetNotifications, &GetHistory);
+    answers.On(ReqRepType::DonateTroop, &AcceptGift);
+    answers.On(ReqRepType::GetNewsFeed, &GetNews);
+    answers.OnAudit(AuditChangeType::SendChatType, &EchoClanChat);
+    answers.OnAudit(AuditChangeType::SendGlobalChatType, &EchoGlobalChat);
+    answers.OnAudit(AuditChangeType::RequestTroops, &FillTroopRequest);
+    answers.OnAudit(AuditChangeType::DonateTroopType,
+                    [](Realm& realm, const BaseAuditChange& change) { RecordGift(realm, *change.donateTroop); });
+}
+
+}  // namespace bramble::sandbox

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace bramble {
+
+void InstallClanScreens();
+
+}  // namespace bramble
