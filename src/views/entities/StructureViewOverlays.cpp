@@ -1,4 +1,8 @@
 #include "app/GameManager.h"
+#include "army/heroes/HeroBuildingComponent.h"
+#include "army/screens/TroopCampPanel.h"
+#include "army/screens/heroes/HeroOverlays.h"
+#include "army/screens/perks/SkillPointWidgets.h"
 #include "army/troops/TroopCampComponent.h"
 #include "battle/BattleManager.h"
 #include "behaviours/building/StructureTileEntityComponent.h"
@@ -8,6 +12,7 @@
 #include "config/GameConfig.h"
 #include "config/TroopTemplate.h"
 #include "foundation/Constants.h"
+#include "profile/UserProfile.h"
 #include "services/device/BrambleDevice.h"
 #include "views/entities/StructureViewComponent.h"
 #include "views/overlays/BuildingOverlays.h"
@@ -44,8 +49,9 @@ void StructureViewComponent::CreateOverlays(TileEntity& entity, WorldView& world
         CreateVillageOverlays(entity, worldView);
     } else if (IsWorldMode(TileWorldMode::Visiting) && buildingTemplate->HasTag(EntityTemplateTags::kamiTree) &&
                entity.FeatureEnabled(FeatureFlags::VisitingBaseKamiTreeSkillPoints)) {
-        // TODO(army): worldView.CreateTrackingUI<KamiTreeSkillPointsUI>("entities/ui/KamiTreeSkillPointsUI", node(),
-        // buildingTemplate->tileWidth())->SetSKillPoints(getWorld()->ownersProfile->SkillPoints());
+        auto* points = worldView.CreateTrackingUI<KamiTreeSkillPointsUI>("entities/ui/KamiTreeSkillPointsUI", node(),
+                                                                         buildingTemplate->tileWidth());
+        if (points) points->SetSKillPoints(getWorld()->ownersProfile->SkillPoints());
     }
 }
 
@@ -54,14 +60,16 @@ void StructureViewComponent::CreateVillageOverlays(TileEntity& entity, WorldView
     if (buildingTemplate->carpenterSlots() >= 1) {
         worldView.CreateTrackingUI("entities/ui/CarpenterStatusUI", node(), width);
     } else if (buildingTemplate->campSpaceGiven() > 0 && !buildingTemplate->HasTag(EntityTemplateTags::xmastree)) {
-        [[maybe_unused]] IconWithTextUI* text = IconWithTextUI::CreateTextOnly(std::nullopt, node(), width - 2);
-        // TODO(army): add the troop-camp state component to text->node().
+        IconWithTextUI* text = IconWithTextUI::CreateTextOnly(std::nullopt, node(), width - 2);
+        if (text) text->node().Add<TroopCampStateUI>();
     } else if (buildingTemplate->donatedTroopCapacity() > 0) {
         worldView.CreateTrackingUI("entities/ui/AlliancePortalOverlayUI", node(), width - 1);
     }
 
-    // TODO(army): with a HeroBuildingComponent,
-    // worldView.CreateTrackingUI<HeroProgressUI>("entities/ui/HeroProgressUI", node(), width), bound to that component.
+    if (auto* plinth = entity.FindComponentType<HeroBuildingComponent>()) {
+        auto* progress = worldView.CreateTrackingUI<HeroOverlayProgressUI>("entities/ui/HeroProgressUI", node(), width);
+        if (progress) progress->SetHeroBuilding(*plinth);
+    }
     if (auto* camp = entity.FindComponentType<TroopCampComponent>()) {
         auto* status =
             worldView.CreateTrackingUI<CampCooldownStatusUI>("entities/ui/CampCooldownStatusUI", node(), width);

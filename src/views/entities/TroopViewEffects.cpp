@@ -1,3 +1,5 @@
+#include "app/GameManager.h"
+#include "army/screens/heroes/HeroOverlays.h"
 #include "behaviours/buffs/BuffStatusFlags.h"
 #include "behaviours/buffs/PassiveBuffEntityComponent.h"
 #include "behaviours/village/ICanvasTroop.h"
@@ -7,6 +9,7 @@
 #include "foundation/Logger.h"
 #include "platform/scene/KeyframePlayer.h"
 #include "platform/system/Sound.h"
+#include "profile/UserProfile.h"
 #include "views/ViewSupport.h"
 #include "views/entities/SpecialUnitViews.h"
 #include "views/entities/TileEntityViewComponent.h"
@@ -62,9 +65,14 @@ void TroopViewComponent::AddMarker() {
 
 void TroopViewComponent::AddHeroOverlay() {
     if (entity->GetHeroId().empty()) return;
-    // TODO(army): when GameManager::profile()->GetOwnedHero(entity->Template()->type) exists:
-    // HeroOverlayUI::CreateHeroUI(node(), tileWidth), SetHero(entity, hero), SetLevelLabelText(the template's level),
-    // and put its node at the local position (0, 60, 0), unrotated.
+    const EntityTemplate& troop = *entity->Template();
+    OwnedHero* hero = GameManager::profile() ? GameManager::profile()->GetOwnedHero(troop.type) : nullptr;
+    HeroOverlayUI* overlay = hero ? HeroOverlayUI::CreateHeroUI(node(), troop.tileWidth()) : nullptr;
+    if (!overlay) return;
+    overlay->SetHero(*entity, *hero);
+    overlay->SetLevelLabelText(std::to_string(troop.level()));
+    overlay->node().SetLocalPosition({0, 60, 0});
+    overlay->node().SetLocalRotation({});
 }
 
 void TroopViewComponent::AddAuras() {

@@ -1,0 +1,226 @@
+#include "army/heroes/HeroBuildingComponent.h"
+#include "army/heroes/OwnedHero.h"
+#include "army/perks/PersonalPerkUtils.h"
+#include "army/perks/UserSkillPoints.h"
+#include "army/screens/TroopCampPanel.h"
+#include "army/screens/TroopHubPanel.h"
+#include "army/screens/heroes/HeroInfoPanel.h"
+#include "army/screens/heroes/SwitchHeroDlg.h"
+#include "army/screens/perks/PerkBranchDialog.h"
+#include "army/screens/perks/PerkTreeDialogPanel.h"
+#include "army/screens/training/SharedTroopPanel.h"
+#include "army/screens/training/SmithPanel.h"
+#include "army/screens/training/TopUpTroopsPanel.h"
+#include "army/screens/training/TroopPanel.h"
+#include "hud/info/TroopInfoPanel.h"
+#include "tests/support/screens/Journey.h"
+#include "ui/dialogs/DiamondConfirmDialog.h"
+#include "village/production/TroopProductionComponent.h"
+#include "village/production/TroopUpgradeComponent.h"
+
+namespace bramble {
+namespace {
+
+class Army : public Journey {
+public:
+    /// A grown village with an empty army and plenty to spend.
+    Army() {
+        PlayAs("oswin");
+        SetTroops("swordsman", 0);
+        SetTroops("archer", 0);
+        SetResource(ResourceTypes::Premium, 500);
+        state.profileData.Ensure().rewardTokenIds.push_back("tk_archer");
+    }
+
+    static TroopProductionComponent& Hall(std::size_t index = 0) { return *profile().FindAllDojos(false).at(index); }
+    static int Premium() { return profile().GetPremiumResourceAmount(); }
+
+    void ConfirmIfAsked() {
+        if (auto* question = Current<DiamondConfirmDialog>()) question->OnOkClicked();
+        Run(0.5f);
+    }
+};
+
+TEST_F(Army, AnOrderTakenBackIsRefundedAndTheRestJoinTheArmy) {
+    using enum AuditChangeType;
+    Start();
+    const int dew = profile().GetResource(ResourceTypes::Liquid);
+    const int price = profile().GetCurrentTroopTemplate("archer")->purchaseCost().amount;
+    TroopPanel::CreateAndAddToUI(Hall());
+    for (int i = 0; i < 3; ++i) Click("archer/train");
+    EXPECT_EQ(TextOf("waiting/count"), "x2");
+    Screenshot("army-training");
+
+    Click("waiting/takeBack");
+    EXPECT_EQ(profile().GetResource(ResourceTypes::Liquid), dew - 2 * price);
+    Click("close");
+    Advance(5min);
+    TroopCampPanel::AddToRootUI();
+    EXPECT_TRUE(Shows("x2"));
+    Screenshot("army-camp");
+    WaitForSave();
+    EXPECT_EQ(gateway().Audits(StartTrainingTroopType).size(), 3u);
+    EXPECT_EQ(gateway().Audits(RemoveItemFromProductionQueueType).size(), 1u);
+    EXPECT_EQ(gateway().Audits(FinishTrainingTroopType).size(), 2u);
+}
+
+TEST_F(Army, ALockedTroopExplainsItselfAndAFullArmyOffersNoSkip) {
+    Start();
+    profile().AddTroop("swordsman", profile().GetTroopCap());
+    TroopPanel::CreateAndAddToUI(Hall());
+    Click("swordsman/train");
+    Advance(1min);
+    EXPECT_TRUE(Shows("No more room"));
+    EXPECT_FALSE(Find("skip"));
+
+    Click("ninja/train");
+    EXPECT_FALSE(Current<TroopPanel>());
+    EXPECT_EQ(Hall().GetQueueQuantity(), 1);
+}
+
+TEST_F(Army, TheArrowsSlideRoundToTheSpellHallAndClosingWaitsForTheSlide) {
+    Start();
+    const Ref panel(TroopPanel::CreateAndAddToUI(Hall()));
+    WaitForPanel();
+    for (int i = 0; i < 5 && !Shows("Brew Spells"); ++i) {
+        panel->NextClicked();
+        panel->Close();
+        Run(0.8f);
+        ASSERT_TRUE(panel);
+    }
+    EXPECT_EQ(panel->component->GetParent(), &Building("scroll"));
+    Screenshot("army-spells");
+}
+
+TEST_F(Army, ASharedSkipOverTwoHallsChargesThePriceShown) {
+    Start();
+    SharedTroopPanel::AddToRootUI();
+    for (int i = 0; i < 8; ++i) Click("troops/02");
+    ASSERT_TRUE(Hall(0).IsProducing() && Hall(1).IsProducing());
+    Screenshot("army-shared-training");
+
+    const int expected = Premium() - std::stoi(TextOf("skip/amount"));
+    Click("skip");
+    ConfirmIfAsked();
+    EXPECT_EQ(Premium(), expected);
+    EXPECT_EQ(profile().GetTroopTypeCount("archer"), 8);
+    EXPECT_EQ(TextOf("troops/02/count"), "x8");
+    EXPECT_FALSE(Find("troops/02/remove"));
+}
+
+TEST_F(Army, TheSmithShowsItsResearchUntilTheTroopHasItsNewLevel) {
+    Start();
+    profile().FindSmith()->QueueProductionFromId("swordsman");
+    SmithPanel::Create(Building("blacksmith"));
+    EXPECT_TRUE(Shows("Improving"));
+    Screenshot("army-smith-busy");
+
+    Advance(24h);
+    EXPECT_FALSE(Find("busy/progress"));
+    EXPECT_EQ(TextOf("swordsman/level"), "2");
+    Screenshot("army-smith");
+    Click("troops/swordsman");
+    EXPECT_TRUE(Current<TroopInfoPanel>());
+}
+
+TEST_F(Army, TheHubHandsOverToTheHallThatIsPicked) {
+    Start();
+    Hall().QueueProductionFromId("archer");
+    profile().FindSmith()->QueueProductionFromId("swordsman");
+    const Ref hub(TroopHubPanel::AddToRootUI());
+    Screenshot("army-hub");
+    Click("hall2/open");
+    ASSERT_TRUE(Current<TroopPanel>());
+    EXPECT_EQ(Current<TroopPanel>()->component.Get(), &Hall(1));
+    EXPECT_FALSE(hub);
+}
+
+TEST_F(Army, TheTopUpStartsTheRaidOnlyOnceItIsPaid) {
+    SetResource(ResourceTypes::Premium, 0);
+    Start();
+    int raids = 0;
+    const Ref panel(TopUpTroopsPanel::AddToRootUI([&] { ++raids; }, {}));
+    Screenshot("army-top-up");
+    const int price = std::stoi(TextOf("topUp/amount"));
+    panel->TrainClicked();
+    Run(0.5f);
+    EXPECT_EQ(raids, 0);
+    EXPECT_EQ(profile().GetTroopCount(), 0);
+
+    Click("close");
+    profile().AddResource(ResourceTypes::Premium, price);
+    panel->TrainClicked();
+    panel->TrainClicked();
+    EXPECT_EQ(raids, 1);
+    EXPECT_EQ(Premium(), 0);
+    EXPECT_GT(profile().GetTroopCount(), 0);
+}
+
+TEST_F(Army, TheHeroPanelFollowsHealingAndUpgrading) {
+    Start();
+    OwnedHero& hero = *profile().GetOwnedHero("commander");
+    hero.SetPostBattleHealth(1);
+    SwitchHeroDlg::AddToRootUI(Building("heroPlinth").FindComponentType<HeroBuildingComponent>());
+    EXPECT_TRUE(Shows("Chosen"));
+    Screenshot("army-heroes");
+    Click("close");
+
+    HeroInfoPanel::Create(&hero);
+    EXPECT_TRUE(Shows("Resting"));
+    Screenshot("army-hero");
+    hero.StartUpgrading();
+    EXPECT_TRUE(Shows("Upgrading"));
+    Advance(48h);
+    EXPECT_EQ(hero.GetHeroLevel(), 3);
+    EXPECT_FALSE(Find("status/time"));
+}
+
+TEST_F(Army, SpendingWisdomInABranchOpensItsNextTier) {
+    Start();
+    profile().SkillPoints().SkillPointsAvailable = 3;
+    bool closed = false;
+    PerkTreeDialogPanel::Create([&] { closed = true; });
+    Screenshot("army-skill-tree");
+    Click("branch_raid");
+    Click("thickShells");
+    EXPECT_TRUE(Shows("Spend 3 more"));
+
+    Click("sharpThorns");
+    for (int i = 0; i < 3; ++i) Click("learn");
+    EXPECT_EQ(PersonalPerkUtils::GetCurrentLevelOfPerkByType("sharpThorns"), 3);
+    EXPECT_TRUE(Shows("Fully learnt"));
+    Click("thickShells");
+    EXPECT_TRUE(Find("learn"));
+    Screenshot("army-skill-branch");
+
+    Click("back");
+    EXPECT_EQ(TextOf("branch_raid/spent"), "Wisdom spent: 3");
+    Click("branch_guard");
+    Click("close");
+    EXPECT_TRUE(closed);
+}
+
+TEST(PerkTreeDialog, TheBarShowsTheBlockOfFourThatThePlayerIsIn) {
+    EXPECT_EQ(PerkTreeDialogPanel::FirstPointOnBar(9, 20, true), 8);
+    EXPECT_EQ(PerkTreeDialogPanel::FirstPointOnBar(9, 20, false), 4);
+    EXPECT_EQ(PerkTreeDialogPanel::FirstPointOnBar(20, 20, false), 16);
+    EXPECT_EQ(PerkTreeDialogPanel::FirstPointOnBar(2, 20, false), 0);
+    EXPECT_EQ(PerkTreeDialogPanel::FirstPointOnBar(3, 3, false), 0);
+}
+
+TEST(PerkTreeDialog, APipNamesTheGainOfItsLevel) {
+    const auto gain = [](float multiplier, float constant) {
+        PersonalPerkDiffTemplate level;
+        level.multiplier = multiplier;
+        level.constant = constant;
+        return PerkBranchDialog::DescribeGain(level);
+    };
+    EXPECT_EQ(gain(1.2f, 0), "+20%");
+    EXPECT_EQ(gain(0.9f, 0), "+10%");
+    EXPECT_EQ(gain(1, 50), "+50");
+    EXPECT_EQ(gain(1, -2), "-2");
+}
+
+}  // namespace
+
+}  // namespace bramble
