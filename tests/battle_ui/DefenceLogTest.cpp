@@ -44,6 +44,7 @@ TEST_F(DefenceLog, ListsTheNewestFirstAndRefillsItsRows) {
     AddAttack("Old", 30).revenged = true;
     BattleOutcome& worst = AddAttack("Thorne Blackstoat", 2);
     worst.attackerClanName = "The Nettle Bed";
+    worst.attackerClanFlag.Ensure();
     worst.percentageComplete = 64;
     worst.castleDestroyed = worst.spentDonatedAttackingTroops = true;
     worst.defenceTrophiesEarned = -18;
