@@ -10,6 +10,7 @@ namespace {
 constexpr char kHistory[] = "clans/feed";
 constexpr std::size_t kItemsInHistory = 50;
 constexpr int kMatesRequestSize = 10;
+constexpr char kGiftTroop[] = "TRP_swordsman_1";
 constexpr int kNewsVersion = 1;
 
 constexpr const char* kReplies[] = {"Well said!", "Hear, hear.", "Has anybody seen my thimble?",
@@ -98,26 +99,26 @@ int DonatedTroopCapacity(const Realm& realm) {
     return capacity;
 }
 
-// The clan mates take turns to give the content's first troop.
+// The clan mates take turns to give the plainest troop.
 void FillTroopRequest(Realm& realm, const BaseAuditChange&) {
     const ProfileTO& player = *realm.player.profile;
     NotificationTO request = TroopRequest(realm, player.clide, player.username, DonatedTroopCapacity(realm));
     realm.Notify(request);
 
     const std::vector<ClanMemberTO> mates = ClanMates(realm);
-    if (!mates.empty() && !realm.content.troops.empty()) {
-        const auto& troop = realm.content.troops.front();
+    const auto* troop = FindIf(realm.content.troops, [](const auto& each) { return each.entityTo->id == kGiftTroop; });
+    if (troop && !mates.empty()) {
         NotificationTO update = NewNotification(realm, NotificationType::TroopDonation);
         // An update counts only for a request that is older.
         update.timestamp = request.timestamp + 1;
         std::vector<TroopDonationTO>& donations = request.troopRequest->donations;
-        for (int count = request.troopRequest->cap / std::max(1, troop.spaceUsed); count > 0; --count) {
+        for (int count = request.troopRequest->cap / std::max(1, troop->spaceUsed); count > 0; --count) {
             TroopDonationTO& donation = donations.emplace_back();
             donation.requesterClide = player.clide;
             donation.timestamp = update.timestamp;
             donation.donatorClide = mates[count % mates.size()].clide;
             donation.donatorName = mates[count % mates.size()].name;
-            donation.troopRefID = troop.entityTo->id;
+            donation.troopRefID = kGiftTroop;
         }
         update.troopDonation.Ensure().troopDonations = donations;
         realm.Notify(update);

@@ -71,6 +71,7 @@ void SimpleButtonSymbol::SetEnabled(bool enabled) {
     if (!Button) return;
     Enabled = enabled;
     Button->SetEnabled(enabled);
+    if (auto* faces = Button->node().Get<UIImageButtonWithDisable>()) faces->staysPressed = false;
     Button->node().Send("UpdateState");
 }
 
@@ -82,7 +83,9 @@ void SimpleButtonSymbol::DisableUsingPressedState() {
         return faces != nullptr;
     };
     const Node& button = Button->node();
-    if (!showPressed(button.GetInChildren<UIImageButtonWithDisable>())) showPressed(button.GetInChildren<ImageButton>());
+    if (auto* faces = button.Get<UIImageButtonWithDisable>()) faces->staysPressed = true;
+    if (!showPressed(button.GetInChildren<UIImageButtonWithDisable>()))
+        showPressed(button.GetInChildren<ImageButton>());
 }
 
 void SimpleButtonSymbol::OnButtonClicked() {

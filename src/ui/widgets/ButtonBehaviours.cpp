@@ -53,7 +53,7 @@ void UIImageButtonWithDisable::Describe(ComponentType<UIImageButtonWithDisable>&
 
 void UIImageButtonWithDisable::SetDisabled(bool value) {
     isDisabled = value;
-    Show(isDisabled ? disabledSprite : IsHighlighted() ? hoverSprite : normalSprite);
+    Show(isDisabled ? DisabledFace() : IsHighlighted() ? hoverSprite : normalSprite);
 }
 
 void UIImageButtonWithDisable::UpdateState() {
@@ -61,7 +61,7 @@ void UIImageButtonWithDisable::UpdateState() {
 }
 
 void UIImageButtonWithDisable::WhenEnabled() {
-    Show(IsHighlighted() ? hoverSprite : isDisabled ? disabledSprite : normalSprite);
+    Show(IsHighlighted() ? hoverSprite : isDisabled ? DisabledFace() : normalSprite);
 }
 
 void UIImageButtonWithDisable::Start() {

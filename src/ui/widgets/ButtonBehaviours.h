@@ -46,6 +46,8 @@ public:
     std::string normalSprite, hoverSprite, pressedSprite, disabledSprite;
     /// Whether a face takes its picture's own size when the pointer changes it.
     bool pixelPerfect = true;
+    /// While disabled it shows the pressed face, as a chosen tab does, also after it starts or comes back.
+    bool staysPressed = false;
 
 protected:
     void WhenEnabled() override;
@@ -54,6 +56,9 @@ protected:
 private:
     void OnHover(bool over) { React(over ? hoverSprite : normalSprite); }
     void OnPress(bool down) { React(down ? pressedSprite : normalSprite); }
+    const std::string& DisabledFace() const {
+        return staysPressed && !pressedSprite.empty() ? pressedSprite : disabledSprite;
+    }
     void React(const std::string& sprite);
     void Show(const std::string& sprite);
     bool IsHighlighted() const;

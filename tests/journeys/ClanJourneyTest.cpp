@@ -1,0 +1,159 @@
+#include "army/perks/UserPerks.h"
+#include "clans/ClanHandler.h"
+#include "clans/screens/details/ClanDetails.h"
+#include "clans/screens/search/FindClanPanel3.h"
+#include "clans/screens/search/WelcomeToClanPanel.h"
+#include "clans/screens/settings/ClanSettingsPanel.h"
+#include "sandbox/answers/Clans.h"
+#include "social/chat/ChatCommands.h"
+#include "social/feed/FeedCollection.h"
+#include "tests/support/screens/Journey.h"
+
+namespace bramble {
+namespace {
+
+class ClanJourney : public Journey {
+public:
+    ClanJourney() { PlayAs("oswin"); }
+
+    void StartInClan(ClanRoleTO role) {
+        Start();
+        gateway().Edit([role](sandbox::Realm& realm) { sandbox::JoinClan(realm, "clan-acorn", role); });
+        Restart();
+    }
+    static Clan& clan() { return *Ref(profile().GetClan()); }
+    static std::ptrdiff_t InFeed(NotificationType type) {
+        return std::ranges::count(GameManager::FeedCollection()->FeedItems, type,
+                                  [](const FeedItemPtr& item) { return item->notificationType; });
+    }
+    void ChooseForMember(const std::string& name, const std::string& action) {
+        WaitForPanel();
+        for (int rank = 1; rank <= std::ssize(clan().GetMembers()); ++rank) {
+            const std::string row = "item000000" + std::to_string(rank);
+            if (TextOf(row + "/name") == name) Click(row + "/more");
+        }
+        Click(action);
+    }
+};
+
+TEST_F(ClanJourney, AFoundedClanFliesItsFlagAndOutlastsARestart) {
+    AddBuilding("DEC_flagClan_1");
+    Start();
+    ClanSettingsPanel::Show(nullptr);
+    Click("nameInput");
+    Type("  B!");
+    Click("save");
+    ASSERT_TRUE(Current<ClanSettingsPanel>()) << "one letter is no name";
+    Click("nameInput");
+    Type("erry   Band");
+    Screenshot("clan_create");
+    Click("save");
+    WaitFor([] { return Current<WelcomeToClanPanel>(); });
+    Click("go");
+    EXPECT_EQ(clan().GetName(), "Berry Band");
+
+    ClanSettingsPanel::Show(profile().clan);
+    Click("motdInput");
+    Type("Jam today");
+    Click("flagTab");
+    Click("EmblemBerry");
+    Click("white");
+    Screenshot("clan_flag_editor");
+    Click("clothTab");
+    Click("FlagBasic02");
+    Click("violet");
+    Click("save");
+    EXPECT_EQ(InFeed(NotificationType::UnknownNotificationType), 1) << "the message of the day";
+    TapEntity(Building("flagClan"));
+    Screenshot("clan_flag_in_village");
+
+    Restart();
+    FlagSettings expected;
+    expected.PopulateFromString("FlagBasic02,white,EmblemBerry,violet");
+    EXPECT_EQ(clan().ClanSettings->flagSetting, expected);
+    EXPECT_EQ(clan().ClanSettings->clanMotD, "Jam today");
+    EXPECT_EQ(profile().GetClanRole(), ClanRoleTO::Leader);
+}
+
+TEST_F(ClanJourney, ASearchedClanTakesThePlayerInAndChats) {
+    Start();
+    FindClanPanel3::AddToRootUI();
+    WaitForText("Acorn Alliance");
+    Screenshot("clan_suggested");
+    Click("friendsTab");
+    Screenshot("clan_friends");
+    Click("searchTab");
+    Click("searchInput");
+    Type("river");
+    Click("search");
+    Screenshot("clan_search");
+    Click("clan-river");
+    Screenshot("clan_details");
+    Click("joinLeave");
+    Click("ok");
+    Click("close");
+    WaitFor([] { return Current<WelcomeToClanPanel>(); });
+    Screenshot("clan_welcome");
+    Click("go");
+    EXPECT_EQ(clan().GetId(), "clan-river");
+    EXPECT_EQ(InFeed(NotificationType::ClanChat), 1);
+
+    SendChatCommand("Hello").execute();
+    WaitFor([] { return InFeed(NotificationType::ClanChat) >= 3; });
+    Restart();
+    EXPECT_EQ(InFeed(NotificationType::ClanChat), 3) << "the welcome, the line and its answer";
+    EXPECT_FALSE(Current<WelcomeToClanPanel>());
+}
+
+TEST_F(ClanJourney, WithoutTheGateThePlayerIsToldToBuildIt) {
+    content.globalSettings->requiredBuildingForAlliance = "guildhall,9";
+    Start();
+    FindClanPanel3::AddToRootUI();
+    WaitForText("Acorn Alliance");
+    Click("clan-acorn");
+    Click("joinLeave");
+    Screenshot("clan_needs_gate");
+    Click("ok");
+    Run(3);
+    EXPECT_TRUE(gateway().Audits(AuditChangeType::RequestJoinClanType).empty());
+}
+
+TEST_F(ClanJourney, ALeaderPromotesKicksAndHandsOver) {
+    StartInClan(ClanRoleTO::Leader);
+    ClanDetails::AddToRootUIWithClan(profile().clan, ClanJoinType::Profile);
+    ChooseForMember("Hazel Hopwood", "kick");
+    Click("ok");
+    EXPECT_FALSE(Shows("Hazel Hopwood"));
+    ChooseForMember("Tansy Tiptoe", "promote");
+    ChooseForMember("Tansy Tiptoe", "promote");
+    Click("ok");
+    EXPECT_EQ(profile().GetClanRole(), ClanRoleTO::Elder);
+
+    Restart();
+    EXPECT_EQ(gateway().Audits(AuditChangeType::ChangeRoleType).size(), 2u);
+    EXPECT_EQ(clan().FindLeader()->username, "Tansy Tiptoe");
+    EXPECT_FALSE(clan().FindMember("rival-hazel"));
+    EXPECT_EQ(profile().GetClanRole(), ClanRoleTO::Elder);
+}
+
+TEST_F(ClanJourney, LeavingTakesTheFeedTheTroopsAndThePerksButNotTheGlobalChat) {
+    StartInClan(ClanRoleTO::None);
+    SendGlobalChatCommand("Hello, hedge").execute();
+    profile().TryRequestTroops();
+    WaitFor([] { return profile().GetFreeDonatedTroopSpace() == 0; });
+    EXPECT_EQ(profile().Perks().clanLevel, 3);
+
+    ClanDetails::AddToRootUIWithClan(profile().clan, ClanJoinType::Profile);
+    Click("joinLeave");
+    Click("ok");
+    EXPECT_TRUE(profile().GetDonatedTroops().empty());
+    EXPECT_EQ(profile().Perks().clanLevel, 0);
+    EXPECT_EQ(std::ssize(GameManager::FeedCollection()->FeedItems), 2);
+    EXPECT_EQ(InFeed(NotificationType::GlobalChat), 2);
+    Restart();
+    EXPECT_FALSE(profile().GetClan());
+}
+
+}  // namespace
+
+}  // namespace bramble
