@@ -198,6 +198,26 @@ TEST_F(CampaignJourney, TheCameraStopsAtTheCloudsUntilTheirNodeIsWon) {
     EXPECT_GT(reach(), 15);
 }
 
+TEST_F(CampaignJourney, DecalsFollowTheFlagsAndChangeBehindTheirAnimation) {
+    Start();
+    OpenMap();
+    const Node& scenery = Build(R"(<View>
+        <MapDecalView name="sign" reqFlags="7" notFlags="8" overrideFlags="9" animator="#smoke"/>
+        <MapDecalParticleAnimator name="smoke" active="false" playOnAppear="true" finishTime="1" hideTime="2"/>
+    </View>)");
+    const auto isShownAfter = [&](const char* flag, float seconds) {
+        profile().AddOnboardingFlag(flag);
+        Run(seconds);
+        return scenery.FindChild("sign")->IsActiveSelf();
+    };
+    EXPECT_FALSE(isShownAfter("6", 0.1f));
+    EXPECT_FALSE(isShownAfter("7", 0.5f));
+    EXPECT_TRUE(isShownAfter("7", 1));
+    EXPECT_FALSE(isShownAfter("8", 0));
+    EXPECT_TRUE(isShownAfter("9", 3));
+    EXPECT_FALSE(scenery.FindChild("smoke")->IsActiveSelf());
+}
+
 TEST_F(CampaignJourney, OfTheContestsAtOneSpotTheMapShowsTheCurrentOne) {
     Start();
     const auto addContest = [](sandbox::Realm& realm, const char* id, const char* place, std::int64_t startsInHours) {
