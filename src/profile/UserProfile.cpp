@@ -1,6 +1,7 @@
 #include "profile/UserProfile.h"
 
 #include <cmath>
+#include "profile/RoosterTimes.h"
 
 #include "app/GameManager.h"
 #include "army/perks/PerkApplicator.h"
@@ -29,11 +30,11 @@ UserProfile::UserProfile()
       perks(std::make_unique<UserPerks>()),
       collectables(std::make_unique<UserCollectables>()),
       nodeProgression(std::make_shared<bramble::NodeProgression>()),
+      roosterTimes(std::make_shared<bramble::RoosterTimes>()),
       settings(std::make_unique<ProfileSettingsTO>()),
       perkRepository(std::make_unique<PersonalPerkRepository>()),
       perkApplicator(std::make_unique<bramble::PerkApplicator>(*perkRepository)),
       _skillPoints(std::make_unique<UserSkillPoints>()) {
-    // TODO(hud): roosterTimes = std::make_shared<bramble::RoosterTimes>()
     settings->energySaving = BrambleDevice::IsLowPerformance();
 }
 

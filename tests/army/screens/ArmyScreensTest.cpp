@@ -26,6 +26,8 @@ public:
     /// A grown village with an empty army and plenty to spend.
     Army() {
         PlayAs("oswin");
+        AddBuilding("BLD_barracks_1");
+        AddBuilding("BLD_scroll_1");
         SetTroops("swordsman", 0);
         SetTroops("archer", 0);
         SetResource(ResourceTypes::Premium, 500);

@@ -1,0 +1,114 @@
+#include "hud/upgrade/UpgradeTroopPanel.h"
+
+#include "app/GameManager.h"
+#include "config/GameConfig.h"
+#include "config/TroopTemplate.h"
+#include "economy/requirements/BuildingReasons.h"
+#include "economy/requirements/RequirementChecker.h"
+#include "economy/requirements/RequirementFlow.h"
+#include "hud/upgrade/DrivenPanel.h"
+#include "hud/upgrade/UpgradeBusyPanel.h"
+#include "hud/upgrade/UpgradeEntityPanel.h"
+#include "platform/system/Sound.h"
+#include "profile/UserProfile.h"
+#include "ui/Ui.h"
+#include "village/production/TroopUpgradeComponent.h"
+#include "world/TileEntity.h"
+
+namespace bramble {
+namespace {
+
+UserProfile& Player() { return *Ref(GameManager::profile()); }
+
+const TroopTemplate* LevelOf(const std::string& type, int aboveResearched) {
+    return GameManager::gameConfig()->FindTroopByTypeAndLevel(
+        type, Player().GetTroopTypeUpgradeLevel(type) + aboveResearched);
+}
+
+}  // namespace
+
+BRAMBLE_COMPONENT(UpgradeTroopPanel);
+
+void UpgradeTroopPanel::Describe(ComponentType<UpgradeTroopPanel>& type) {
+    type.Handler("OnUpgradeClicked", &UpgradeTroopPanel::OnUpgradeClicked);
+    type.Handler("OnUpgradeBusyContinue", &UpgradeTroopPanel::OnUpgradeBusyContinue);
+}
+
+UpgradeTroopPanel* UpgradeTroopPanel::Create(TroopUpgradeComponent& research, const std::string& type) {
+    auto* panel = OpenWithDriver<UpgradeTroopPanel>(UpgradeEntityPanel::kViewAsset);
+    if (panel) panel->SetType(type, research);
+    return panel;
+}
+
+void UpgradeTroopPanel::SetType(const std::string& type, TroopUpgradeComponent& research) {
+    troopType = type;
+    upgradeComponent = research;
+    basePanel = node().Get<UpgradeEntityPanel>();
+    Populate();
+}
+
+// The research can finish while the panel is open, and so can the building's own upgrade, which replaces its queue.
+void UpgradeTroopPanel::FrameStep() {
+    if (!upgradeComponent) return Close();
+    if (auto* successor = TroopUpgradeComponent::Of(upgradeComponent->GetParent()->replacementEntityOnDestroy)) {
+        SetType(troopType, *successor);
+    } else if (upgradeComponent->GetIdForCurrentProduction() != researchShown) {
+        Populate();
+    }
+}
+
+const TroopTemplate* UpgradeTroopPanel::NextLevel() const { return LevelOf(troopType, 1); }
+
+void UpgradeTroopPanel::Populate() {
+    const TroopTemplate* current = LevelOf(troopType, 0);
+    const TroopTemplate* next = NextLevel();
+    const TroopTemplate* top = GameManager::gameConfig()->FindMaxLevelTroop(troopType, false);
+    if (!upgradeComponent || !current || !next || !top) return Close();
+    researchShown = upgradeComponent->GetIdForCurrentProduction();
+    // A level holds the research time of the step to the next.
+    basePanel->Setup(*current, *next, *top, current->upgradeTimeSec());
+    basePanel->PopulateSpecialBars(*current, *next, *top);
+    UpdateUpgradeButton(*next);
+    UIUtils::SetActiveIfExists(basePanel->UpgradingIcon, researchShown == troopType);
+}
+
+bool UpgradeTroopPanel::IsSmithBusy() const {
+    return upgradeComponent->IsProducing() && upgradeComponent->GetIdForCurrentProduction() != troopType;
+}
+
+void UpgradeTroopPanel::UpdateUpgradeButton(const TroopTemplate& next) {
+    basePanel->upgradeButton->SetCost(next.upgradeCost());
+    if (IsSmithBusy()) return basePanel->ShowButtonAsBusy();
+    const RequirementResult result = RequirementChecker::CanUpgradeToTroop(Player(), next);
+    basePanel->upgradeButton->SetCostAndReqResult(next.upgradeCost(), result);
+    const bool enabled = !result.reason || result.reason->HasPopup();
+    const bool saysWhy = !enabled || result.ReasonAs<TooLowBlacksmithLevelReason>();
+    basePanel->SetButton(enabled, saysWhy ? result.GetShortReasonString() : "");
+}
+
+void UpgradeTroopPanel::TryOperation(const RequirementCheck& check, std::function<void()> operation) {
+    RequirementFlow::TryOperation(check, Guarded(this, [this] { Close(); }), Guarded(this, [this] { Populate(); }),
+                                  Guarded(this, std::move(operation)), {});
+}
+
+void UpgradeTroopPanel::OnUpgradeClicked() {
+    const TroopTemplate* next = NextLevel();
+    if (!upgradeComponent || !next) return;
+    if (UpgradeBusyPanel::CreateForTroopUpgrade(*upgradeComponent, Guarded(this, [this] { Populate(); }))) return;
+    TryOperation([next] { return RequirementChecker::CanUpgradeToTroop(Player(), *next); },
+                 [this] {
+                     Sound::Get().PostEvent("researchtraining_start");
+                     upgradeComponent->QueueProductionFromId(troopType);
+                     Close();
+                 });
+}
+
+void UpgradeTroopPanel::OnUpgradeBusyContinue() {
+    if (!upgradeComponent || !upgradeComponent->IsProducing()) return;
+    const Cost price(upgradeComponent->GetCostToSkip(), ResourceTypes::Premium);
+    TryOperation(RequirementChecker::PriceCheck(Player(), price, PurchaseAnalyticContext::SkipUpgradeTroop,
+                                                upgradeComponent->GetIdForCurrentProduction()),
+                 [this] { upgradeComponent->PayToSkip(0); });
+}
+
+}  // namespace bramble

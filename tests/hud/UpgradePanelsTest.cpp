@@ -1,0 +1,147 @@
+#include "army/heroes/OwnedHero.h"
+#include "behaviours/building/StructureTileEntityComponent.h"
+#include "hud/info/BuildingInfoPanel.h"
+#include "hud/info/TroopInfoPanel.h"
+#include "hud/upgrade/BuildingVariantPanel.h"
+#include "hud/upgrade/TroopVariantPanel.h"
+#include "hud/upgrade/UpgradeBuildingPanel.h"
+#include "hud/upgrade/UpgradeBusyPanel.h"
+#include "hud/upgrade/UpgradeEntityPanel.h"
+#include "hud/upgrade/UpgradeHeroPanel.h"
+#include "hud/upgrade/UpgradeTroopPanel.h"
+#include "tests/support/screens/Journey.h"
+#include "village/production/TroopUpgradeComponent.h"
+
+namespace bramble {
+namespace {
+
+class Upgrades : public Journey {
+public:
+    void StartGrown() {
+        PlayAs("oswin");
+        SetTroops("swordsman", 0);
+        SetResource(ResourceTypes::Solid, 20000);
+        SetResource(ResourceTypes::Liquid, 20000);
+        SetResource(ResourceTypes::Premium, 2000);
+        Start();
+    }
+
+    void CloseAll() {
+        RootUI::ClearAllPanels();
+        Frames(2);
+    }
+};
+
+// The journey fails on any picture or text that one of them lacks.
+TEST_F(Upgrades, EveryBuildingAndTroopCanBeDescribed) {
+    StartGrown();
+    for (const auto& [id, building] : config().buildingConfig()) {
+        if (building->level() != 1 || building->hideInShop()) continue;
+        BuildingInfoPanel::Create(*building);
+        CloseAll();
+    }
+    for (const TroopTemplate* troop : profile().FindAllAvailableOrResearchableTroops()) {
+        if (troop->hideInShop()) continue;
+        TroopInfoPanel::Create(*troop);
+        CloseAll();
+        UpgradeTroopPanel::Create(*profile().FindSmith(), troop->type);
+        CloseAll();
+    }
+    UpgradeHeroPanel::Create(*profile().GetOwnedHero("commander"));
+    Screenshot("upgrade-hero");
+}
+
+TEST_F(Upgrades, TheInfoPanelFollowsABuildingThroughItsUpgrade) {
+    Start();
+    profile().AddResource(Building("castle").FindNextLevelTemplate()->purchaseCost());
+    UpgradeBuildingPanel::Create(Building("castle"));
+    EXPECT_THAT(FindAll("unlocks/building"), testing::Not(testing::IsEmpty()));
+    Screenshot("upgrade-castle");
+    Click("confirm");
+    ASSERT_TRUE(Building("castle").StructureComponent()->IsUpgrading());
+
+    BuildingInfoPanel::Create(Building("castle"));
+    EXPECT_EQ(TextOf("upgrade"), "Finish now");
+    EXPECT_TRUE(Find("countdown"));
+    Screenshot("info-building");
+    Advance(1h);
+    EXPECT_EQ(TextOf("stats/value"), "2");
+    EXPECT_FALSE(Find("countdown"));
+}
+
+TEST_F(Upgrades, WallsAreUpgradedTogetherForTheTotalShown) {
+    StartGrown();
+    EntityList walls;
+    for (const int x : {1, 2}) {
+        const TileEntityPtr wall = config().getBuildingTemplate("DEF_wall_1")->createEntity(Owner_Defence);
+        wall->SetId(profile().NextItemId());
+        wall->SetTilePosition({x + 1, 2}, true);
+        world().AddEntity(wall);
+        walls.push_back(wall.get());
+    }
+    Frames(10);
+    const Cost each = walls.front()->FindNextLevelTemplate()->purchaseCost();
+    const int before = profile().GetResource(each.resource);
+    UpgradeBuildingPanel::Create(walls);
+    EXPECT_EQ(TextOf("confirm/amount"), std::to_string(2 * each.amount));
+    Screenshot("upgrade-walls");
+    Click("confirm");
+    EXPECT_EQ(profile().GetResource(each.resource), before - 2 * each.amount);
+}
+
+TEST_F(Upgrades, ResearchIsFinishedFromTheBusyPanelAndTheNextLevelIsShown) {
+    StartGrown();
+    TroopInfoPanel::Create(*profile().GetCurrentTroopTemplate("swordsman"));
+    Screenshot("info-troop");
+    Click("upgrade");
+    Screenshot("upgrade-troop");
+    Click("confirm");
+    ASSERT_TRUE(profile().FindSmith()->IsProducing());
+
+    Click("upgrade");
+    ASSERT_TRUE(Current<UpgradeBusyPanel>());
+    Screenshot("upgrade-busy");
+    const int expected = profile().GetPremiumResourceAmount() - std::stoi(TextOf("finish/amount"));
+    Click("finish");
+    Run(1);
+    EXPECT_EQ(profile().GetPremiumResourceAmount(), expected);
+    EXPECT_EQ(TextOf("stats/value"), "2");
+}
+
+TEST_F(Upgrades, TheResearchPanelClosesWhenASkipReachesTheTopLevel) {
+    StartGrown();
+    profile().UpgradeTroopType("swordsman", config().FindMaxLevelTroop("swordsman", false)->level() - 1);
+    profile().FindSmith()->QueueProductionFromId("swordsman");
+    UpgradeTroopPanel::Create(*profile().FindSmith(), "swordsman");
+    Click("confirm");
+    Click("finish");
+    Run(1);
+    EXPECT_FALSE(RootUI::HasPanels());
+}
+
+TEST_F(Upgrades, ALookThatIsOnlyTriedOnComesOffAndOneThatIsBoughtStays) {
+    StartGrown();
+    TileEntity& shooter = Building("cannon");
+    BuildingInfoPanel::Create(shooter);
+    Screenshot("info-defence");
+    const auto tryOn = [&] {
+        Click("switch");
+        Click(*FindAll("looks/picture").at(1)->Parent());
+        ASSERT_TRUE(shooter.Variation());
+    };
+    tryOn();
+    Screenshot("variants");
+    Click("close");
+    EXPECT_FALSE(shooter.Variation());
+
+    tryOn();
+    Click("upgrade");
+    Screenshot("variant-upgrade");
+    Click("confirm");
+    Advance(24h);
+    EXPECT_TRUE(Building("cannon").Variation());
+}
+
+}  // namespace
+
+}  // namespace bramble
