@@ -1,0 +1,84 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+
+#include "platform/system/Files.h"
+#include "sandbox/Realm.h"
+#include "tests/support/screens/Journey.h"
+
+namespace bramble {
+namespace {
+
+using sandbox::Realm;
+
+Files::Path SaveFile() { return Files::DataFolder() / "sandbox.save"; }
+
+// The honour and the count of saves rise together, so a save that mixes two moments shows.
+[[noreturn]] void SaveForEver(Realm& realm) {
+    while (true) {
+        realm.player.profile->trophy = static_cast<int>(realm.Count("saves"));
+        realm.Save();
+    }
+}
+
+TEST(SandboxSave, LoadsWholeAfterTheProcessIsKilledAtAnyMoment) {
+    std::optional<Realm> realm(SaveFile());
+    realm->player.profile->trophy = static_cast<int>(realm->Count("saves"));
+    realm->Save();
+    std::mt19937 random;
+    for (int kills = 0; kills < 100; ++kills) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) SaveForEver(*realm);
+        usleep(random() % 10000);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        realm.emplace(SaveFile());
+        ASSERT_FALSE(Files::Exists(SaveFile().string() + ".damaged"));
+        ASSERT_EQ(realm->player.profile->trophy + 1, Realm(SaveFile()).Count("saves"));
+    }
+}
+
+/// While it lives, no file can grow beyond a few bytes.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit tiny{64, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, usualHandler);
+    }
+
+private:
+    rlimit usual{};
+    sighandler_t usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST_F(Journey, AFullDiskIsReportedAndLeavesTheLastSaveWhole) {
+    Start();
+    WaitForSave();
+    const std::optional<std::string> before = Files::Read(SaveFile());
+    {
+        const FullDisk full;
+        profile().AddResource(ResourceTypes::Premium, 5);
+        WaitFor([] { return GameManager::lastErrorCode() != nullptr; }, 60);
+        EXPECT_THAT(log->Lines(LogLevel::Error), testing::Not(testing::IsEmpty()));
+        log->Clear();
+        Kill();
+    }
+    EXPECT_EQ(Files::Read(SaveFile()), before);
+    Start();
+}
+
+}  // namespace
+
+}  // namespace bramble
