@@ -124,8 +124,16 @@ TEST_F(EconomyJourney, AConversionIsSkippedOrWaitedFor) {
     Advance(converter.GetTimeToConvert() + 1s);
     TapEntity(Building("onyxConverter"));
     EXPECT_EQ(Held(Gas), truffles + batch);
-    EXPECT_THAT(OrderOf({Audit::StartConversionType, Audit::SkipConversionType, Audit::ClaimConversionType}),
-                ElementsAre(Audit::StartConversionType, Audit::ClaimConversionType));
+
+    converter.StartConversion();
+    converter.SkipConversion();
+    Run(0.5f);
+    TapEntity(Building("onyxConverter"));
+    EXPECT_EQ(Held(Gas), truffles + 2 * batch);
+
+    const Audit start = Audit::StartConversionType, skip = Audit::SkipConversionType,
+                claim = Audit::ClaimConversionType;
+    EXPECT_THAT(OrderOf({start, skip, claim}), ElementsAre(start, claim, start, skip, claim));
 }
 
 TEST_F(EconomyJourney, ARewardAboveTheCapWarnsAndIsCollectedOnce) {

@@ -178,7 +178,7 @@ class Editing : public VillageLife {
 protected:
     void StartEditing() {
         Start();
-        CanvasHUD::Current()->EnterEditMode();
+        Ref(CanvasHUD::Current())->EnterEditMode();
         Run(0.5f);
     }
 

@@ -1,13 +1,15 @@
 #include "app/Navigation.h"
 #include "economy/requirements/CostReasons.h"
 #include "economy/requirements/RequirementChecker.h"
+#include "economy/rewards/VideoGachaManager.h"
 #include "economy/screens/BuyResourcePanel.h"
 #include "economy/screens/EntityUnlockedPopup.h"
 #include "economy/screens/RequirementNotMetDialog.h"
-#include "economy/screens/rewards/StarterPackPanel.h"
+#include "economy/screens/rewards/GachaPanels.h"
 #include "economy/screens/shop/ShopItem.h"
 #include "economy/screens/shop/ShopPanel.h"
 #include "economy/screens/shop/ShopPanelItems.h"
+#include "platform/system/VideoAdverts.h"
 #include "tests/support/screens/VillageJourney.h"
 #include "ui/Ui.h"
 
@@ -157,29 +159,44 @@ TEST_F(Refusal, ALackOfDewForTroopsOffersItInBatches) {
     EXPECT_EQ(profile().GetResource(Liquid), 10 * troop.purchaseCost().amount);
 }
 
+struct Countdown : RequirementFailedReason {
+    Countdown() : RequirementFailedReason({.prefix = "TW_NotEnoughEnergy", .viewAsset = "UI/ReqNotMetExt"}) {}
+    Replacements GetReplacements() const override { return {{"timeRemaining", std::to_string(left)}}; }
+    std::string GetImagePath(int) const override { return "s3/OutOfEnergy"; }
+    bool ShouldUpdateDialog() const override { return true; }
+    bool ShouldHideDialog() const override { return left == 0; }
+    int left = 2;
+};
+
+TEST_F(Refusal, OneThatPassesWithTimeCountsDownAndClosesAsCancelled) {
+    Start();
+    const auto reason = std::make_shared<Countdown>();
+    int cancels = 0;
+    RequirementFlow::Show(reason, true, {.cancelCallback = [&] { ++cancels; }});
+    Screenshot("refusal_countdown");
+    reason->left = 1;
+    EXPECT_EQ(TextOf("header"), "More in 1");
+    reason->left = 0;
+    Frames(3);
+    EXPECT_FALSE(RootUI::HasPanels());
+    EXPECT_EQ(cancels, 1);
+}
+
 using RewardPanels = VillageJourney;
 
-TEST_F(RewardPanels, APackListsWhatItHoldsAndWarnsOnceBeforeItEnds) {
-    for (auto& pack : content.inAppPurchases) pack.macroConditions = "";
+struct InstantAdverts : VideoAdverts {
+    bool IsReady() const override { return true; }
+    void Show(std::function<void(ShowResult)> onResult) override { onResult(ShowResult::Finished); }
+};
+
+TEST_F(RewardPanels, AWatchedAdvertBringsItsPrize) {
+    onLaunch = [] { InstallPresenter<VideoAdverts, InstantAdverts>(); };
     Start();
-    WaitFor([] { return Current<StarterPackPanel>(); });
-    Screenshot("starter_pack");
-    const std::vector<Node*> rows = Find("contents")->Children();
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows.front()->LocalPosition().x, -140);
-    Click("close");
-    Screenshot("starter_pack_button");
-
-    Advance(23h + 1min);
-    WaitFor([] { return Current<StarterPackPanel>(); });
-    Click("close");
-    Run(3);
-    EXPECT_FALSE(Current<StarterPackPanel>());
-    EXPECT_THAT(Received(AuditChangeType::SetPackLastPopUpTimeType), testing::SizeIs(1));
-
-    Advance(1h);
-    Run(2);
-    EXPECT_FALSE(Find("offerTime"));
+    game().videoGacha()->DisplayDialog();
+    Screenshot("advert");
+    Click("continue");
+    WaitFor([] { return Current<GachaPrizePanel>(); });
+    EXPECT_THAT(gateway().Requests(ReqRepType::ClaimVideoAdReward), testing::SizeIs(1));
 }
 
 TEST_F(RewardPanels, AnUnlockRunsItsActionOnceAndAnUnknownTokenShowsNothing) {
