@@ -1,5 +1,6 @@
 #include "battle/BattleOutcome.h"
 #include "battle_ui/results/BattleLogTableItem.h"
+#include "clans/AllianceSettings.h"
 #include "config/GameConfig.h"
 #include "config/Lang.h"
 #include "hud/village/ShieldPanels.h"
@@ -24,7 +25,7 @@ protected:
     }
 
     void Open() {
-        Start();
+        if (!GameManager::profile()) Start();
         profile().defendedBattles = attacks;
         ViewAsset::Define("test/Log",
                           R"(<View base="UI/kit/Dialog" size="820 520"><Use asset="UI/BattleLogPage"/></View>)");
@@ -44,7 +45,6 @@ TEST_F(DefenceLog, ListsTheNewestFirstAndRefillsItsRows) {
     AddAttack("Old", 30).revenged = true;
     BattleOutcome& worst = AddAttack("Thorne Blackstoat", 2);
     worst.attackerClanName = "The Nettle Bed";
-    worst.attackerClanFlag.Ensure();
     worst.percentageComplete = 64;
     worst.castleDestroyed = worst.spentDonatedAttackingTroops = true;
     worst.defenceTrophiesEarned = -18;
@@ -54,10 +54,15 @@ TEST_F(DefenceLog, ListsTheNewestFirstAndRefillsItsRows) {
     worst.stolenCollectable =
         RewardedCollectable{&content.document.collectableGroups.front().collectables.front(), true};
     AddAttack("Middle", 5).troopsSpent = {{"TRP_archer_1", 7}};
+    Start();
+    FlagSettings flag;
+    RandomizeClanFlag(flag);
+    worst.attackerClanFlag = flag.CreateTO();
     Open();
     Screenshot("battle_log");
 
     EXPECT_EQ(TextOf("000000/solid"), "12,500");
+    EXPECT_TRUE(Find("000000/cloth") && !Find("000001/flag"));
     EXPECT_TRUE(Find("000000/star2") && !Find("000000/star3"));
     EXPECT_EQ(FindAll("troops/head").size(), 5u);
     EXPECT_EQ(TextOf("000002/attacker"), "Old");

@@ -18,6 +18,7 @@ protected:
 
     RaidFixture() {
         CompleteCampaignUpTo("n03");
+        content.globalSettings->canBuyStarterPack = 0;
         state.troops.clear();
         SetTroops("swordsman", 12);
         SetTroops("archer", 2);

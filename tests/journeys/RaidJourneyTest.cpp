@@ -70,6 +70,39 @@ TEST_F(RaidJourney, ARaidPaysWhatItsResultShowsAndItsReplayEndsTheSame) {
     EXPECT_EQ(gateway().Audits(AuditChangeType::SaveBattleType).size(), 1u);
 }
 
+TEST_F(RaidJourney, FromTheMapToARetreatAndItsReplayInTheLog) {
+    Start();
+    Click("battle");
+    WaitFor([] { return Find("findBattle"); });
+    WaitForScene();
+    Run(1);
+    Click("findBattle");
+    WaitForWorld(TileWorldMode::Battle);
+    SendEveryoneIn();
+    WaitFor([] { return world().GetScorePercentage() > 0; }, 60);
+    Retreat();
+    const auto outcome = battle().outcome;
+    Run(0.5f);
+    Click("returnHome");
+    WaitForVillage();
+
+    Restart();
+    Click("battlelog");
+    Screenshot("raid_log");
+    Click("replay");
+    WaitForWorld(TileWorldMode::Replay);
+    WatchReplayToItsEnd();
+    EXPECT_THAT(TextOf("percentage"), testing::StartsWith(std::to_string(outcome->percentageComplete) + "%"));
+    Click("quit");
+    WaitForVillage();
+
+    Click("battlelog");
+    Click("revenge");
+    WaitForText(Lang::GetString("BattleLogHUDErrorDialog"));
+    WaitForScene();
+    Click("ok");
+}
+
 TEST_F(RaidJourney, AnInterruptedRaidIsWatchedToItsEndAndSavedOnLeaving) {
     Raid();
     SendEveryoneIn();
