@@ -1,0 +1,54 @@
+#include <malloc.h>
+
+#include "tests/battle_ui/RaidFixture.h"
+
+namespace bramble {
+namespace {
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kHeapCanBeMeasured = false;
+#else
+constexpr bool kHeapCanBeMeasured = true;
+#endif
+
+std::int64_t BytesInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
+}
+
+class Endurance : public RaidFixture {
+protected:
+    void PlayRounds(int count) {
+        for (int round = 0; round < count; ++round) {
+            profile().AddTroop("swordsman", 2);
+            profile().AddResource(ResourceTypes::Solid, 100);
+            BattleHelper::StartFindBattle(profile());
+            WaitForWorld(TileWorldMode::Battle);
+            TapTile(kMeadow);
+            TapTile(kMeadow);
+            Run(2);
+            Retreat();
+            WaitForResult();
+            Click("home");
+            WaitForVillage();
+            log->Clear();
+            gateway().KeepRequests();
+        }
+    }
+};
+
+TEST_F(Endurance, AHundredRaidsLeaveNothingBehind) {
+    Start();
+    // Until every rival has been seen and the bounded logs are full, memory has good reason to grow.
+    PlayRounds(kHeapCanBeMeasured ? 30 : 3);
+    if (!kHeapCanBeMeasured) return;
+    const std::int64_t before = BytesInUse();
+    PlayRounds(100);
+    const std::int64_t growth = BytesInUse() - before;
+    RecordProperty("growth", std::to_string(growth));
+    EXPECT_LT(growth, 1 << 20);
+}
+
+}  // namespace
+
+}  // namespace bramble
