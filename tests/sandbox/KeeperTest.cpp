@@ -103,8 +103,14 @@ protected:
         }
     }
 
-    void ExpectPaidOnce() {
-        WaitFor([] { return profile().GetTroopTypeCount("swordsman") == 0; }, 120);
+    // Late enough not to be made to watch it.
+    void CrashAndExpectPaidOnce() {
+        Kill();
+        clock.Advance(10min);
+        Start();
+        WaitForText("fought on without you", 60);
+        Click("cancel");
+        EXPECT_EQ(profile().GetTroopTypeCount("swordsman"), 0);
         WaitForSave();
         const int loot = Held(Liquid);
         const int honour = profile().honour;
@@ -120,10 +126,7 @@ protected:
 TEST_F(InterruptedRaid, IsPlayedToItsEndFromTheInputsThatWereReported) {
     BeginRaid();
     WaitFor([&] { return !gateway().Audits(AuditChangeType::BattleUpdateType).empty(); });
-    Kill();
-    Launch();
-    WaitFor([] { return GameManager::profile(); });
-    ExpectPaidOnce();
+    CrashAndExpectPaidOnce();
 }
 
 TEST_F(InterruptedRaid, IsPaidOnceAlsoWhenOnlyItsLootWasLost) {
@@ -132,10 +135,7 @@ TEST_F(InterruptedRaid, IsPaidOnceAlsoWhenOnlyItsLootWasLost) {
     Frames(1);
     ASSERT_THAT(gateway().Audits(AuditChangeType::SaveBattleType), SizeIs(1));
     ASSERT_THAT(gateway().SavedPlayer().battleResults, SizeIs(0));
-    Kill();
-    Launch();
-    WaitFor([] { return GameManager::profile(); });
-    ExpectPaidOnce();
+    CrashAndExpectPaidOnce();
 }
 
 }  // namespace

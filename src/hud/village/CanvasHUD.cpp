@@ -339,7 +339,9 @@ void CanvasHUD::UpdateUserLevel() {
 }
 
 void CanvasHUD::OnUserNameChanged() {
-    UIUtils::SetText(PlayerNameLabel, PlayerAniversaryUtils::GetUserNameWithAniversaryColours(*userProfile));
+    UIUtils::SetText(PlayerNameLabel, userProfile->HasUsername()
+                                          ? PlayerAniversaryUtils::GetUserNameWithAniversaryColours(*userProfile)
+                                          : Lang::GetString("NoUsername"));
 }
 
 void CanvasHUD::UpdateCarpenterBar() {

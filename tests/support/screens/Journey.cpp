@@ -106,6 +106,8 @@ Journey::Journey() : server(std::make_unique<sandbox::Gateway>(Files::DataFolder
         state = realm.player;
         content = realm.content;
     });
+    // Offers open by themselves, in the way of whatever the journey is about.
+    content.globalSettings->canBuyStarterPack = 0;
 }
 
 Journey::~Journey() { Application::Shutdown(); }
@@ -115,6 +117,7 @@ void Journey::TearDown() { Kill(); }
 // ---- Before the first start ----
 
 void Journey::PlayAs(const std::string& rival) {
+    const std::string hut = SavedBuilding("carpenter").refID;
     server->Edit([&](const sandbox::Realm& realm) {
         const PlayerStateTO* model = realm.FindPlayer("rival-" + rival);
         if (!model) throw std::invalid_argument("There is no rival " + rival);
@@ -124,6 +127,8 @@ void Journey::PlayAs(const std::string& rival) {
         state.profile->level = model->profile->level;
         state.profile->trophy = model->profile->trophy;
     });
+    const auto isHut = [this](const BuildingTO& each) { return TemplateOf(content, each.refID).type == "carpenter"; };
+    if (std::ranges::none_of(state.world->buildings, isHut)) AddBuilding(hut);
 }
 
 BuildingTO& Journey::AddBuilding(const std::string& templateId) {
@@ -296,7 +301,7 @@ void Journey::WaitForScene() {
 void Journey::WaitForWorld(TileWorldMode mode) {
     WaitFor([mode] {
         const WorldView* view = WorldView::current();
-        return view && view->node().IsActiveInHierarchy() && view->world() &&
+        return view && view->GameRunner && view->GameRunner->IsActiveSelf() && view->world() &&
                view->world() == GameManager::activeWorld() && view->world()->mode() == mode;
     });
     WaitForScene();

@@ -47,7 +47,7 @@ public:
 
     // ---- Before the first start ----
 
-    /// The sandbox's new player, and the built-in content. Afterwards use `gateway().Edit`.
+    /// The sandbox's new player, and the built-in content with its offers off. Afterwards use `gateway().Edit`.
     PlayerStateTO state;
     GameConfigTo content;
     /// Otherwise no trigger fires, and every button is there from the start.

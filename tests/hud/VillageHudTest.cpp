@@ -1,0 +1,163 @@
+#include "battle/BattleHelper.h"
+#include "config/BuildingTemplate.h"
+#include "economy/progress/UserXPLevel.h"
+#include "hud/info/BuildingInfoPanel.h"
+#include "hud/village/CanvasHUD.h"
+#include "hud/village/LevelUpPanel.h"
+#include "hud/village/ShieldPanels.h"
+#include "tests/support/screens/VillageJourney.h"
+#include "ui/Ui.h"
+#include "views/world/WorldView.h"
+
+namespace bramble {
+namespace {
+
+using testing::SizeIs;
+
+class VillageHud : public VillageJourney {
+protected:
+    static CanvasHUD& hud() { return *Ref(CanvasHUD::Current()); }
+
+    void Select(const TileEntity& building) {
+        WorldView::current()->FindAndSetSelectionToEntity(&building);
+        Run(0.6f);
+    }
+
+    void Press(const std::string& button) {
+        Run(0.6f);
+        Click(button);
+    }
+
+    static std::string Actions() {
+        std::string names;
+        for (const auto& button : hud().actionButtons) names += (names.empty() ? "" : " ") + button->node().name;
+        return names;
+    }
+};
+
+TEST_F(VillageHud, EachKindOfBuildingGetsItsOwnActionsInOrder) {
+    PlayAs("thorne");
+    for (const char* extra : {"BLD_onyxConverter_1", "BLD_guildhall_1", "BLD_blacksmith_1", "BLD_kamiTree_1"})
+        AddBuilding(extra);
+    Start();
+    std::map<std::string, std::string> actions;
+    for (const TileEntity* entity : EntityList(map().getAllEntitiesByOwnerType(Owner_Defence))) {
+        if (!entity->AsBuildingTemplate() || actions.contains(entity->Template()->type)) continue;
+        Select(*entity);
+        actions[entity->Template()->type] = Actions();
+    }
+    // The tutorial knows "collect all" as "fireworks".
+    const std::pair<const char*, const char*> expected[] = {{"blacksmith", "upgrade research info"},
+                                                            {"castle", "loot homeland info"},
+                                                            {"guildhall", "request info"},
+                                                            {"heroPlinth", "hero hero info"},
+                                                            {"hive", "mode info"},
+                                                            {"kamiTree", "kamitree info"},
+                                                            {"wall", "more info buildMore"},
+                                                            {"solidmine", "info boost fireworks buildMore"},
+                                                            {"troopcamp", "train info buildMore"},
+                                                            {"onyxConverter", "info IconOnyx buildMore"}};
+    for (const auto& [type, names] : expected) EXPECT_EQ(actions[type], names) << type;
+
+    Select(Building("onyxConverter"));
+    Screenshot("hud_converter");
+    Select(Building("solidmine"));
+    Screenshot("hud_mine");
+    const int dew = Held(Liquid);
+    Click("actions/fireworks");
+    EXPECT_GT(Held(Liquid), dew);
+    EXPECT_EQ(Actions(), "info boost buildMore");
+}
+
+TEST_F(VillageHud, AnUpgradeIsPaidThenFinishedEarlyAndTheInfoPanelShowsTheNewLevel) {
+    for (auto& building : content.buildings) building.buildSec = 3600;
+    Start();
+    Select(Building("solidmine"));
+    const Cost price = Building("solidmine").FindNextLevelTemplate()->purchaseCost();
+    const int held = Held(price.resource);
+    EXPECT_EQ(TextOf("actions/upgrade/amount"), UIUtils::FormatCurrency(price.amount));
+    Click("actions/upgrade");
+    Press("confirm");
+    EXPECT_EQ(Held(price.resource), held - price.amount);
+
+    Run(1);
+    Screenshot("hud_upgrading");
+    EXPECT_EQ(TextOf("builders/number"), "1/2");
+    const int berries = Held(Premium) - std::stoi(TextOf("actions/skip/amount"));
+    Click("actions/skip");
+    Click("ok");
+    EXPECT_EQ(Held(Premium), berries);
+    Press("actions/info");
+    ASSERT_TRUE(Current<BuildingInfoPanel>());
+    EXPECT_EQ(hud().selectedTileEntity()->Template()->level(), 2);
+}
+
+TEST_F(VillageHud, ExperienceForTwoLevelsIsTwoLevelUpsAndOneNewBadge) {
+    Start();
+    profile().Level().AddXP(content.playerLevels[1].xpRequired + content.playerLevels[2].xpRequired);
+    WaitFor([] { return Current<LevelUpPanel>(); });
+    Run(1.5f);
+    Screenshot("hud_badge");
+    Click("ok");
+    EXPECT_FALSE(RootUI::HasPanels());
+    EXPECT_THAT(Received(Audit::LevelUpType), SizeIs(2));
+    EXPECT_EQ(TextOf("playerLevel"), "3");
+}
+
+TEST_F(VillageHud, TheMenuClosesForAnyTapOutsideAndAHastySecondPressIsIgnored) {
+    FeatureFlagTemplate& guard = content.featureFlags.emplace_back();
+    guard.id = EnumName(FeatureFlags::CanvasHudSimultaniousButtonPressDefence);
+    guard.enabledFullReleaseBuild = 1;
+    Start();
+    for (int framesAfterAPass = 0; framesAfterAPass < 6; ++framesAfterAPass) {
+        Press("menu");
+        ASSERT_TRUE(hud().sideMenuShown);
+        Frames(framesAfterAPass);
+        TapTile({12, 30});
+        Run(0.5f);
+        EXPECT_FALSE(Find("sideMenu"));
+    }
+    Click("menu");
+    Click("menu");
+    Run(0.3f);
+    EXPECT_TRUE(Find("settings"));
+    EXPECT_FALSE(Find("battleSelf") || Find("rally"));
+    Screenshot("hud_menu");
+}
+
+TEST_F(VillageHud, AShieldShowsItsTimeAndIsOnlyGivenUpOnPurpose) {
+    CompleteCampaignUpTo("n03");
+    state.profile->shieldExpiry = (clock.Now() + 5h).ToUnixMs();
+    onLaunch = [] { Stage::Get().SetScreenSize(960, 720); };
+    Start();
+    EXPECT_EQ(TextOf("shield/number"), "4h 59m");
+    Select(Building("barracks"));
+    Screenshot("hud_narrow");
+
+    BattleHelper::StartFindBattle(profile());
+    Screenshot("hud_shield");
+    Click("no");
+    EXPECT_THAT(gateway().Requests(ReqRepType::PlayersToAttack), SizeIs(0));
+    BattleHelper::StartFindBattle(profile());
+    Click("yes");
+    WaitForWorld(TileWorldMode::Battle);
+}
+
+TEST_F(VillageHud, AVisitorSeesTheOwnerAndMayAskAboutABuilding) {
+    Start();
+    game().startVisit("rival-hazel");
+    WaitForWorld(TileWorldMode::Visiting);
+    EXPECT_EQ(TextOf("ownerName"), "Hazel Hopwood");
+    EXPECT_FALSE(Find("info"));
+    TapEntity(Building("castle"));
+    Screenshot("hud_visit");
+    Click("info");
+    ASSERT_TRUE(Current<BuildingInfoPanel>());
+    Click("close");
+    Press("home");
+    WaitForVillage();
+    EXPECT_TRUE(CanvasHUD::Current());
+}
+
+}  // namespace
+}  // namespace bramble
