@@ -84,7 +84,7 @@ TEST_F(EconomyJourney, FinishingOneSiteLetsTheBlockedPurchaseGoOn) {
     EXPECT_EQ(Held(Premium), berries - price);
     EXPECT_FALSE(RootUI::HasPanels());
     ASSERT_TRUE(WorldEditor::Current()->IsPlacingNewBuilding());
-    EXPECT_EQ(WorldEditor::Current()->CurrentSelection()->Building().Template()->type, "cannon");
+    EXPECT_EQ(Ref(WorldEditor::Current()->CurrentSelection())->Building().Template()->type, "cannon");
 }
 
 TEST_F(EconomyJourney, ABuildingAtItsLimitComesLateAndLeadsToTheCastle) {
@@ -170,7 +170,7 @@ TEST_F(EconomyJourney, AFullCollectionIsTradedForItsPrize) {
     EXPECT_FALSE(Find("search"));
     Click("claim");
     EXPECT_EQ(Received(Audit::ClaimCollectionRewardType).at(0).claimCollectionReward->collectionId, "shells");
-    EXPECT_EQ(WorldEditor::Current()->CurrentSelection()->GetTileEntity(), &Building("prizecannon"));
+    EXPECT_EQ(Ref(WorldEditor::Current()->CurrentSelection())->GetTileEntity(), &Building("prizecannon"));
     EXPECT_EQ(profile().GetQuantityOfCollectablesOwnedFromGroup(*config().GetCollectableGroupById("shells")), 0);
     EXPECT_EQ(profile().GetQuantityOfCollectablesOwnedFromGroup(*config().GetCollectableGroupById("feathers")), 1);
 }

@@ -14,7 +14,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-WorldEditor& Editor() { return *WorldEditor::Current(); }
+WorldEditor& Editor() { return *Ref(WorldEditor::Current()); }
+TileEntity& Selected() { return Ref(Editor().CurrentSelection())->Building(); }
 
 class VillageLife : public VillageJourney {
 protected:
@@ -55,7 +56,7 @@ TEST_F(VillageLife, ABuildingIsBoughtDraggedConfirmedAndFinished) {
     Start();
     PlaceFromShop("DEF_cannon_1");
     ASSERT_TRUE(Editor().IsPlacingNewBuilding());
-    Move(Editor().CurrentSelection()->Building(), kClearing);
+    Move(Selected(), kClearing);
     Screenshot("placing");
     Click("confirm");
 
@@ -66,7 +67,7 @@ TEST_F(VillageLife, ABuildingIsBoughtDraggedConfirmedAndFinished) {
     Advance(5min);
     EXPECT_EQ(Building("cannon").State(), TileEntityState_Idle);
     EXPECT_EQ(profile().Level().XP, 2);
-    EXPECT_EQ(Editor().CurrentSelection()->GetTileEntity(), &Building("cannon"));
+    EXPECT_EQ(&Selected(), &Building("cannon"));
     Screenshot("selected");
 }
 
@@ -78,6 +79,7 @@ TEST_F(VillageLife, APlaceholderIgnoresOtherTapsAndGoesWithoutATrace) {
     TapEntity(Building("castle"));
     TapTile(kClearing + TilePosition(3, 3));
     ASSERT_TRUE(Editor().IsPlacingNewBuilding());
+    EXPECT_FALSE(Find("boost"));
 
     Click("cancel");
     Run(0.5f);
@@ -202,7 +204,7 @@ TEST_F(Editing, AnEmptyVillageCannotBeSavedAndDiscardingRestoresEveryTile) {
 
     DragOutTo({21, 21});
     ASSERT_TRUE(Editor().CurrentSelection());
-    EXPECT_EQ(Editor().CurrentSelection()->Building().Template()->type, "castle");
+    EXPECT_EQ(Selected().Template()->type, "castle");
 
     Click("discard");
     Click("ok");
@@ -245,7 +247,7 @@ TEST_F(Editing, TheArrowsLayHeldHedgeBesideTheSelectedPiece) {
     Click("wallRight");
     EXPECT_FALSE(Find("wallLeft")) << "the first piece stands there";
     Click("wallUp");
-    EXPECT_EQ(Editor().CurrentSelection()->Building().tilePos, kClearing + TilePosition(1, 1));
+    EXPECT_EQ(Selected().tilePos, kClearing + TilePosition(1, 1));
     EXPECT_FALSE(Find("wallArrows"));
     EXPECT_TRUE(map().IsEditModeHoldingAreaEmpty());
 }

@@ -10,10 +10,12 @@
 #include "foundation/Console.h"
 #include "foundation/Logger.h"
 #include "foundation/StringUtils.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/ViewAsset.h"
 #include "platform/widgets/ClipPanel.h"
+#include "platform/widgets/UIInteraction.h"
 #include "profile/UserProfile.h"
 #include "services/device/BrambleDevice.h"
 #include "ui/root/RootUI.h"
@@ -255,6 +257,9 @@ bool WorldView::IsDraggableHandle() const { return !RootUI::IsTouchHittingUI(); 
 bool WorldView::IsCameraDraggingOrZooming() const { return isoCamera && isoCamera->IsDraggingOrZooming(); }
 
 bool WorldView::CanProcessWorldUiInteraction() const {
+    // A button that its own click has hidden or moved is no longer under the finger, but the tap was still meant for
+    // it.
+    if (Input::PointerUp() && UIInteraction::Selected()) return false;
     return !IsCameraDraggingOrZooming() && !RootUI::IsTouchHittingUI() && !IsDoingMultiselect;
 }
 
