@@ -10,6 +10,7 @@
 #include "profile/screens/LoginScreens.h"
 #include "services/device/BrambleDevice.h"
 #include "services/screens/SoundEngine.h"
+#include "social/screens/SocialScreens.h"
 #include "triggers/screens/TriggersScreens.h"
 #include "village/screens/VillageScreens.h"
 
@@ -37,6 +38,7 @@ void InstallFeatures() {
     InstallVillageScreens();
     InstallEconomyScreens();
     InstallClanScreens();
+    InstallSocialScreens();
 }
 
 }  // namespace bramble

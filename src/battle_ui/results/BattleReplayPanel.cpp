@@ -16,6 +16,7 @@
 #include "foundation/Rounding.h"
 #include "profile/UserProfile.h"
 #include "services/screens/SoundEngine.h"
+#include "social/screens/reports/ShareReplayPanel.h"
 #include "ui/Ui.h"
 #include "world/GameWorld.h"
 #include "world/parameters/EntityStats.h"
@@ -180,7 +181,7 @@ void BattleReplayPanel::RestartBattle() {
 }
 
 void BattleReplayPanel::ShareReplay() {
-    // TODO(social/screens): ShareReplayPanel::Show(Guarded(this, [this] { OnShareReplay(); }));
+    ShareReplayPanel::Show(Guarded(this, [this] { OnShareReplay(); }));
 }
 
 void BattleReplayPanel::OnShareReplay() {

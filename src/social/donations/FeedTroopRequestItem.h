@@ -19,6 +19,9 @@ public:
     /// Cached, because the views ask every frame.
     int TotalDonationsSize() const;
     bool IsFull() const { return TotalDonationsSize() >= cap; }
+    float FractionFilled() const {
+        return cap > 0 ? static_cast<float>(TotalDonationsSize()) / static_cast<float>(cap) : 1;
+    }
     bool IsSuperceeded() const { return superceeded; }
     DateTime expireTime() const;
     bool isExpired() const;

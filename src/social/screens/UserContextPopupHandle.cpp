@@ -4,6 +4,7 @@
 #include "clans/screens/ClanScreenSupport.h"
 #include "config/GameConfig.h"
 #include "platform/widgets/UIInteraction.h"
+#include "social/screens/chat/GlobalChatPlayerContextMenu.h"
 #include "ui/Ui.h"
 
 namespace bramble {
@@ -47,8 +48,8 @@ void UserContextPopupHandle::OpenUserContextPopup() {
     const Vector3 position = CalculatPositionFromAllignment();
 
     if (globalChat) {
-        // TODO(social/screens): if (IsOn(AccessToGlobalChatContextMenu))
-        // GlobalChatPlayerContextMenu::AddToRootUI(position, *globalChat, {});
+        if (IsOn(FeatureFlags::AccessToGlobalChatContextMenu))
+            GlobalChatPlayerContextMenu::AddToRootUI(position, &*globalChat, {});
         return;
     }
     const ClanPtr ownClan = PlayersClan();

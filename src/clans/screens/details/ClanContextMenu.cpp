@@ -4,6 +4,7 @@
 #include "clans/screens/ClanScreenSupport.h"
 #include "clans/screens/details/ClanDetails.h"
 #include "clans/screens/details/ContextMenus.h"
+#include "social/screens/reports/ReportScreen.h"
 #include "ui/Ui.h"
 
 namespace bramble {
@@ -51,7 +52,7 @@ void ClanContextMenu::JoinClicked() {
 }
 
 void ClanContextMenu::ReportClicked() {
-    // TODO(social/screens): ReportScreen::Show(clan->GetId(), clan->GetName(), true, -1);
+    ReportScreen::Show(clan->GetId(), clan->GetName(), true, -1);
     close();
 }
 

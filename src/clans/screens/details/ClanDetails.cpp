@@ -14,6 +14,7 @@
 #include "foundation/Clock.h"
 #include "profile/UserProfile.h"
 #include "social/screens/UserContextPopupHandle.h"
+#include "social/screens/reports/ReportScreen.h"
 #include "ui/Ui.h"
 #include "ui/symbols/MoreInfoButtonSymbol.h"
 
@@ -160,7 +161,7 @@ void ClanDetails::OnReportClicked() {
         ClanSettingsPanel::Show(PlayersClan());
         return;
     }
-    // TODO(social/screens): ReportScreen::Show(clan->GetId(), clan->GetName(), true, -1);
+    ReportScreen::Show(clan->GetId(), clan->GetName(), true, -1);
 }
 
 void ClanDetails::OnFlagPressed() { flagPressTime = Clock::UtcNow(); }

@@ -6,6 +6,7 @@
 #include "config/GameConfig.h"
 #include "platform/widgets/UISpace.h"
 #include "profile/UserProfile.h"
+#include "social/screens/reports/ReportScreen.h"
 #include "ui/Ui.h"
 
 namespace bramble {
@@ -72,7 +73,7 @@ void ClanMemberContextMenu::VisitClicked() {
 }
 
 void ClanMemberContextMenu::ReportClicked() {
-    // TODO(social/screens): ReportScreen::Show(member->clide, member->username, false, chatTimestamp);
+    ReportScreen::Show(member->clide, member->username, false, chatTimestamp);
     close();
 }
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace bramble {
+
+void InstallSocialScreens();
+
+}  // namespace bramble

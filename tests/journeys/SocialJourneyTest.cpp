@@ -1,0 +1,329 @@
+#include "army/troops/OwnedTroop.h"
+#include "clans/ClanHandler.h"
+#include "clans/screens/search/WelcomeToClanPanel.h"
+#include "foundation/StringUtils.h"
+#include "platform/widgets/UIDraggablePanel.h"
+#include "sandbox/answers/Clans.h"
+#include "social/feed/FeedCollection.h"
+#include "social/screens/donations/DonateTroopsPanel.h"
+#include "social/screens/feed/BaseFeedItemView.h"
+#include "social/screens/news/NewsFeedPanel.h"
+#include "social/screens/reports/ReportScreen.h"
+#include "social/screens/reports/ShareReplayPanel.h"
+#include "tests/battle_ui/RaidFixture.h"
+#include "ui/dialogs/BasicDialog.h"
+
+namespace bramble {
+namespace {
+
+class SocialJourney : public RaidFixture {
+public:
+    SocialJourney() {
+        PlayAs("oswin");
+        CompleteCampaignUpTo("n03");
+        SetTroops("swordsman", 8);
+    }
+
+    void StartInClan(ClanRoleTO role = ClanRoleTO::None, const std::string& id = "clan-acorn") {
+        Start();
+        gateway().Edit([=](sandbox::Realm& realm) { sandbox::JoinClan(realm, id, role); });
+        Restart();
+    }
+    void Toggle(const std::string& button) {
+        Click(button);
+        Run(0.7f);
+    }
+    void Say(const std::string& text) {
+        Click("chatInput");
+        Type(text);
+        Click("send");
+    }
+    /// Stamped a little later each time.
+    NotificationTO News(NotificationType type) {
+        Run(0.05f);
+        NotificationTO news;
+        gateway().Edit([&](sandbox::Realm& realm) { news = sandbox::NewNotification(realm, type); });
+        return news;
+    }
+    NotificationTO GlobalLine(const std::string& sender, const std::string& text) {
+        NotificationTO line = News(NotificationType::GlobalChat);
+        line.globalChat.Ensure().senderClide = sender;
+        line.globalChat->senderName = sender;
+        line.globalChat->senderLevel = 7;
+        line.globalChat->message = StringUtils::ToBase64(text);
+        return line;
+    }
+    void Deliver(std::vector<NotificationTO> notifications) {
+        NotificationsTO batch;
+        batch.notifications = std::move(notifications);
+        GameManager::FeedCollection()->AddLiveFeed(batch, false);
+        Frames(2);
+    }
+    static std::ptrdiff_t TimesShown(const std::string& text) { return std::ranges::count(Texts(), text); }
+};
+
+TEST_F(SocialJourney, TheSideBarLeadsIntoAClanAndBackOut) {
+    Start();
+    Screenshot("sidebar_closed");
+    Toggle("clanToggle");
+    Screenshot("sidebar_no_clan");
+    Click("findClan");
+    WaitForText("Acorn Alliance");
+    Click("clan-acorn");
+    Click("joinLeave");
+    if (Current<BasicDialog>()) Click("ok");
+    WaitFor([] { return profile().GetClan(); });
+    WaitFor([] { return !GameManager::FeedCollection()->FeedItems.empty(); });
+    RootUI::ClearAllPanels();
+    WaitForText("Wipe your paws");
+    EXPECT_TRUE(Shows("Tea is at four"));
+
+    for (const char* tab : {"perksTab", "membersTab", "chatTab"}) {
+        Click(tab);
+        Screenshot(std::string("sidebar_") + tab);
+    }
+    EXPECT_EQ(TimesShown("Tea is at four. Raids are at five."), 1);
+
+    ClanHandler::GetInstance().LeaveClan(profile().GetClanId());
+    WaitForText("Find a clan");
+    EXPECT_FALSE(Shows("Wipe your paws"));
+}
+
+TEST_F(SocialJourney, ALineShowsOnceAndOnlyItsOwnChatCountsAsRead) {
+    StartInClan();
+    Toggle("globalToggle");
+    Toggle("clanToggle");
+    Deliver({GlobalLine("pest", "Buy my acorns"), GlobalLine("friend", "Good morning")});
+    Say("Hello \xF0\x9F\x90\xADmice");
+    WaitFor([this] { return !gateway().Audits(AuditChangeType::SendChatType).empty(); });
+    Run(6);
+    EXPECT_EQ(TimesShown("Hello mice"), 1);
+    Deliver({GlobalLine("pest", "Cheap acorns")});
+    EXPECT_EQ(TextOf("globalToggle/unread"), "3");
+    Screenshot("sidebar_clan_chat");
+
+    Click("globalToggle");
+    EXPECT_FALSE(Shows("Hello mice"));
+    EXPECT_EQ(TextOf("globalToggle/unread"), "");
+    Click("lines/more");
+    Screenshot("sidebar_global_menu");
+    Click("report");
+    Screenshot("report_global");
+    Click("confirm");
+    Click("lines/more");
+    Click("mute");
+    EXPECT_FALSE(Shows("acorns"));
+    Deliver({GlobalLine("pest", "More acorns")});
+    EXPECT_FALSE(Shows("acorns"));
+    EXPECT_TRUE(Shows("Good morning"));
+    Say("Morning!");
+    Run(6);
+    EXPECT_EQ(TimesShown("Morning!"), 1);
+    Screenshot("sidebar_global_chat");
+    const auto reports = gateway().Audits(AuditChangeType::ReportOffensiveGlobalChatType);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].reportOffensiveGlobalChat->offensiveChat->senderClide, "pest");
+}
+
+TEST_F(SocialJourney, ALongChatHoldsStillForANewLineAndScrollsToBothEnds) {
+    Start();
+    Toggle("globalToggle");
+    Toggle("globalToggle");
+    for (int line = 1; line <= 40; ++line) Deliver({GlobalLine("friend", "<" + std::to_string(line) + ">")});
+    EXPECT_EQ(TextOf("globalToggle/unread"), "!");
+    Toggle("globalToggle");
+    Node& lines = *Find("lines");
+    EXPECT_EQ(lines.GetAllInChildren<BaseFeedItemView>(Search::IncludeInactive).size(), 33u);
+    EXPECT_LT(lines.GetAllInChildren<BaseFeedItemView>().size(), 12u);
+
+    auto& scroll = *lines.GetInParents<UIDraggablePanel>();
+    const auto scrollBy = [&](float step, int times) {
+        while (times-- > 0) {
+            scroll.MoveRelative({0, step, 0});
+            Frames(1);
+            scroll.RestrictWithinBounds(true);
+        }
+    };
+    scrollBy(50, 60);
+    EXPECT_TRUE(Shows("<8>"));
+    scrollBy(-50, 10);
+    const std::vector<std::string> before = Texts();
+    Deliver({GlobalLine("friend", "<41>")});
+    EXPECT_EQ(Texts(), before);
+    scrollBy(-50, 60);
+    EXPECT_TRUE(Shows("<41>"));
+    EXPECT_TRUE(Shows("<40>"));
+
+    Deliver({GlobalLine(std::string(200, 'W'), "[ff0000]\xff\xfe" + std::string(5000, 'm'))});
+    Run(1);
+    EXPECT_LE(Widget::BoundsOf(lines).Size().x, 400);
+    Screenshot("sidebar_hostile_line");
+}
+
+TEST_F(SocialJourney, EveryKindOfClanNewsHasItsLineAndOneDialogShowsAtATime) {
+    StartInClan(ClanRoleTO::Elder, "clan-river");
+    NotificationTO rally = News(NotificationType::Message);
+    rally.message.Ensure().messageType = MessageTypeTO::MsgRallyClan;
+    rally.message->messageKey = "JoinClanWars";
+    rally.message->macro = {"setflag", "rallied"};
+    NotificationTO first = News(NotificationType::ClanLevelUp), second = News(NotificationType::ClanLevelUp);
+    first.clanLevelUp.Ensure().level = 6;
+    second.clanLevelUp.Ensure().level = 7;
+    NotificationTO drive = News(NotificationType::Recruitment);
+    drive.recruitment.Ensure().recruitment.Ensure().message = StringUtils::ToBase64("Oars wanted");
+    NotificationTO replay = News(NotificationType::SharedBattle);
+    replay.sharedBattle.Ensure().senderName = "Mungo";
+    replay.sharedBattle->message =
+        StringUtils::ToBase64("Three stars, and not a single mouse was lost on the way home!");
+    NotificationTO knock = News(NotificationType::MembershipRequest);
+    knock.membershipRequest.Ensure().senderName = "Pip";
+    knock.membershipRequest->senderClide = "rival-pip";
+    knock.membershipRequest->status = MembershipStatus::Requested;
+    Deliver({knock, second, replay, first, second, drive, rally, first});
+
+    for (const char* level : {"level 6", "level 7"}) {
+        WaitFor([] { return Current<BasicDialog>(); });
+        WaitForPanel();
+        EXPECT_TRUE(Shows(level));
+        Click("ok");
+    }
+    Toggle("clanToggle");
+    EXPECT_FALSE(Current<BasicDialog>());
+    Screenshot("sidebar_news_1");
+    Click("accept");
+    EXPECT_EQ(TextOf("decided/status"), "Let in");
+    EXPECT_FALSE(Find("reject"));
+    for (int step = 0; step < 4; ++step) {
+        Find("lines")->GetInParents<UIDraggablePanel>()->MoveRelative({0, 90, 0});
+        Frames(1);
+    }
+    Screenshot("sidebar_news_2");
+    WaitFor([this] { return gateway().Audits(AuditChangeType::ApproveJoinClanType).size() == 1; });
+}
+
+TEST_F(SocialJourney, RequestedTroopsArriveAndGoIntoARaid) {
+    StartInClan();
+    Toggle("clanToggle");
+    Click("requestTroops");
+    EXPECT_FALSE(Find("requestTroops"));
+    WaitFor([] { return profile().GetFreeDonatedTroopSpace() == 0; });
+    Frames(3);
+    EXPECT_EQ(FindAll("donate").size(), 1u) << "only the clan mate's request is still open";
+    Toggle("clanToggle");
+    BattleHelper::StartFindBattle(profile());
+    WaitForWorld(TileWorldMode::Battle);
+    Click(Slot("DONATEDTROOPS").node());
+    TapTile({20, 1});
+    Run(0.5f);
+    EXPECT_EQ(Drops<AddDonatedTroopsToBattleInput>(), 1);
+}
+
+TEST_F(SocialJourney, DonatingUpToTheLimitClosesThePanel) {
+    StartInClan();
+    Toggle("clanToggle");
+    Click("donate");
+    for (int given = 0; given < 5; ++given) {
+        if (given == 3) Screenshot("donate");
+        ASSERT_TRUE(Current<DonateTroopsPanel>());
+        Click("swordsman");
+    }
+    Run(1);
+    EXPECT_FALSE(Current<DonateTroopsPanel>());
+    EXPECT_FALSE(Find("donate"));
+    EXPECT_TRUE(Shows("5 / 10"));
+    Screenshot("sidebar_donated");
+
+    Restart();
+    EXPECT_EQ(profile().GetOwnedTroopByType("swordsman")->GetCount(), 3);
+    EXPECT_EQ(gateway().Audits(AuditChangeType::DonateTroopType).size(), 5u);
+    Toggle("clanToggle");
+    EXPECT_TRUE(Shows("5 / 10"));
+}
+
+TEST_F(SocialJourney, TheNewsIsReadFromTheHud) {
+    Start();
+    WaitFor([] { return Find("newsUnread"); });
+    Click("news");
+    EXPECT_TRUE(Shows("Better together"));
+    Screenshot("news");
+    Click("close");
+    EXPECT_FALSE(Find("newsUnread"));
+}
+
+TEST_F(SocialJourney, PopUpStoriesOpenOnceAndAButtonRunsItsMacro) {
+    NewsFeedTO feed;
+    feed.version = 7;
+    for (const char* layout : {"LargeImageSmallTextWithCTA", "NoSuchLayout"}) {
+        NewsFeedStoryTO& story = feed.stories.emplace_back();
+        story.id = story.templateId = layout;
+        story.status = NewsFeedStoryStatus::Live;
+        story.popup = true;
+        NewsFeedStoryItemTO& item = story.items.emplace_back();
+        item.languageCode = "en";
+        item.headerText = item.thumbnailText = "Harvest fair";
+        item.bodyText = "Stalls, games and a prize for the largest marrow.";
+        item.callToActionButtonText = "Come along";
+        item.callToActionMacro.emplace_back().macroArguments = {"setflag", "fair"};
+    }
+    Start();
+    gateway().On(ReqRepType::GetNewsFeed, [feed](sandbox::Realm&, const BaseReq& request, BaseResp& response) {
+        response.respGetNewsFeed.Ensure().newNewsFeedExists = request.reqGetNewsFeed->currentVersion != feed.version;
+        if (response.respGetNewsFeed->newNewsFeedExists) response.respGetNewsFeed->newsFeed = Encode(feed);
+    });
+    Restart();
+    WaitFor([] { return Current<NewsFeedPanel>(); });
+    Click("close");
+    Screenshot("news_pop_up");
+    Click("action");
+    EXPECT_FALSE(Current<NewsFeedPanel>());
+    EXPECT_TRUE(profile().HasOnboardingFlag("fair"));
+
+    Restart();
+    WaitFor([] { return Find("news"); });
+    Run(1);
+    EXPECT_FALSE(Current<NewsFeedPanel>());
+    Click("news");
+    EXPECT_TRUE(Shows("largest marrow")) << "from the cache";
+}
+
+TEST_F(SocialJourney, ReportsAndSharedReplaysReachTheServerOnlyWhenConfirmed) {
+    StartInClan();
+    Toggle("clanToggle");
+    Click("lines/more");
+    Screenshot("sidebar_member_menu");
+    Click("report");
+    Click("reason2");
+    Screenshot("report");
+    Click("sendReport");
+    Click("cancel");
+    Click("sendReport");
+    Click("ok");
+    Click("ok");
+    EXPECT_FALSE(Current<ReportScreen>());
+    ReportScreen::Show("rival-pip", "Pip", false, -1);
+    EXPECT_FALSE(Find("reason2"));
+    Click("close");
+
+    int shared = 0;
+    ShareReplayPanel::Show([&] { ++shared; });
+    Click("cancel");
+    ShareReplayPanel::Show([&] { ++shared; });
+    Click("words");
+    Type(std::string(61, 'x'));
+    Screenshot("share_replay");
+    Click("confirm");
+    EXPECT_EQ(shared, 1);
+
+    Restart();
+    const auto reports = gateway().Audits(AuditChangeType::ReportToCSAgentType);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].reportToCSAgent->reportType, ReportType::OffensiveClanChatMessage);
+    EXPECT_EQ(reports[0].reportToCSAgent->offensiveClide, "rival-bertram");
+    const auto shares = gateway().Audits(AuditChangeType::ShareLastBattleType);
+    ASSERT_EQ(shares.size(), 1u);
+    EXPECT_EQ(StringUtils::FromBase64(shares[0].shareLastBattle->message), std::string(60, 'x'));
+}
+
+}  // namespace
+
+}  // namespace bramble
