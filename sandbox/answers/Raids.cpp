@@ -37,13 +37,17 @@ void OfferRival(Realm& realm, const BaseReq&, BaseResp& response) {
     if (nearest.empty()) return;
 
     const ProfileTO& player = *realm.player.profile;
-    std::ranges::stable_sort(nearest, {}, [&](const auto* rival) { return std::abs(rival->profile->level - player.level); });
-    const auto turn = (realm.Count("raid/searches") - 1) % std::min<std::int64_t>(kRivalsInRotation, std::ssize(nearest));
+    std::ranges::stable_sort(nearest, {},
+                             [&](const auto* rival) { return std::abs(rival->profile->level - player.level); });
+    const auto turn =
+        (realm.Count("raid/searches") - 1) % std::min<std::int64_t>(kRivalsInRotation, std::ssize(nearest));
     found.otherPlayers = {WithStakes(*nearest[turn], player)};
     realm.Store(kOffer, found.otherPlayers.front());
 }
 
-void RefuseRevenge(Realm&, const BaseReq&, BaseResp& response) { response.respAttackPlayer.Ensure().canBeAttacked = false; }
+void RefuseRevenge(Realm&, const BaseReq&, BaseResp& response) {
+    response.respAttackPlayer.Ensure().canBeAttacked = false;
+}
 
 void GetReplay(Realm& realm, const BaseReq& request, BaseResp& response) {
     RespGetBattleReplay& found = response.respGetBattleReplay.Ensure();
@@ -94,6 +98,8 @@ void TakeResult(Realm& realm, const BaseAuditChange& change) {
 void AddToLog(Realm& realm, const SaveBattleAuditChange& saved, const PlayerRivalTO& rival) {
     BattleResultTO result = *saved.battleResult;
     result.replayID = result.sequenceTime = std::to_string(realm.Count("raid/replays"));
+    result.attackerName = "Raid on " + rival.playerState->profile->username.Text();
+    result.revenged = true;
     result.clientVersion = Constants::BATTLE_CLIENT_VERSION;
     result.contentVersion = realm.content.globalSettings->battleContentVersion;
     // A later one would be news of an attack on the player's village, and leave that in ruins.

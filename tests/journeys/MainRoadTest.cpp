@@ -109,6 +109,7 @@ TEST_F(MainRoad, EverythingDoneInAFirstSessionIsThereAtTheNext) {
     Collect();
     BuildAPeaShooter();
     UpgradeTheMine();
+    Run(2);
     Screenshot("road_1_village");
     for (const char* node : {"n01", "n02", "n03"}) ASSERT_NO_FATAL_FAILURE(WinAt(node));
 
