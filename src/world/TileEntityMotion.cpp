@@ -186,12 +186,15 @@ void TileEntity::UpdateParabola(Vector2 current, Vector2 start, Vector2 end, flo
     FlyToHeight(curve.x * travelled * travelled + curve.y * travelled + curve.z, timeDelta);
 }
 
+// A chained shot inherits the height, so the rounding matters. With the middle point halfway, as in every flight, the
+// weights scale exactly and this is 2 (a - 2b + c) / L² and (4b - 3a - c) / L to the last bit.
 Vector3 TileEntity::CalcParabolaEquasion(Vector2 p1, Vector2 p2, Vector2 p3) {
-    const float firstSlope = (p2.y - p1.y) / (p2.x - p1.x);
-    const float secondSlope = (p3.y - p2.y) / (p3.x - p2.x);
-    const float a = (secondSlope - firstSlope) / (p3.x - p1.x);
-    const float b = firstSlope - a * (p1.x + p2.x);
-    return {a, b, p1.y - (a * p1.x + b) * p1.x};
+    const float length = p3.x - p1.x;
+    const float middle = (p2.x - p1.x) / length;
+    const float spread = middle * (1.0f - middle);
+    const float bend = ((1.0f - middle) * p1.y - p2.y + middle * p3.y) / spread / (length * length);
+    const float slope = (p2.y - (1.0f - middle * middle) * p1.y - middle * middle * p3.y) / spread / length;
+    return {bend, slope - 2.0f * bend * p1.x, p1.y - (slope - bend * p1.x) * p1.x};
 }
 
 void TileEntity::FlyToHeight(float height, float timeDelta) {

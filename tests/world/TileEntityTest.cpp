@@ -122,6 +122,18 @@ TEST_F(Entity, AFlightPeaksHalfwayUnlessItsFocusIsTooLow) {
     }
 }
 
+TEST(Parabolas, AFlightsCoefficientsAreExactToTheLastBit) {
+    const float start = 0.3f, focus = 2.7f, end = 0.9f;
+    for (const float length : {0.7f, 3.1f, 6.23f, 11.9f}) {
+        const Vector3 curve = TileEntity::CalcParabolaEquasion({0, start}, {length / 2, focus}, {length, end});
+        EXPECT_EQ(curve.x, 2 * (start - 2 * focus + end) / (length * length));
+        EXPECT_EQ(curve.y, (4 * focus - 3 * start - end) / length);
+        EXPECT_EQ(curve.z, start);
+    }
+    const Vector3 shifted = TileEntity::CalcParabolaEquasion({1, 6}, {2, 11}, {5, 38});
+    EXPECT_EQ(shifted, (Vector3{1, 2, 3}));
+}
+
 // ---- State and death ----
 
 TEST_F(Entity, DyingIsFinalButEverySetStateIsCounted) {
