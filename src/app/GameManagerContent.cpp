@@ -7,6 +7,7 @@
 #include "config/GameContentDiffProcessor.h"
 #include "config/Lang.h"
 #include "config/VersionInfo.h"
+#include "foundation/Console.h"
 #include "foundation/Constants.h"
 #include "foundation/Logger.h"
 #include "foundation/ServerTime.h"
@@ -110,6 +111,7 @@ void GameManager::RestoreFromTemporaryGameConfigDiff() {
 void GameManager::CacheGameConfigToLocal(const std::string& bytes) {
     // After a failed write the file is still an older version's, and must not be marked as ours.
     if (gameConfigRepository->SaveToLocalFile(bytes) && versionInfo->version) {
+        Console::Log("Cached Game Config App Version: " + *versionInfo->version);
         Preferences::SetString(Constants::PREF_CACHED_GAMECONFIG_APP_VERSION, *versionInfo->version);
     }
 }

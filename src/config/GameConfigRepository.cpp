@@ -6,6 +6,7 @@
 #include "platform/system/Files.h"
 #include "platform/system/Resources.h"
 #include "proto/codec/CodecError.h"
+#include "services/device/DeviceBridge.h"
 
 namespace bramble {
 
@@ -43,7 +44,9 @@ GameConfigTo GameConfigRepository::ParseBytes(const std::string& bytes) { return
 
 bool GameConfigRepository::SaveToLocalFile(const std::string& bytes) const {
     try {
-        Files::Write(localFilePath->GetLocalConfigFilePath(), bytes);
+        const std::string path = localFilePath->GetLocalConfigFilePath();
+        Files::Write(path, bytes);
+        NoBackupUtil::SetDoNotBackup(path);
         return true;
     } catch (const std::exception& error) {
         Logger::ErrorCh(LogChannels::Config, ErrorCode::SAVE_CONFIG_LOCALLY,

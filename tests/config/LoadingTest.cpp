@@ -54,6 +54,22 @@ TEST_F(Loading, AFailedWriteIsReported) {
     EXPECT_TRUE(log->Has(ErrorCode::SAVE_CONFIG_LOCALLY));
 }
 
+TEST_F(Loading, AnOlderCacheIsNotMarkedValidWhenItCouldNotBeReplaced) {
+    Launch("1");
+    game().CacheGameConfigToLocal(Document("synced by 1"));
+
+    Launch("2");
+    const auto cache = Files::DataFolder() / "gameConfig";
+    const auto aside = Files::DataFolder() / "aside";
+    std::filesystem::rename(cache, aside);
+    std::filesystem::create_directories(cache / "in the way");
+    game().CacheGameConfigToLocal(Document("synced by 2"));
+    std::filesystem::remove_all(cache);
+    std::filesystem::rename(aside, cache);
+
+    EXPECT_EQ(Launch("2"), "built in");
+}
+
 TEST_F(Loading, ABrokenLocalEnvironmentGivesWayWithoutLeakingItsKeys) {
     ProvideText("envconfig.local", R"({"analyticsKey": "s3cret)");
     ProvideText("envconfig", R"({"socket": {"port": 9}, "analyticsKey": "s3cret", "obbPath": null, "unheardOf": 1})");
