@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "proto/state/Clans.pb.h"
 #include "proto/state/PlayerState.pb.h"
 #include "tests/support/WorldFixture.h"
 
@@ -179,6 +180,25 @@ TEST_F(Worlds, ADestroyedCarrierLetsItsTroopsOut) {
     EXPECT_EQ(freed[0]->Variation(), nullptr);
     EXPECT_NEAR(freed[2]->tileOffset.x, 0.5 * std::cos(90.0), 1e-6);
     EXPECT_NEAR(freed[2]->tileOffset.y, 0.5 * std::sin(90.0), 1e-6);
+}
+
+TEST_F(Worlds, OnlyAVisitToAClanMateIsAFriendVisit) {
+    const auto isFriendVisit = [&](TileWorldMode mode, const std::string& clanId) {
+        PlayerStateTO host = state;
+        if (!clanId.empty()) host.clan.Ensure().id = clanId;
+        GameWorld visited{WorldSetup(mode)};
+        visited.PopulateFromTransferObject(host, false);
+        return visited.IsCanvasModeOrFriendVisit();
+    };
+    EXPECT_TRUE(OpenHome().IsCanvasModeOrFriendVisit());
+    EXPECT_FALSE(isFriendVisit(TileWorldMode::Visiting, "")) << "two players without a clan are no clan mates";
+
+    PlayerStateTO own = state;
+    own.clan.Ensure().id = "thorns";
+    World().ownersProfile->PopulateFromTransferObject(own, false);
+    EXPECT_TRUE(isFriendVisit(TileWorldMode::Visiting, "thorns"));
+    EXPECT_FALSE(isFriendVisit(TileWorldMode::Visiting, "nettles"));
+    EXPECT_FALSE(isFriendVisit(TileWorldMode::Battle, "thorns"));
 }
 
 TEST_F(Worlds, AtHomeWrecksAreRepairedUntilAPassFindsNone) {
