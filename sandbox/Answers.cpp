@@ -9,6 +9,7 @@ Answers Answers::Canned() {
     AddFeedAnswers(canned);
     AddRaidAnswers(canned);
     AddRewardAnswers(canned);
+    AddWarAnswers(canned);
     return canned;
 }
 

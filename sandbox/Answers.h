@@ -43,5 +43,6 @@ void AddClanAnswers(Answers& answers);
 void AddFeedAnswers(Answers& answers);
 void AddRaidAnswers(Answers& answers);
 void AddRewardAnswers(Answers& answers);
+void AddWarAnswers(Answers& answers);
 
 }  // namespace bramble::sandbox

@@ -11,8 +11,10 @@
 #include "services/device/BrambleDevice.h"
 #include "services/screens/SoundEngine.h"
 #include "social/screens/SocialScreens.h"
+#include "telemetry/screens/TelemetryScreens.h"
 #include "triggers/screens/TriggersScreens.h"
 #include "village/screens/VillageScreens.h"
+#include "wars/screens/WarScreens.h"
 
 namespace bramble {
 namespace {
@@ -32,12 +34,14 @@ void InstallFeatures() {
     SoundEngine::Install();
     InstallAppScreens();
     InstallLoginScreens();
+    InstallTelemetryScreens();
     InstallCampaignScreens();
     InstallTriggersScreens();
     InstallBattleScreens();
     InstallVillageScreens();
     InstallEconomyScreens();
     InstallClanScreens();
+    InstallWarScreens();
     InstallSocialScreens();
 }
 

@@ -17,6 +17,7 @@
 #include "ui/Ui.h"
 #include "views/camera/IsoCamera.h"
 #include "views/world/WorldView.h"
+#include "wars/screens/map/TerritoryMap.h"
 #include "world/TileEntity.h"
 
 namespace bramble {
@@ -41,7 +42,7 @@ class AppScreens : public AppPresenter {
     bool IsCoverPlaying() const override { return AppInitializer::Transitions().IsPlaying(); }
     void TransitionOut() override { AppInitializer::Transitions().TransitionOut(); }
     void ClearResourceCaches() override { SpritesLibrary::ClearJPGTextures(); }
-    // TODO(wars): void LeaveTerritoryMap() override { TerritoryMap::LeaveCurrent(); }
+    void LeaveTerritoryMap() override { TerritoryMap::LeaveCurrent(); }
 
     void ShowLoadingPanel(const std::string& text) override { LoadingPanel::Show(text); }
     void ShowRandomLoadingTip() override { LoadingPanel::ShowRandomTip(); }

@@ -22,6 +22,7 @@
 #include "ui/root/RootUI.h"
 #include "views/camera/IsoCamera.h"
 #include "views/world/WorldView.h"
+#include "wars/screens/map/TerritoryMap.h"
 
 namespace bramble {
 namespace {
@@ -169,7 +170,7 @@ Routine SceneTranistion::MapToTileWorld() {
 Routine SceneTranistion::TerritoryMapToTileWorld() {
     co_await WaitSeconds(kFlightSeconds);
     co_await Cover();
-    // TODO(wars): if (TerritoryMap::Current()) TerritoryMap::Current()->Dispose();
+    if (TerritoryMap::Current()) TerritoryMap::Current()->Dispose();
     co_await UnloadWait();
     co_await TileWorldLoadWait();
     Ended();

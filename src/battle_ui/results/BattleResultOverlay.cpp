@@ -24,6 +24,7 @@
 #include "ui/Ui.h"
 #include "ui/layering/UIAtlasList.h"
 #include "wars/ClanWar.h"
+#include "wars/screens/results/ClanWarPanels.h"
 #include "world/GameWorld.h"
 
 namespace bramble {
@@ -231,8 +232,9 @@ void BattleResultOverlay::SetUpTerritorySlide() {
 void BattleResultOverlay::SetUpWarSlide() {
     const bool shown = CountsForHonour() && Player().IsInEligibleClanWar() && !Player().IsInActiveTerritoryWar();
     warSlideIndex = PlaceSlide(WarProgressSlide.Get(), shown);
-    // TODO(wars/screens): if (warSlideIndex && battleManager->warStateAtStartOfBattle) clanWarScoreElement =
-    // ClanWarScoresElement::AddToParent(*WarProgressPlaceholder, battleManager->warStateAtStartOfBattle);
+    if (warSlideIndex && battleManager->warStateAtStartOfBattle)
+        clanWarScoreElement =
+            ClanWarScoresElement::AddToParent(*WarProgressPlaceholder, battleManager->warStateAtStartOfBattle);
 }
 
 void BattleResultOverlay::SetUpCollectableSlide() {
@@ -261,7 +263,7 @@ void BattleResultOverlay::AddNewScoresToWarEffort() {
     };
     add(GameManager::profile(), battleOutcome->attackWarPointsEarned);
     add(battleManager->GetDefenderProfile(), battleOutcome->defenceWarPointsEarned);
-    // TODO(wars/screens): clanWarScoreElement->UpdateTrophies(true);
+    clanWarScoreElement->UpdateTrophies(true);
 }
 
 // ---- The carousel ----

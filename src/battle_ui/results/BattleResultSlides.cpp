@@ -9,6 +9,7 @@
 #include "ui/Ui.h"
 #include "ui/bars/FromTooProgressBar.h"
 #include "ui/widgets/SmallWidgets.h"
+#include "wars/screens/map/TerritoryContextMenu.h"
 #include "wars/territory/TerritoryNode.h"
 #include "wars/territory/TerritoryState.h"
 
@@ -162,8 +163,7 @@ void BattleResultTerritoryWarsSlide::Describe(ComponentType<BattleResultTerritor
     using Slide = BattleResultTerritoryWarsSlide;
     type.Field("CastleSprites", &Slide::CastleSprites);
     type.Field("TerritoryPointIcons", &Slide::TerritoryPointIcons);
-    // TODO(wars/screens): type.Field("AllianceProgress", &Slide::AllianceProgress); and put the symbols, 330 x 56 each,
-    // into the column "clans" of UI/battle/TerritorySlide.xml.
+    type.Field("AllianceProgress", &Slide::AllianceProgress);
     type.Field("WarPointsRemainingLabel", &Slide::WarPointsRemainingLabel);
     type.Field("NodeNameLabel", &Slide::NodeNameLabel);
 }
@@ -184,8 +184,11 @@ void BattleResultTerritoryWarsSlide::UpdateForNode(TerritoryNode* territory) {
     UIUtils::SetKey(NodeNameLabel, territory->Template.name);
     const int remaining = std::max(0, territory->GetPointsRequired() - territory->GetHighestClanPoints());
     UIUtils::SetKey(WarPointsRemainingLabel, "TWRemaining", {{"amount", std::to_string(remaining)}});
-    // TODO(wars/screens): for each k of territory->State.ClanIds, when territory->FindClan(id) finds it and
-    // AllianceProgress[k] exists: AllianceProgress[k]->SetClan(clan, *territory).
+    const std::vector<std::string>& clanIds = territory->State.ClanIds;
+    for (std::size_t k = 0; k < clanIds.size() && k < AllianceProgress.size(); ++k) {
+        if (const TerritoryNodeClan* clan = territory->FindClan(clanIds[k]))
+            AllianceProgress[k]->SetClan(clan, *territory);
+    }
 }
 
 }  // namespace bramble

@@ -27,6 +27,7 @@
 #include "village/screens/ServicePanels.h"
 #include "village/screens/VillageScreens.h"
 #include "village/screens/editing/WorldEditor.h"
+#include "wars/screens/chest/DonateWarChestPanel.h"
 #include "world/GameWorld.h"
 #include "world/TileEntity.h"
 #include "world/TileMap.h"
@@ -310,7 +311,7 @@ void CanvasHUD::MakeTroopRequest() {
 
 void CanvasHUD::OnDonateWarChestClicked() {
     if (!TryPressButton() || !userProfile->GetClan()) return;
-    // TODO(wars): DonateWarChestPanel::Show(the player's clan);
+    DonateWarChestPanel::Show(userProfile->clan);
 }
 
 void CanvasHUD::OnFireworksClicked() {

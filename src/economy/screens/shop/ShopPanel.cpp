@@ -9,6 +9,7 @@
 #include "economy/screens/shop/ShopPanelItems.h"
 #include "profile/UserProfile.h"
 #include "ui/Ui.h"
+#include "wars/screens/map/TerritoryMap.h"
 
 namespace bramble {
 namespace {
@@ -17,10 +18,7 @@ constexpr char kAsset[] = "UI/ShopPanel";
 constexpr char kHeader[] = "Shop_header";
 
 // From the war map the shop is only ever opened at one item, so there is no going back to its categories.
-bool IsOverTerritoryMap() {
-    // TODO(wars): return TerritoryMap::Current() != nullptr;
-    return false;
-}
+bool IsOverTerritoryMap() { return TerritoryMap::Current() != nullptr; }
 
 }  // namespace
 

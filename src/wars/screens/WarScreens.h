@@ -1,0 +1,7 @@
+#pragma once
+
+namespace bramble {
+
+void InstallWarScreens();
+
+}  // namespace bramble

@@ -1,0 +1,195 @@
+#include "foundation/ServerTime.h"
+#include "platform/scene/ViewAsset.h"
+#include "sandbox/answers/Clans.h"
+#include "social/feed/FeedCollection.h"
+#include "tests/support/screens/Journey.h"
+#include "ui/root/RootUI.h"
+#include "wars/chest/WarchestHelper.h"
+#include "wars/screens/chest/DonateWarChestPanel.h"
+#include "wars/screens/map/TerritoryMap.h"
+#include "wars/screens/results/ClanWarPanels.h"
+#include "wars/screens/results/TerritoryWarFinishedPanel.h"
+#include "wars/screens/tabs/ClanWarTab.h"
+#include "wars/territory/TerritoryNode.h"
+#include "wars/territory/TerritoryState.h"
+
+namespace bramble {
+namespace {
+
+class WarJourney : public Journey {
+public:
+    void StartAsLeaderOf(const std::string& clanId) {
+        PlayAs("oswin");
+        content.contests.clear();
+        content.clanTournaments.clear();
+        content.armistices.clear();
+        Start();
+        gateway().Edit([clanId](sandbox::Realm& realm) { sandbox::JoinClan(realm, clanId, ClanRoleTO::Leader); });
+        Restart(1min);
+    }
+
+    // On its own, so that the story does not depend on how the side bar is laid out.
+    void OpenWarTab() {
+        Node& holder = *RootUI::AddViewObjectToRoot("UI/kit/Card");
+        holder.SetLocalPosition({-200, 245, 60});
+        auto& tab = *InstantiateUnder(holder, "UI/sidebar/war/ClanWarTab")->Get<ClanWarTab>();
+        tab.SetHeight(490);
+        tab.Repopulate();
+        warTab = holder;
+        Run(1.5f);
+    }
+
+    void OpenMap() {
+        OpenWarTab();
+        Screenshot("war-conquest-tab");
+        Click("toMap");
+        warTab->Destroy();
+        WaitFor([] { return TerritoryMap::Current() != nullptr; });
+        WaitForScene();
+        Run(2);
+    }
+
+    void Select(const std::string& id) {
+        TerritoryMap::Current()->PanToNode(Territory(id));
+        Run(1);
+        Click("nodes/" + id);
+        Run(1);
+    }
+
+    void Announce(NotificationTO news) {
+        NotificationsTO batch;
+        news.timestamp = ServerTime::NowMs();
+        news.sequencedTimestamp = std::to_string(news.timestamp);
+        batch.notifications.push_back(std::move(news));
+        GameManager::FeedCollection()->AddLiveFeed(batch, false);
+    }
+
+    ClanWarTO FinishedWar() {
+        ClanWarTO war;
+        gateway().Edit([&war](sandbox::Realm& realm) { war = *realm.player.clanWar; });
+        war.clanwarStatus = ClanWarStatusTO::Finished;
+        war.rewarded = true;
+        return war;
+    }
+
+    static TerritoryNode& Territory(const std::string& id) { return *TerritoryWarHelper::FindNode(id); }
+
+    Ref<Node> warTab;
+};
+
+TEST_F(WarJourney, ADeclaredWarStartsRunsOutAndIsValidatedOnce) {
+    StartAsLeaderOf("clan-acorn");
+    OpenWarTab();
+    Screenshot("war-tab");
+    Click("declare");
+    Run(1);
+    Screenshot("war-choice");
+    Click("classic");
+    ClickKey("DeclareWarPopupButton");
+    WaitFor([&] { return Current<ClanWarStartedPanel>() != nullptr; }, 60);
+    Run(1);
+    Screenshot("war-started");
+    Click("onward");
+    Click("row1/more");
+    Run(1);
+    Screenshot("war-board");
+    ClickKey("WarContributions");
+    Run(1);
+    Screenshot("war-contributions");
+    RootUI::CloseCurrentPanel();
+
+    Advance(49h);
+    for (int i = 0; i < 2; ++i) warTab->GetInChildren<ClanWarTab>()->RefreshContents();
+    Run(5);
+    EXPECT_EQ(gateway().Audits(AuditChangeType::ValidateEndOfWarType).size(), 1u);
+    NotificationTO end;
+    end.notificationType = NotificationType::WarFinished;
+    end.warFinished.Ensure().clanwar = FinishedWar();
+    Announce(end);
+    WaitForText("The war is over");
+    Run(1);
+    Screenshot("war-finished");
+    Click("ok");
+    EXPECT_TRUE(Shows("Order of the Thorn won the war"));
+}
+
+TEST_F(WarJourney, AGiftToTheChestIsThereWhenTheConquestIsWeighedUp) {
+    StartAsLeaderOf("clan-acorn");
+    const int before = profile().GetResource(ResourceTypes::Solid);
+    const int gift = WarchestHelper::CalculateAmountForButton(0, ResourceTypes::Solid).amount;
+    DonateWarChestPanel::Show(profile().clan);
+    Run(1);
+    Screenshot("war-donate");
+    Click("Solid1");
+    Click("ok");
+    WaitForText("thanks you");
+    EXPECT_EQ(profile().GetResource(ResourceTypes::Solid), before - gift);
+    EXPECT_EQ(WarchestHelper::GetMyWarchest(ResourceTypes::Solid), 12'000 + gift);
+    EXPECT_FALSE(world().IsPaused());
+
+    RootUI::ClearAllPanels();
+    ClanWarTab::DeclareWar({});
+    Click("conquest");
+    WaitForText("Buys 1 of 3 stockades");
+    Run(1);
+    Screenshot("war-confirm");
+}
+
+TEST_F(WarJourney, ATunnelOpensADistantTerritoryAndEnoughPointsTakeIt) {
+    StartAsLeaderOf("clan-river");
+    OpenMap();
+    Screenshot("war-map");
+    Select("tw_a1");
+    Screenshot("war-map-selected");
+    Select("tw_n");
+    EXPECT_TRUE(Shows("Out of reach"));
+    Click("tactics");
+    Run(2);
+    Screenshot("war-tactics");
+    Click("buy3");
+    ClickKey("TW_WeaponConfirmYes");
+    WaitFor([] { return !RootUI::HasPanels(); });
+    EXPECT_EQ(WarchestHelper::GetMyWarchest(ResourceTypes::Premium), 0);
+    EXPECT_FALSE(Shows("Out of reach"));
+
+    Territory("tw_n").AddClanPoints("clan-river", 300);
+    WaitFor([] { return Territory("tw_n").HasOwner(); });
+    Run(2);
+    EXPECT_TRUE(Shows("Held by"));
+    Screenshot("war-map-captured");
+}
+
+TEST_F(WarJourney, AnAttackCostsEnergyAndOneRecordBringsItAllBack) {
+    StartAsLeaderOf("clan-river");
+    ASSERT_EQ(profile().GetEnergyCountForCurrentWar(), 5);
+    for (int i = 0; i < 5; ++i) profile().SpendEnergyForWar(profile().GetClanWar()->id);
+    Advance(3h + 1min);
+    Run(5);
+    EXPECT_EQ(profile().GetEnergyCountForCurrentWar(), 3);
+    EXPECT_EQ(gateway().Audits(AuditChangeType::RechargeEnergyType).size(), 1u);
+}
+
+TEST_F(WarJourney, TheEndOfAConquestClosesTheMapAndShowsThePlacing) {
+    StartAsLeaderOf("clan-river");
+    OpenMap();
+    NotificationTO end;
+    end.notificationType = NotificationType::TerritoryWarFinished;
+    auto& result = end.territoryWarFinished.Ensure();
+    result.clanWar = FinishedWar();
+    result.rewards.push_back(Cost(150, ResourceTypes::Gas).ToResourceTransferObject());
+    result.territoryWarFinishedResults.Ensure().maxTerritoryPoints = 30;
+    for (const auto& [id, position] : {std::pair{"clan-river", 2}, {"clan-thorn", 1}, {"clan-acorn", 3}}) {
+        auto& entry = result.territoryWarFinishedResults->clanResults.emplace_back();
+        entry.clanId = id;
+        entry.finishPosition = position;
+        entry.territoryPoints = 30 / position;
+    }
+    Announce(end);
+    WaitForText("Second place");
+    EXPECT_FALSE(TerritoryMap::Current());
+    Run(2);
+    Screenshot("war-conquest-finished");
+}
+
+}  // namespace
+}  // namespace bramble

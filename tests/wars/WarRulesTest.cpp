@@ -1,0 +1,147 @@
+#include "tests/wars/WarFixture.h"
+#include "wars/chest/WarWeaponRules.h"
+#include "wars/chest/WarchestHelper.h"
+#include "wars/energy/EnergyScaleAlgorithm.h"
+#include "wars/energy/EnergyState.h"
+
+namespace bramble {
+namespace {
+
+// The map is a line, home - near - far, and each link is listed at one end only.
+class Conquest : public ClanFixture {
+public:
+    Conquest() {
+        TerritoryWarTemplate& rules = content.document.territoryWars.emplace_back();
+        rules.id = rules.territoryMapId = rules.energy = "line";
+        EnergyTemplate& energy = content.document.energy.emplace_back();
+        energy.id = "line";
+        energy.rechargeType = "continuous";
+        energy.maxCount = 5;
+        energy.spendingNumber = energy.rechargeNumber = 2;
+        energy.rechargeTimeSeconds = 600;
+        for (const char* id : {"home", "near", "far"}) {
+            TerritoryNodeTemplate& row = content.document.territoryNodes.emplace_back();
+            row.id = id;
+            row.territoryMapId = "line";
+            row.pointsRequired = 100;
+            if (row.id == "near") row.neighbours = {"home", "far"};
+        }
+        for (int tier = 0; tier < 3; ++tier) {
+            WarWeaponTemplate& weapon = content.document.warWeapons.emplace_back();
+            weapon.id = "far" + std::to_string(tier);
+            weapon.weaponType = "far";
+            weapon.usageNumber = tier;
+            weapon.purchaseResource = "solid";
+            weapon.purchasePrice = 100 << tier;
+            weapon.countedOnWcUi = weapon.allowsNodeAttack = weapon.hiddenToOthers = true;
+        }
+        BeMember(ClanRoleTO::Leader);
+    }
+
+    void Begin() {
+        Start();
+        TerritoryWarTO land;
+        land.territoryWarTemplateId = "line";
+        land.nodes.emplace_back().nodeId = "home";
+        land.nodes.back().ownedClanId = "moles";
+        war().PopulateFromTO(WarOfMolesAndVoles(0, 0), &land, "moles", true);
+    }
+    static ClanWar& war() { return *clan().ClanWar; }
+    static TerritoryNode& Territory(const char* id) { return *TerritoryWarHelper::FindNode(id); }
+    static void Place(const char* weaponId, const char* owner) {
+        ActiveWarWeaponTO weapon;
+        weapon.weaponId = weaponId;
+        weapon.ownerClanId = owner;
+        weapon.nodeId = "far";
+        war().AddDebugWeapon(weapon);
+    }
+};
+
+TEST_F(Conquest, AClanReachesItsNeighboursAndWhatItsOwnWeaponOpens) {
+    Begin();
+    EXPECT_TRUE(Territory("near").CanClanAttack("moles"));
+    Place("far0", "voles");
+    EXPECT_FALSE(Territory("far").CanClanAttack("moles"));
+    EXPECT_TRUE(TerritoryWarHelper::GetWeaponsOnNodeVisibleToClan(&war(), &Territory("far"), &clan()).empty());
+    Place("far0", "moles");
+    EXPECT_TRUE(Territory("far").CanClanAttack("moles"));
+}
+
+TEST_F(Conquest, PointsQueueANudgeButOnlyTheServerGivesAnOwner) {
+    Begin();
+    TerritoryNode& near = Territory("near");
+    near.AddClanPoints("moles", -50);
+    near.AddClanPoints("moles", 99);
+    EXPECT_FALSE(war().TerritoryState->Nudger.IsNodeInNudgeList(near));
+    near.AddClanPoints("moles", 1);
+    EXPECT_TRUE(war().TerritoryState->Nudger.IsNodeInNudgeList(near));
+    EXPECT_FALSE(near.HasOwner());
+    near.SetState("voles", 120, true);
+    EXPECT_EQ(war().TerritoryState->CalculateTerritoryPointsForClanId("voles"), 1);
+}
+
+TEST_F(Conquest, UsedTiersAreNeitherCountedNorSold) {
+    Begin();
+    EXPECT_EQ(WarWeaponRules::CountAffordable(ResourceTypes::Solid, 350, true).afford, 2);
+    Place("far0", "moles");
+    EXPECT_EQ(WarWeaponRules::CountAffordable(ResourceTypes::Solid, 350, true).afford, 1);
+    const auto& tiers = GameManager::gameConfig()->warWeapons();
+    EXPECT_STREQ(WarWeaponRules::FindObjection(tiers[0], Territory("near")), "TW_WeaponExceededMaxUses");
+    EXPECT_STREQ(WarWeaponRules::FindObjection(tiers[1], Territory("far")), "TW_WeaponAlreadyOnNode");
+    EXPECT_EQ(WarWeaponRules::FindObjection(tiers[1], Territory("near")), nullptr);
+}
+
+TEST_F(Conquest, TheTimeUntilFullCountsWhatEachPeriodBrings) {
+    Begin();
+    const auto energy = EnergyState::CreateForNewTerritoryWar("line", "war");
+    energy->SpendEnergy();
+    energy->SpendEnergy();
+    EXPECT_FALSE(energy->CanSpend());
+    EXPECT_NEAR(energy->GetTimeUntilFullRecharge().TotalSeconds(), 1200, 1);
+}
+
+TEST_F(Conquest, ARechargeThatBringsNothingInNoTimeEnds) {
+    content.document.energy.back().rechargeNumber = content.document.energy.back().rechargeTimeSeconds = 0;
+    Begin();
+    const auto energy = EnergyState::CreateForNewTerritoryWar("line", "war");
+    energy->SpendEnergy();
+    energy->SetRechargeTime(ServerTime::NowMs() - 1000);
+    energy->ApplyRecharge();
+    EXPECT_EQ(energy->GetQuantity(), 3);
+}
+
+TEST_F(Conquest, ARivalWithOurColourGetsAnother) {
+    Begin();
+    EXPECT_EQ(TerritoryWarHelper::GetFlagSettingsForClanId("moles")->flagColor, "gold");
+    EXPECT_EQ(TerritoryWarHelper::GetFlagSettingsForClanId("voles")->flagColor, "green");
+    EXPECT_FALSE(TerritoryWarHelper::IsColorValid("salmon", {"red"}));
+}
+
+TEST_F(Conquest, DonationsAboveAThousandAreRoundedDown) {
+    content.document.warchestOptions.emplace_back().option1 = 7;
+    Begin();
+    EXPECT_EQ(WarchestHelper::GetAmountForIndexAndTotal(0, 150'000), 10'000);
+    EXPECT_EQ(WarchestHelper::GetAmountForIndexAndTotal(0, 8'000), 560);
+}
+
+TEST(WarEnergy, APeriodSpeedsUpWhereTheNextScaleBegins) {
+    std::vector<EnergyScaleTemplate> scales(2);
+    scales[0].rechargeRateMultiplier = 1;
+    scales[1].appliesAfterMinutes = 60;
+    scales[1].rechargeRateMultiplier = 2;
+    const DateTime war = DateTime::FromUnixMs(1'000'000);
+    for (const auto& [minute, seconds] : {std::pair{10.0, 600}, {55.5, 450}, {60.0, 300}, {70.0, 300}})
+        EXPECT_EQ(EnergyScaleAlgorithm::CalculateAcceleratedSecondsElapsed(war.AddMinutes(minute), war, scales, 600),
+                  seconds);
+}
+
+TEST(WarPlacings, EqualPositionsShareAPlaceAndTheNextIsSkipped) {
+    std::vector<RivalScorePair> scores{{"c", 9, 7}, {"a", 1, 3}, {"b", 2, 3}};
+    const PlacingInfo placings = WarPlacingUtils::CreatePlacingInfoFromRivalScores(scores);
+    EXPECT_TRUE(placings.GetPlacingForClanId("b")->Tied);
+    EXPECT_EQ(placings.GetPlaceForClanId("b"), 1);
+    EXPECT_EQ(placings.GetPlaceForClanId("c"), 3);
+}
+
+}  // namespace
+}  // namespace bramble
