@@ -149,7 +149,7 @@ bool BattleHelper::DivertToFirstBattle() {
     if (!CanDoPvpIncludingFake(player, content)) {
         if (const NodeTemplate* node = content.GetNodeTemplate(FirstBattleNodeId())) {
             Presenter<AppPresenter>().ShowDialog({
-                .message = Lang::GetString("NotUnlockedLong", {{"node", Lang::GetString(node->id)}}),
+                .message = Lang::GetString("NotUnlockedLong", {{"node", NodeTemplateHelper::GetLocalName(*node)}}),
                 .okText = Lang::GetString("CONTINUE"),
             });
         }

@@ -120,7 +120,7 @@ float BattleOutcome::GetTotalResourceStolenForBattleLogDisplay(ResourceTypes res
 int BattleOutcome::GetNumberOfTroopsSpent() const {
     int total = 0;
     for (const auto& [id, count] : troopsSpent) {
-        if (GameManager::gameConfig()->getTroopTemplate(id)) Add(total, count);
+        if (GameManager::gameConfig()->getTroopTemplate(id, false)) Add(total, count);
     }
     return total;
 }

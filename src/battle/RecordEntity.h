@@ -19,7 +19,4 @@ struct RecordEntity {
     int id = 0;
 };
 
-// TODO(telemetry): beside RecordAction, add the scene component ActionRecorder, which only holds
-// std::vector<RecordEntity> entities and std::vector<RecordAction> records.
-
 }  // namespace bramble

@@ -19,6 +19,8 @@ void LogMalformed(const std::string& text) {
     LogContentError("Error parsing troop list " + text + " for varrow mode ");
 }
 
+// A replay carries none of the attacker's buildings, so it cannot see a smith that is too low. Content must name a
+// troop that needs a smith by its id, not its type, or such raids will not replay.
 bool IsLocked(const TroopTemplate& troop, UserProfile& profile) {
     const RequirementResult result = RequirementChecker::HasUnlockedTroop(profile, troop);
     return result.ReasonAs<NoUnlockTokenReason>() || result.ReasonAs<TooLowBlacksmithLevelReason>();

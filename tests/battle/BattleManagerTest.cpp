@@ -1,14 +1,14 @@
 #include "battle/BattleRandomGenerator.h"
 #include "battle/BattleResultAlgorithm.h"
 #include "platform/system/Preferences.h"
-#include "tests/battle/RaidFixture.h"
+#include "tests/battle/SimulatedRaidFixture.h"
 
 namespace bramble {
 namespace {
 
 using enum AuditChangeType;
 using testing::ElementsAre;
-using Raid = RaidFixture;
+using Raid = SimulatedRaidFixture;
 
 TEST_F(Raid, LeftAloneItStartsAfter601TicksAndEndsInFrame3600) {
     Attack();
@@ -117,6 +117,10 @@ TEST_F(Raid, DonationsCampsAndHeroesAreEachSpentOnce) {
     EXPECT_TRUE(outcome.spentDonatedAttackingTroops && outcome.spentBonusTroops);
     EXPECT_EQ(outcome.GetTroopsSpentById("HERO_chief_1"), 1000);
     EXPECT_EQ(outcome.GetTroopsSpentById(swordsman), 0);
+
+    log->Clear();
+    EXPECT_EQ(outcome.GetNumberOfTroopsSpent(), 0);
+    EXPECT_FALSE(log->Has(ErrorCode::CMS_ERROR)) << "a hero among the spent troops is no fault of the content";
 }
 
 TEST_F(Raid, AtSpeedFourTheTickRunsOutBeforeTheEnd) {
@@ -171,7 +175,7 @@ TEST_F(Raid, SavingMarksEveryAttackOfThatPlayerRevenged) {
     EXPECT_EQ(EventsNamed("PvP_revenge").size(), 1u);
 }
 
-class Varrow : public RaidFixture {
+class Varrow : public SimulatedRaidFixture {
 protected:
     Varrow() {
         content.Settings().varrowEnabled = 1;

@@ -3,7 +3,7 @@
 #include "battle/BattlePresenter.h"
 #include "economy/shop/UserCollectables.h"
 #include "platform/system/Scenes.h"
-#include "tests/battle/RaidFixture.h"
+#include "tests/battle/SimulatedRaidFixture.h"
 
 namespace bramble {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 using enum AuditChangeType;
 using testing::ElementsAre;
 
-class Matchmaking : public RaidFixture {
+class Matchmaking : public SimulatedRaidFixture {
 protected:
     struct Panels : BattlePresenter {
         void ConfirmLosingShield(Action onConfirmed) override { dropShield = std::move(onConfirmed); }

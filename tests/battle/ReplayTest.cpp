@@ -1,5 +1,5 @@
 #include "battle/BattleRecoverer.h"
-#include "tests/battle/RaidFixture.h"
+#include "tests/battle/SimulatedRaidFixture.h"
 
 namespace bramble {
 namespace {
@@ -12,7 +12,7 @@ BattleInputTO DropAt(int frame, const std::string& troopId, TilePosition tile = 
     return input.PopulateToTransferObject();
 }
 
-class Replay : public RaidFixture {
+class Replay : public SimulatedRaidFixture {
 protected:
     void Watch(std::vector<BattleInputTO> inputs) {
         Start();
@@ -130,7 +130,7 @@ TEST_F(Replay, ADefenceIsReadFromItsResult) {
     EXPECT_TRUE(outcome.PopulateToTransferObject().trapsRemaining);
 }
 
-class Recovery : public RaidFixture {
+class Recovery : public SimulatedRaidFixture {
 protected:
     void Sync(std::vector<BattleInputTO> reported) {
         state.battleSession = rival;

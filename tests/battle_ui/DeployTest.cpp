@@ -126,8 +126,6 @@ TEST_F(Deploying, ARollingTroopIsAimedWhileHeldAndFallsOnRelease) {
 TEST_F(Deploying, TheHeroTheFriendsAndTheWagonGoInOnceEach) {
     PlayAs("oswin");
     AddBuilding("BLD_bonuscamp_1");
-    // The outcome looks the hero's id up among the troops when it counts them.
-    AllowError(ErrorCode::CMS_ERROR);
     Start();
     profile().DebugDonateTroops();
     BattleHelper::StartFindBattle(profile());

@@ -69,9 +69,8 @@ void BuffCasterComponent::GiveBuffTo(const std::vector<TileEntity*>& targets) {
 }
 
 void BuffCasterComponent::FreePlaces(int buffsGiven) {
-    const bool wasBalanced = buffsApplied >= 0;
     buffsApplied -= buffsGiven;
-    if (wasBalanced && buffsApplied < 0) Logger::WarnCh(LogChannels::Sim, "Removed more buffs than added.");
+    if (buffsApplied < 0) Logger::WarnCh(LogChannels::Sim, "Removed more buffs than added.");
 }
 
 }  // namespace bramble

@@ -8,11 +8,11 @@
 namespace bramble {
 
 /// A player with ten swordsmen, and a rival whose village is a castle and a storage, with 30 honour at stake.
-class RaidFixture : public GameFixture {
+class SimulatedRaidFixture : public GameFixture {
 public:
     static constexpr char swordsman[] = "TRP_swordsman_1";
 
-    RaidFixture() {
+    SimulatedRaidFixture() {
         state.troops = {{.type = "swordsman", .count = 10, .level = 1}};
         state.profile->trophy = 100;
         AddResource(state, ResourceTypes::Solid, 50);
