@@ -73,6 +73,9 @@ TEST_F(ClanJourney, AFoundedClanFliesItsFlagAndOutlastsARestart) {
     EXPECT_EQ(clan().ClanSettings->flagSetting, expected);
     EXPECT_EQ(clan().ClanSettings->clanMotD, "Jam today");
     EXPECT_EQ(profile().GetClanRole(), ClanRoleTO::Leader);
+    Click("clanToggle");
+    WaitForText("Jam today");
+    EXPECT_EQ(TextOf("clanPanel/clanName"), "Berry Band");
 }
 
 TEST_F(ClanJourney, ASearchedClanTakesThePlayerInAndChats) {

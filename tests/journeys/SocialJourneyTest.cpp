@@ -22,6 +22,7 @@ public:
         PlayAs("oswin");
         CompleteCampaignUpTo("n03");
         SetTroops("swordsman", 8);
+        state.profile->username = "Clover";
     }
 
     void StartInClan(ClanRoleTO role = ClanRoleTO::None, const std::string& id = "clan-acorn") {
@@ -78,7 +79,7 @@ TEST_F(SocialJourney, TheSideBarLeadsIntoAClanAndBackOut) {
     WaitForText("Wipe your paws");
     EXPECT_TRUE(Shows("Tea is at four"));
 
-    for (const char* tab : {"perksTab", "membersTab", "chatTab"}) {
+    for (const char* tab : {"warTab", "warchestTab", "perksTab", "membersTab", "chatTab"}) {
         Click(tab);
         Screenshot(std::string("sidebar_") + tab);
     }
@@ -129,7 +130,8 @@ TEST_F(SocialJourney, ALongChatHoldsStillForANewLineAndScrollsToBothEnds) {
     Start();
     Toggle("globalToggle");
     Toggle("globalToggle");
-    for (int line = 1; line <= 40; ++line) Deliver({GlobalLine("friend", "<" + std::to_string(line) + ">")});
+    for (int line = 1; line <= 40; ++line)
+        Deliver({GlobalLine(line % 7 == 0 ? "pest" : "friend", "<" + std::to_string(line) + ">")});
     EXPECT_EQ(TextOf("globalToggle/unread"), "!");
     Toggle("globalToggle");
     Node& lines = *Find("lines");
@@ -138,6 +140,7 @@ TEST_F(SocialJourney, ALongChatHoldsStillForANewLineAndScrollsToBothEnds) {
 
     auto& scroll = *lines.GetInParents<UIDraggablePanel>();
     const auto scrollBy = [&](float step, int times) {
+        scroll.DisableSpring();
         while (times-- > 0) {
             scroll.MoveRelative({0, step, 0});
             Frames(1);
@@ -146,13 +149,20 @@ TEST_F(SocialJourney, ALongChatHoldsStillForANewLineAndScrollsToBothEnds) {
     };
     scrollBy(50, 60);
     EXPECT_TRUE(Shows("<8>"));
-    scrollBy(-50, 10);
-    const std::vector<std::string> before = Texts();
+    scrollBy(-50, 60);
+    EXPECT_TRUE(Shows("<40>"));
+
+    // Muting makes room: a full list moves on instead, as its oldest line goes.
+    profile().MuteClide("pest");
+    Run(2);
+    scrollBy(50, 10);
+    const Node& read = lines.GetAllInChildren<BaseFeedItemView>().at(8)->node();
+    const float before = read.Position().y;
     Deliver({GlobalLine("friend", "<41>")});
-    EXPECT_EQ(Texts(), before);
+    Run(1);
+    EXPECT_NEAR(read.Position().y, before, 0.01f);
     scrollBy(-50, 60);
     EXPECT_TRUE(Shows("<41>"));
-    EXPECT_TRUE(Shows("<40>"));
 
     Deliver({GlobalLine(std::string(200, 'W'), "[ff0000]\xff\xfe" + std::string(5000, 'm'))});
     Run(1);
@@ -165,7 +175,7 @@ TEST_F(SocialJourney, EveryKindOfClanNewsHasItsLineAndOneDialogShowsAtATime) {
     NotificationTO rally = News(NotificationType::Message);
     rally.message.Ensure().messageType = MessageTypeTO::MsgRallyClan;
     rally.message->messageKey = "JoinClanWars";
-    rally.message->macro = {"setflag", "rallied"};
+    rally.message->macro = {"openshop"};
     NotificationTO first = News(NotificationType::ClanLevelUp), second = News(NotificationType::ClanLevelUp);
     first.clanLevelUp.Ensure().level = 6;
     second.clanLevelUp.Ensure().level = 7;
@@ -240,6 +250,41 @@ TEST_F(SocialJourney, DonatingUpToTheLimitClosesThePanel) {
     EXPECT_TRUE(Shows("5 / 10"));
 }
 
+TEST_F(SocialJourney, ATroopThatNeedsTheServersConsentGoesOnlyWithIt) {
+    Troop("TRP_swordsman_1").entityTo->tags = "rpcDonate";
+    StartInClan();
+    Toggle("clanToggle");
+    Click("donate");
+    Click("swordsman");
+    WaitForText("1 of 10");
+
+    gateway().On(ReqRepType::DonateTroop, [](sandbox::Realm&, const BaseReq&, BaseResp& response) {
+        response.respDonateTroop.Ensure().acceptStatus = TroopDonationStatus::NoEnoughDonationSpace;
+    });
+    Click("swordsman");
+    WaitForText("no room left");
+    Click("ok");
+    WaitForText("1 of 10");
+    EXPECT_EQ(profile().GetOwnedTroopByType("swordsman")->GetCount(), 7);
+}
+
+TEST_F(SocialJourney, WithoutGlobalChatTheDrawerHasOnePanelAndDropsItOnceClosed) {
+    SetFlag(FeatureFlags::GlobalChat, false);
+    SetFlag(FeatureFlags::WarchestViewing, false);
+    StartInClan();
+    EXPECT_FALSE(Find("globalToggle"));
+    Toggle("clanToggle");
+    EXPECT_FALSE(Find("warchestTab"));
+    Say("Anybody home?");
+    Click("perksTab");
+    WaitFor([this] { return TextOf("clanToggle/unread") == "1"; });
+    Screenshot("sidebar_single");
+    Click("chatTab");
+    EXPECT_EQ(TextOf("clanToggle/unread"), "");
+    Toggle("clanToggle");
+    EXPECT_FALSE(Find("lines"));
+}
+
 TEST_F(SocialJourney, TheNewsIsReadFromTheHud) {
     Start();
     WaitFor([] { return Find("newsUnread"); });
@@ -263,7 +308,7 @@ TEST_F(SocialJourney, PopUpStoriesOpenOnceAndAButtonRunsItsMacro) {
         item.headerText = item.thumbnailText = "Harvest fair";
         item.bodyText = "Stalls, games and a prize for the largest marrow.";
         item.callToActionButtonText = "Come along";
-        item.callToActionMacro.emplace_back().macroArguments = {"setflag", "fair"};
+        item.callToActionMacro.emplace_back().macroArguments = {"openshop"};
     }
     Start();
     gateway().On(ReqRepType::GetNewsFeed, [feed](sandbox::Realm&, const BaseReq& request, BaseResp& response) {
@@ -276,7 +321,7 @@ TEST_F(SocialJourney, PopUpStoriesOpenOnceAndAButtonRunsItsMacro) {
     Screenshot("news_pop_up");
     Click("action");
     EXPECT_FALSE(Current<NewsFeedPanel>());
-    EXPECT_TRUE(profile().HasOnboardingFlag("fair"));
+    EXPECT_TRUE(RootUI::GetCurrentPanel()) << "the shop";
 
     Restart();
     WaitFor([] { return Find("news"); });

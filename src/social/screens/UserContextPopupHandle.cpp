@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "clans/screens/ClanScreenSupport.h"
 #include "config/GameConfig.h"
+#include "contests/screens/boards/LeaderboardRows.h"
 #include "platform/widgets/UIInteraction.h"
 #include "social/screens/chat/GlobalChatPlayerContextMenu.h"
 #include "ui/Ui.h"
@@ -61,8 +62,8 @@ void UserContextPopupHandle::OpenUserContextPopup() {
     const ClanMemberPtr viewed = selectedClan ? selectedClan->FindMember(memberClide) : nullptr;
     const bool isViewedMember = viewed && IsOn(FeatureFlags::AccessToAllianceProfileContextMenu);
     if (isViewedMember || (!username.empty() && IsOn(FeatureFlags::AccessToContextMenuCouldNotFind))) {
-        // TODO(contests/screens): LeaderboardPlayerContextMenu::AddToRootUI(position, memberClide, isViewedMember ?
-        // viewed->username : username, {}, no report, right aligned when !leftAligned);
+        LeaderboardPlayerContextMenu::AddToRootUI(position, memberClide, isViewedMember ? viewed->username : username,
+                                                  {}, /*includeReport=*/false, !leftAligned);
     }
 }
 

@@ -10,6 +10,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/tween/Tween.h"
+#include "platform/widgets/UIDraggablePanel.h"
+#include "platform/widgets/UIInteraction.h"
 #include "services/device/BrambleDevice.h"
 #include "services/screens/RenderTexturePool.h"
 #include "views/ViewSupport.h"
@@ -18,7 +20,9 @@ namespace bramble {
 namespace {
 
 /// The move that mends an overshoot at one side whole, and splits two opposite ones evenly.
-float Correction(float first, float second) { return first != 0 && second != 0 ? (first + second) / 2 : first + second; }
+float Correction(float first, float second) {
+    return first != 0 && second != 0 ? (first + second) / 2 : first + second;
+}
 
 /// Eases a coordinate back between two edges, and never lets it stray further than `bleed`.
 float Constrain(float value, float low, float high, float friction, float bleed) {
@@ -76,7 +80,9 @@ void IsoCamera::WhenDestroyed() { ResumeRender(); }
 
 Node& IsoCamera::Eye() const { return theCamera->node(); }
 
-Vector3 IsoCamera::GroundAt(Vector2 screenPoint) const { return groundPlane.Intersect(theCamera->ScreenRay(screenPoint)); }
+Vector3 IsoCamera::GroundAt(Vector2 screenPoint) const {
+    return groundPlane.Intersect(theCamera->ScreenRay(screenPoint));
+}
 
 Vector2 IsoCamera::ScreenSize() const {
     return {static_cast<float>(theCamera->PixelWidth()), static_cast<float>(theCamera->PixelHeight())};
@@ -100,7 +106,11 @@ void IsoCamera::FrameStep() {
 }
 
 void IsoCamera::ReadInput() {
-    if (const float wheel = Input::Wheel(); wheel != 0) addZoom(wheel * -20, {});
+    if (const float wheel = Input::Wheel(); wheel != 0) {
+        // Over a list, such as the side bar's, the wheel scrolls that instead.
+        const Node* under = UIInteraction::NodeUnderPointer();
+        if (!under || !UIDraggablePanel::Serving(*under)) addZoom(wheel * -20, {});
+    }
 
     const std::vector<Touch>& touches = Input::Touches();
     if (touches.size() == 2) return Pinch(touches[0].position, touches[1].position);
@@ -318,9 +328,9 @@ void IsoCamera::PauseRender() {
     if (pausedTexture || !theCamera) return;
     const int downscale = BrambleDevice::IsLowPerformance() || BrambleDevice::IsLowMemory() ? 8 : 4;
     if (!pausedRenderTexture) {
-        pausedRenderTexture = RenderTexturePool::Get(std::max(theCamera->PixelWidth() / downscale, 1),
-                                                     std::max(theCamera->PixelHeight() / downscale, 1),
-                                                     "pausedBackground");
+        pausedRenderTexture =
+            RenderTexturePool::Get(std::max(theCamera->PixelWidth() / downscale, 1),
+                                   std::max(theCamera->PixelHeight() / downscale, 1), "pausedBackground");
     }
     theCamera->target = pausedRenderTexture;
     theCamera->RenderNow();

@@ -270,10 +270,8 @@ bool SideBarGlobalChatTab::FlushIncomingQueue() {
     float impulse = 0;
     bool anyShown = false;
     for (const FeedItemPtr& item : std::exchange(incomingFeedItems, {})) {
-        // A page of history brings again what the list already has; a mute may have withdrawn the line.
-        const bool isShown = std::ranges::any_of(
-            items, [&](const Ref<Node>& view) { return ItemOf(*view) && ItemOf(*view)->isDuplicate(*item); });
-        if (isShown || !Contains(GameManager::FeedCollection()->FeedItems, item)) continue;
+        if (!Contains(GameManager::FeedCollection()->FeedItems, item)) continue;
+        RemoveCopyOf(*item);
         Node* view = CreateView(*item);
         if (!view) continue;
 
@@ -290,6 +288,13 @@ bool SideBarGlobalChatTab::FlushIncomingQueue() {
         anyShown = true;
     }
     return anyShown && DoReposition(impulse, isAtTop);
+}
+
+// A page of history replaces items of the store without a word to their views.
+void SideBarGlobalChatTab::RemoveCopyOf(const BaseFeedItem& item) {
+    const Ref<Node>* copy =
+        FindIf(items, [&](const Ref<Node>& view) { return ItemOf(*view) && ItemOf(*view)->isDuplicate(item); });
+    if (copy) (*copy)->Get<BaseFeedItemView>()->RemoveFromFeed();
 }
 
 bool SideBarGlobalChatTab::IsNewest(const BaseFeedItem& item) const {

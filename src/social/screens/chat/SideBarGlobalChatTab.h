@@ -75,6 +75,7 @@ private:
     bool DoReposition(float impulse, bool allowImpulse);
 
     bool FlushIncomingQueue();
+    void RemoveCopyOf(const BaseFeedItem& item);
     bool IsNewest(const BaseFeedItem& item) const;
     void InsertInOrder(Node& view);
     void DropOldest();

@@ -79,7 +79,7 @@ void NewsUIManager::Start() {
 }
 
 void NewsUIManager::OnContextChanged() {
-    if (GameManager::instance().navigation->PrimaryContext != StateContext::canvas) return;
+    if (isOpeningPanel || GameManager::instance().navigation->PrimaryContext != StateContext::canvas) return;
     ProcessNewsFeedButton();
     DisplayVideoButton();
 }
@@ -186,7 +186,9 @@ void NewsUIManager::ShowNewsFeedPanel(const NewsFeedStories& stories, bool showE
                               {{"PinnedStory", pinned ? (*pinned)->storyId() : "none"},
                                {"RoosterCount", static_cast<int>(std::ranges::count_if(stories, IsUnseen))}});
     }
+    isOpeningPanel = true;
     NewsFeedPanel* panel = NewsFeedPanel::Show();
+    isOpeningPanel = false;
     if (!panel) return;
     panel->Populate(std::move(shown));
     panel->onClose = Guarded(this, [this] { ProcessNewsFeedButton(); });

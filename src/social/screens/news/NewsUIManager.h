@@ -59,6 +59,8 @@ private:
     /// Of the story behind the event button; empty while that is hidden.
     std::string activeTournamentNewsRefId;
     std::shared_ptr<ContestHelper> activeContestHelper;
+    /// A panel that opens changes the context before its story is seen, which would open a pop-up twice.
+    bool isOpeningPanel = false;
 };
 
 }  // namespace bramble

@@ -3,12 +3,16 @@
 #include "clans/screens/ClanScreenSupport.h"
 #include "config/GameConfig.h"
 #include "contests/ContestHelper.h"
+#include "contests/screens/tabs/AllianceContestTab.h"
 #include "foundation/ServerTime.h"
 #include "profile/UserProfile.h"
 #include "social/screens/sidebar/AllianceSidePanel.h"
 #include "ui/Ui.h"
 #include "wars/ClanWar.h"
 #include "wars/TerritoryWarHelper.h"
+#include "wars/screens/chest/SideBarWarchestTab.h"
+#include "wars/screens/tabs/ClanWarTab.h"
+#include "wars/screens/tabs/CountdownTabs.h"
 
 namespace bramble {
 namespace {
@@ -59,34 +63,32 @@ std::optional<ArmisticeTemplate> AllianceSidePanel::CalculateArmisticeOrTwCooldo
 }
 
 void AllianceSidePanel::DisplayWarTab() {
-    GoToTab(SideBarTab::War, "UI/sidebar/war/ClanWarTab", [](Node&) {
-        // TODO(wars/screens): tab.Get<ClanWarTab>()->Populate(PlayersClan());
-    });
+    GoToTab(SideBarTab::War, "UI/sidebar/war/ClanWarTab",
+            [](Node& tab) { tab.Get<ClanWarTab>()->Populate(PlayersClan()); });
 }
 
 void AllianceSidePanel::DisplayArmistice(const ArmisticeTemplate& armistice) {
-    GoToTab(SideBarTab::War, "UI/sidebar/ArmisticeTab", [&](Node&) {
-        // TODO(wars/screens): tab.Get<ArmisticeTab>()->Populate(armistice, {});
-    });
+    GoToTab(SideBarTab::War, "UI/sidebar/ArmisticeTab",
+            [&](Node& tab) { tab.Get<ArmisticeTab>()->Populate(armistice, {}); });
 }
 
 void AllianceSidePanel::DisplayConquestInProgress(const ConquestInProgressTemplate& conquest) {
-    GoToTab(SideBarTab::War, "UI/sidebar/ConquestInProgressTab", [&](Node&) {
-        // TODO(wars/screens): tab.Get<ConquestInProgressTab>()->Populate(conquest, {});
-    });
+    GoToTab(SideBarTab::War, "UI/sidebar/ConquestInProgressTab",
+            [&](Node& tab) { tab.Get<ConquestInProgressTab>()->Populate(conquest, {}); });
 }
 
 void AllianceSidePanel::DisplayContest(const ContestHelper& contest) {
     const std::string viewAsset = contest.GetWarTabViewAsset();
     if (viewAsset.empty()) return SetTab(SideBarTab::War);
-    GoToTab(SideBarTab::War, viewAsset, [&](Node&) {
-        // TODO(contests/screens): if (auto* shown = tab.Get<AllianceContestTab>()) shown->Populate(clan);
+    GoToTab(SideBarTab::War, viewAsset, [&](Node& tab) {
+        // A personal tournament's tab needs no clan.
+        if (auto* shown = tab.Get<AllianceContestTab>()) shown->Populate(clan);
     });
 }
 
 void AllianceSidePanel::GotoWarchestTab() {
-    GoToTab(SideBarTab::Warchest, "UI/sidebar/SideBarWarchestTab", [](Node&) {
-        // TODO(wars/screens): give the SideBarWarchestTab, if it is there, the player's clan
+    GoToTab(SideBarTab::Warchest, "UI/sidebar/SideBarWarchestTab", [](Node& tab) {
+        if (auto* chest = tab.Get<SideBarWarchestTab>()) chest->Clan = PlayersClan();
     });
 }
 
