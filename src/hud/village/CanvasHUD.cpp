@@ -29,6 +29,8 @@
 #include "services/device/DeepLinking.h"
 #include "services/screens/SoundEngine.h"
 #include "social/feed/FeedCollection.h"
+#include "social/screens/news/NewsUIManager.h"
+#include "social/screens/sidebar/SideBarBase.h"
 #include "telemetry/Analytics.h"
 #include "triggers/TriggersManager.h"
 #include "triggers/screens/ButtonPathSymbol.h"
@@ -112,7 +114,7 @@ void CanvasHUD::Describe(ComponentType<CanvasHUD>& type) {
     type.Field("ActionButtonPositions", &CanvasHUD::ActionButtonPositions);
     type.Field("specialOfferButton", &CanvasHUD::specialOfferButton);
     type.Field("EditHud", &CanvasHUD::EditHud);
-    // TODO(social/screens): type.Field("newsManager", &CanvasHUD::newsManager); wire it in UI/CanvasHUD.xml ("news")
+    type.Field("newsManager", &CanvasHUD::newsManager);
     type.Handler("EnterEditMode", &CanvasHUD::EnterEditMode);
     DescribeFeatureButtons(type);
 }
@@ -137,7 +139,10 @@ void CanvasHUD::Start() {
     SetEditMode(false);
     UpdateEditButton();
     DoPlatformSpecificButtons();
-    // TODO(social/screens): sideBar = SideBarBase::Create(*DynamicPanel); add SideBarOpened to its OnOpened
+    if (SideBarBase* drawer = SideBarBase::Create(*DynamicPanel)) {
+        sideBar = &drawer->node();
+        drawer->OnOpened.Add(this, [this] { SideBarOpened(); });
+    }
     UpdateSelectionLabel(nullptr);
     canLevelUp = userProfile->Level().CanLevelUp();
     Subscribe();

@@ -26,7 +26,9 @@
 #include "platform/widgets/UIInteraction.h"
 #include "profile/RoosterTimes.h"
 #include "profile/UserProfile.h"
+#include "social/screens/news/NewsUIManager.h"
 #include "telemetry/Analytics.h"
+#include "telemetry/screens/FeedbackScreen.h"
 #include "ui/Ui.h"
 #include "village/production/TroopProductionComponent.h"
 #include "village/production/TroopUpgradeComponent.h"
@@ -274,7 +276,7 @@ void CanvasHUD::OnSettingsClicked() {
 
 void CanvasHUD::FeedbackClicked() {
     if (!TryPressButton()) return;
-    // TODO(telemetry): FeedbackScreen::Show();
+    FeedbackScreen::Show();
 }
 
 void CanvasHUD::OnRallyButtonClicked() {
@@ -286,12 +288,12 @@ void CanvasHUD::OnRallyButtonClicked() {
             }));
 }
 
-void CanvasHUD::OpenNews([[maybe_unused]] bool eventStory) {
-    // TODO(social/screens): if (newsManager && TryPressButton()) newsManager->NewsFeedClicked(eventStory);
+void CanvasHUD::OpenNews(bool eventStory) {
+    if (newsManager && TryPressButton()) newsManager->NewsFeedClicked(eventStory);
 }
 
 void CanvasHUD::RefreshContestTimers() {
-    // TODO(social/screens): if (newsManager) newsManager->UpdateOnEnroll();
+    if (newsManager) newsManager->UpdateOnEnroll();
 }
 
 void CanvasHUD::AdvertButtonClicked() { GameManager::instance().videoGacha()->DisplayDialog(); }
