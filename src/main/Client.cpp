@@ -6,10 +6,12 @@
 #include "foundation/Application.h"
 #include "main/Features.h"
 #include "platform/desktop/Desktop.h"
+#include "platform/desktop/DesktopNotifier.h"
 #include "platform/system/Device.h"
 #include "platform/system/Files.h"
 #include "platform/system/Resources.h"
 #include "platform/system/Scenes.h"
+#include "services/notifications/LocalNotifier.h"
 
 namespace bramble {
 namespace {
@@ -37,6 +39,8 @@ int Play(const ClientOptions& options, const std::function<void()>& prepare) {
     if (prepare) prepare();
     return RunInWindow("Bramble", [&options] {
         Device::Get().launchAddress = options.launchLink;
+        LocalNotifier::Get().onDue.AddUnowned(
+            [](const LocalNotifier::Entry& due) { DesktopNotifier::Show(due.title, due.body); });
         StartClient();
     });
 }
@@ -48,7 +52,8 @@ ClientOptions ClientOptions::Parse(const std::vector<std::string>& arguments) {
     for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
         const std::string& word = *argument;
         const auto value = [&] {
-            if (++argument == arguments.end() || argument->empty()) throw std::invalid_argument(word + " needs a value");
+            if (++argument == arguments.end() || argument->empty())
+                throw std::invalid_argument(word + " needs a value");
             return *argument;
         };
         if (word == "--help" || word == "-h") {

@@ -19,6 +19,7 @@
 #include "telemetry/crashes/UnhandledExceptionLogger.h"
 #include "telemetry/logs/DvConsoleLogger.h"
 #include "telemetry/logs/LogstashLoggers.h"
+#include "telemetry/screens/FpsRecorder.h"
 #include "telemetry/support/SupportReport.h"
 #include "ui/Ui.h"
 
@@ -95,7 +96,7 @@ void AppInitializer::WhenCreated() {
     Logger::DebugCh(kChannel, "Initialising the application");
     StartSessions();
 
-    // TODO(telemetry): node().Add<FpsRecorder>();
+    node().Add<FpsRecorder>();
     watchdog = std::make_unique<InactivityDetectionComponent>();
     node().GetOrAdd<bramble::TransitionManager>();
     ReportPreviousRun();

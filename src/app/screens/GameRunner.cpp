@@ -15,6 +15,7 @@
 #include "profile/UserProfile.h"
 #include "services/screens/SoundEngine.h"
 #include "services/streaming/StreamingContentLoader.h"
+#include "telemetry/screens/editor/VillageEditorHUD.h"
 #include "triggers/TriggersManager.h"
 #include "ui/root/RootUI.h"
 #include "views/camera/IsoCamera.h"
@@ -145,7 +146,7 @@ bool GameRunner::SetUpReplay() {
 void GameRunner::AddHud() {
     Node* hud = RootUI::AddViewObjectToRoot(HudFor(world->mode()));
     if (GameManager::instance().editorMode) {
-        // TODO(telemetry): node().Add<VillageEditorHUD>();
+        node().Add<VillageEditorHUD>();
         TriggersManager::SkipTutorial();
     }
     if (!hud) return;

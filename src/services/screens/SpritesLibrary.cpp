@@ -52,9 +52,12 @@ TexturePtr OwnCopyOf(std::string_view prefix, const std::string& name) {
     return copy;
 }
 
-TexturePtr FromFile(const std::filesystem::path& file) {
+TexturePtr FromFile(const std::filesystem::path& file, const char* failure) {
     const auto bytes = Files::Read(file);
-    return bytes ? Texture::Decode(*bytes) : nullptr;
+    TexturePtr picture = bytes ? Texture::Decode(*bytes) : nullptr;
+    if (!picture)
+        Logger::ErrorCh(LogChannels::Asset, ErrorCode::STREAM_ERROR, failure, file.string(), " is no picture");
+    return picture;
 }
 
 TexturePtr Named(TexturePtr texture, const std::string& name) {
@@ -69,7 +72,7 @@ TexturePtr LoadStreamed(const std::string& id, std::set<std::string>& idsMet) {
     if (!idsMet.insert(id).second) return nullptr;
     StreamingContentLoader& loader = StreamingContentLoader::Instance();
     const auto file = loader.GetImageFile(id);
-    if (TexturePtr streamed = file ? FromFile(*file) : nullptr) {
+    if (TexturePtr streamed = file ? FromFile(*file, "Error loading streamed asset cache: ") : nullptr) {
         Logger::DebugCh(LogChannels::Asset, "Found cached version of streaming asset '" + id + "'.");
         return Named(streamed, id);
     }
@@ -89,8 +92,9 @@ TexturePtr LoadPicture(const std::string& path, std::set<std::string>& idsMet) {
     if (L::IsResPath(path)) return Named(L::LoadTextureResource(L::GetResPath(path)), L::GetResPath(path));
     const std::string rest = L::GetJpgPath(path);
     if (L::IsURLPath(rest)) {
-        return CachedURLImageLoader::IsLoaded(rest) ? Named(FromFile(CachedURLImageLoader::GetFilePath(rest)), rest)
-                                                    : nullptr;
+        return CachedURLImageLoader::IsLoaded(rest)
+                   ? Named(FromFile(CachedURLImageLoader::GetFilePath(rest), "Error loading cached image: "), rest)
+                   : nullptr;
     }
     if (L::IsStreamedPath(rest)) return LoadStreamed(L::GetStreamedPath(rest), idsMet);
     const std::string_view prefix = L::IsResPath(rest)           ? L::RES_DIR_PREFIX

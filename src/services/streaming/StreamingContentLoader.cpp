@@ -116,7 +116,7 @@ std::string StreamingContentLoader::GetUrl(const StreamedContentTemplate& item, 
 
 void StreamingContentLoader::SetUpQueue() {
     queuedContent = GameManager::instance().sharedGameConfig();
-    orderedContent = GameManager::gameConfig()->streamedContent();
+    orderedContent = streamedContent = GameManager::gameConfig()->streamedContent();
     std::ranges::stable_sort(orderedContent, std::greater(), &StreamedContentTemplate::priority);
     queuedForLoading.assign(orderedContent.begin(), orderedContent.end());
 }
@@ -127,7 +127,8 @@ void StreamingContentLoader::LoadNext() {
         StreamedContentTemplate item = std::move(queuedForLoading.front());
         queuedForLoading.pop_front();
         if (!IsOnDevice(item)) loadingContent = routines.StartRoutine(LoadTemplate(std::move(item)));
-    } else if (queuedContent.lock().get() != GameManager::gameConfig()) {
+    } else if (queuedContent.lock().get() != GameManager::gameConfig() ||
+               streamedContent != GameManager::gameConfig()->streamedContent()) {
         Logger::LogCh(kChannel,
                       "Game config changed since stream loader started loading. will need to re-check all assets...");
         SetUpQueue();

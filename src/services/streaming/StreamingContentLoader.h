@@ -46,6 +46,8 @@ private:
 
     /// The content that the queue was built from.
     std::weak_ptr<const GameConfig> queuedContent;
+    /// Its list as it was then, since a content diff changes that in place.
+    std::vector<StreamedContentTemplate> streamedContent;
     std::vector<StreamedContentTemplate> orderedContent;
     std::deque<StreamedContentTemplate> queuedForLoading;
     std::string clide;

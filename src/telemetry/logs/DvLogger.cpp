@@ -24,6 +24,11 @@ std::string GetStringOf(std::span<const LogValue> objects, std::vector<std::stri
 
 }  // namespace
 
+std::string ConsoleLog::TwelveHourTime() const {
+    return fmt::format("{:02}:{:02}:{:02}.{:03}", (Time.Hour() + 11) % 12 + 1, Time.Minute(), Time.Second(),
+                       Time.Millisecond());
+}
+
 DvLogger& DvLogger::instance() { return AppWide<DvLogger>::Get(); }
 
 void DvLogger::AddCh(ConsoleLevel level, std::string_view channel, std::string message, int errorCode) {

@@ -17,6 +17,8 @@ BRAMBLE_NAMED_ENUM(ConsoleLevel, Debug, Info, Warn, Error, Fatal);
 
 struct ConsoleLog {
     bool IsFailure() const { return level >= ConsoleLevel::Error; }
+    /// "01:07:05.250", with no mark for the half of the day.
+    std::string TwelveHourTime() const;
 
     DateTime Time;
     ConsoleLevel level = ConsoleLevel::Debug;

@@ -74,8 +74,7 @@ std::string JiraConnectHandler::CreateJiraPrepop() {
 }
 
 std::string JiraConnectHandler::FormatLog(const ConsoleLog& log) {
-    return fmt::format("[{:02}:{:02}:{:02}.{:03}] {{{}}} {} {}\n", (log.Time.Hour() + 11) % 12 + 1, log.Time.Minute(),
-                       log.Time.Second(), log.Time.Millisecond(), log.channel, EnumName(log.level), log.message);
+    return fmt::format("[{}] {{{}}} {} {}\n", log.TwelveHourTime(), log.channel, EnumName(log.level), log.message);
 }
 
 }  // namespace bramble

@@ -1,0 +1,37 @@
+#include "services/TimeoutWWW.h"
+
+#include "foundation/Clock.h"
+#include "platform/system/FrameScheduler.h"
+#include "platform/system/Web.h"
+#include "services/WWWUtils.h"
+
+namespace bramble {
+
+TimeoutWWW::TimeoutWWW(const std::string& url, int timeoutMilliseconds)
+    : request(WWWUtils::CreateWWWWithTryCatch(url)),
+      deadline(Clock::Monotonic() + TimeSpan::FromMilliseconds(timeoutMilliseconds)) {
+    if (!request) Fail("Download cancelled.");
+    FrameScheduler::OnFrame().Add(this, [this] { Poll(); });
+}
+
+void TimeoutWWW::Poll() {
+    if (!request) return;
+    const bool advanced = std::exchange(progress, request->progress) != progress;
+    if (!request->error.empty()) {
+        Fail(request->error);
+    } else if (request->isDone) {
+        status = DownloadStatus::Success;
+        bytes = std::move(std::exchange(request, nullptr)->bytes);
+    } else if (Clock::Monotonic() >= deadline) {
+        Fail("The request timed out.");
+    }
+    if (advanced && OnDownloadProgress) OnDownloadProgress(progress);
+}
+
+void TimeoutWWW::Fail(std::string reason) {
+    status = DownloadStatus::Error;
+    error = std::move(reason);
+    request.reset();
+}
+
+}  // namespace bramble

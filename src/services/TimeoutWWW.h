@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "foundation/TimeSpan.h"
+#include "foundation/Tracked.h"
+
+namespace bramble {
+
+struct WebRequest;
+
+enum class DownloadStatus { Unknown, Pending, Success, Error };
+
+/// One download that gives up after a fixed time, however well it is going. It starts at once.
+class TimeoutWWW : public Tracked {
+public:
+    explicit TimeoutWWW(const std::string& url, int timeoutMilliseconds = 5000);
+
+    bool isDone() const { return status == DownloadStatus::Success || status == DownloadStatus::Error; }
+    void Dispose() { Fail("Connection was disposed."); }
+
+    DownloadStatus status = DownloadStatus::Pending;
+    /// 0 to 1.
+    float progress = 0;
+    std::string bytes;
+    std::string error;
+    std::function<void(float progress)> OnDownloadProgress;
+
+private:
+    void Poll();
+    void Fail(std::string reason);
+
+    std::shared_ptr<WebRequest> request;
+    TimeSpan deadline;
+};
+
+}  // namespace bramble

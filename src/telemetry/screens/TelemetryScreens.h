@@ -1,0 +1,8 @@
+#pragma once
+
+namespace bramble {
+
+/// Installs the presenter of diagnostics.
+void InstallTelemetryScreens();
+
+}  // namespace bramble
