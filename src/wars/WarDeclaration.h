@@ -1,10 +1,11 @@
 #pragma once
 
 #include "proto/state/ClanWars.pb.h"
-#include "ui/UiFwd.h"
 #include "wars/ClanWar.h"
 
 namespace bramble {
+
+class UserProfile;
 
 /// The rules of declaring a war; the screens put their questions between `MayBegin` and `Declare`.
 struct WarDeclaration {

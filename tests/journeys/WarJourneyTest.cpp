@@ -1,11 +1,9 @@
 #include "foundation/ServerTime.h"
-#include "platform/scene/ViewAsset.h"
 #include "sandbox/answers/Clans.h"
 #include "social/feed/FeedCollection.h"
 #include "tests/support/screens/Journey.h"
 #include "ui/root/RootUI.h"
 #include "wars/chest/WarchestHelper.h"
-#include "wars/screens/chest/DonateWarChestPanel.h"
 #include "wars/screens/map/TerritoryMap.h"
 #include "wars/screens/results/ClanWarPanels.h"
 #include "wars/screens/results/TerritoryWarFinishedPanel.h"
@@ -20,6 +18,8 @@ class WarJourney : public Journey {
 public:
     void StartAsLeaderOf(const std::string& clanId) {
         PlayAs("oswin");
+        SetResource(ResourceTypes::Solid, 5000);
+        CompleteCampaignUpTo(content.globalSettings->fakePvpNode);
         content.contests.clear();
         content.clanTournaments.clear();
         content.armistices.clear();
@@ -28,14 +28,10 @@ public:
         Restart(1min);
     }
 
-    // On its own, so that the story does not depend on how the side bar is laid out.
     void OpenWarTab() {
-        Node& holder = *RootUI::AddViewObjectToRoot("UI/kit/Card");
-        holder.SetLocalPosition({-200, 245, 60});
-        auto& tab = *InstantiateUnder(holder, "UI/sidebar/war/ClanWarTab")->Get<ClanWarTab>();
-        tab.SetHeight(490);
-        tab.Repopulate();
-        warTab = holder;
+        Click("clanToggle");
+        Run(1);
+        Click("warTab");
         Run(1.5f);
     }
 
@@ -43,7 +39,6 @@ public:
         OpenWarTab();
         Screenshot("war-conquest-tab");
         Click("toMap");
-        warTab->Destroy();
         WaitFor([] { return TerritoryMap::Current() != nullptr; });
         WaitForScene();
         Run(2);
@@ -73,8 +68,6 @@ public:
     }
 
     static TerritoryNode& Territory(const std::string& id) { return *TerritoryWarHelper::FindNode(id); }
-
-    Ref<Node> warTab;
 };
 
 TEST_F(WarJourney, ADeclaredWarStartsRunsOutAndIsValidatedOnce) {
@@ -99,7 +92,7 @@ TEST_F(WarJourney, ADeclaredWarStartsRunsOutAndIsValidatedOnce) {
     RootUI::CloseCurrentPanel();
 
     Advance(49h);
-    for (int i = 0; i < 2; ++i) warTab->GetInChildren<ClanWarTab>()->RefreshContents();
+    for (int i = 0; i < 2; ++i) RootUI::FindRootUI()->node().GetInChildren<ClanWarTab>()->RefreshContents();
     Run(5);
     EXPECT_EQ(gateway().Audits(AuditChangeType::ValidateEndOfWarType).size(), 1u);
     NotificationTO end;
@@ -117,7 +110,11 @@ TEST_F(WarJourney, AGiftToTheChestIsThereWhenTheConquestIsWeighedUp) {
     StartAsLeaderOf("clan-acorn");
     const int before = profile().GetResource(ResourceTypes::Solid);
     const int gift = WarchestHelper::CalculateAmountForButton(0, ResourceTypes::Solid).amount;
-    DonateWarChestPanel::Show(profile().clan);
+    OpenWarTab();
+    Click("warchestTab");
+    Run(1);
+    Screenshot("war-chest-tab");
+    Click("donate");
     Run(1);
     Screenshot("war-donate");
     Click("Solid1");
@@ -159,14 +156,27 @@ TEST_F(WarJourney, ATunnelOpensADistantTerritoryAndEnoughPointsTakeIt) {
     Screenshot("war-map-captured");
 }
 
-TEST_F(WarJourney, AnAttackCostsEnergyAndOneRecordBringsItAllBack) {
+TEST_F(WarJourney, OneRecordCarriesSeveralPeriodsOfRecharge) {
     StartAsLeaderOf("clan-river");
     ASSERT_EQ(profile().GetEnergyCountForCurrentWar(), 5);
     for (int i = 0; i < 5; ++i) profile().SpendEnergyForWar(profile().GetClanWar()->id);
     Advance(3h + 1min);
     Run(5);
+    Screenshot("war-hud");
     EXPECT_EQ(profile().GetEnergyCountForCurrentWar(), 3);
     EXPECT_EQ(gateway().Audits(AuditChangeType::RechargeEnergyType).size(), 1u);
+}
+
+TEST_F(WarJourney, ANeighbourIsAttackedFromTheMap) {
+    StartAsLeaderOf("clan-river");
+    OpenMap();
+    Select("tw_b1");
+    Click("menu/attack");
+    WaitFor([] { return GameManager::activeWorld() != profile().world.Get(); });
+    WaitForScene();
+    EXPECT_EQ(profile().TerritoryNodeSelection, "tw_b1");
+    EXPECT_FALSE(TerritoryMap::Current());
+    Screenshot("war-attack");
 }
 
 TEST_F(WarJourney, TheEndOfAConquestClosesTheMapAndShowsThePlacing) {

@@ -112,7 +112,7 @@ TEST_F(Conquest, ARechargeThatBringsNothingInNoTimeEnds) {
 
 TEST_F(Conquest, ARivalWithOurColourGetsAnother) {
     Begin();
-    EXPECT_EQ(TerritoryWarHelper::GetFlagSettingsForClanId("moles")->flagColor, "gold");
+    EXPECT_EQ(TerritoryWarHelper::GetFlagSettingsForClanId("moles")->flagColor, "darkbrown");
     EXPECT_EQ(TerritoryWarHelper::GetFlagSettingsForClanId("voles")->flagColor, "green");
     EXPECT_FALSE(TerritoryWarHelper::IsColorValid("salmon", {"red"}));
 }

@@ -101,7 +101,7 @@ void DonateWarChestPanel::SetUpButtons(const Buttons& buttons, ResourceTypes res
         CurrencyButtonSymbol& button = *buttons[index];
         const Cost cost = WarchestHelper::CalculateAmountForButton(index, resource);
         const bool offered = std::exchange(previous, cost.amount) != cost.amount && cost.amount != 0;
-        button.SetCost(offered ? cost : Cost());
+        offered ? button.SetCostUnchecked(cost) : button.SetCost(Cost());
         button.SetEnabled(offered);
         button.SetText(offered ? Lang::GetString("WcDonButtons") : index == 0 ? Lang::GetString("WcDonFull") : "");
         button.ClearOnClick();

@@ -67,7 +67,7 @@ void TacticsSlot::Set(const WarWeaponTemplate& weapon) {
         DisabledButton->SetText(Lang::GetString("SpentAll" + weapon.weaponType));
     }
     // The chest pays, so what the player holds does not colour the price.
-    if (!usedUp && Button) Button->SetCostUnchecked(WarWeaponRules::PriceOf(weapon));
+    if (!usedUp && Button) Button->SetCost(WarWeaponRules::PriceOf(weapon));
     UIUtils::SetKey(WeaponName, weapon.nameKey);
     UIUtils::SetKey(WeaponDesc, weapon.descKey);
     UIUtils::SetImage(WeaponImage, weapon.uiSprite);

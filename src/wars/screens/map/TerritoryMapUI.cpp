@@ -35,11 +35,11 @@ constexpr float kSideBarZ = -70;
 
 }  // namespace
 
-Tween& TerritoryMapUI::Slider::Raise(float from) {
-    if (!moved) return tween;
+void TerritoryMapUI::Slider::Raise(float from) {
+    if (!moved) return;
     tween.Complete();
     moved->SetLocalPosition(rest - Vector3{0, from, 0});
-    return tween = Tweens::To(*moved, kSlideSeconds).LocalPosition(rest);
+    tween = Tweens::To(*moved, kSlideSeconds).LocalPosition(rest);
 }
 
 void TerritoryMapUI::Slider::Lower(float by, std::function<void()> onComplete) {

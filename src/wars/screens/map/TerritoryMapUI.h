@@ -39,7 +39,7 @@ protected:
 private:
     /// A part of the HUD that slides up from the bottom edge.
     struct Slider {
-        Tween& Raise(float from);
+        void Raise(float from);
         void Lower(float by, std::function<void()> onComplete);
 
         Ref<Node> moved;

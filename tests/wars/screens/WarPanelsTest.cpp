@@ -1,0 +1,81 @@
+#include "tests/support/screens/PanelFixture.h"
+#include "tests/wars/WarFixture.h"
+#include "ui/Ui.h"
+#include "wars/screens/results/ClanWarPanels.h"
+#include "wars/screens/tabs/ActiveWarBoards.h"
+#include "wars/screens/tabs/ClanWarTab.h"
+#include "wars/screens/tabs/CountdownTabs.h"
+
+namespace bramble {
+namespace {
+
+class WarPanels : public WithClan<PanelFixture> {
+public:
+    void StartAs(ClanRoleTO role) {
+        UseBuiltInContent();
+        BeMember(role);
+        Start();
+    }
+};
+
+TEST_F(WarPanels, AResultWithoutItsWarShowsNoMadeUpWin) {
+    StartAs(ClanRoleTO::None);
+    ClanWarFinishedPanel::AddToRootUI({});
+    Run(1);
+    EXPECT_FALSE(RootUI::HasPanels());
+}
+
+TEST_F(WarPanels, ATopPlayerSeesTheLargerPrize) {
+    StartAs(ClanRoleTO::None);
+    ClanWarFinishedTO result;
+    result.clanwar = WarOfMolesAndVoles(800, 300);
+    result.resourceReward = Cost(30, ResourceTypes::Premium).ToResourceTransferObject();
+    result.topPlayersResourceReward = Cost(45, ResourceTypes::Premium).ToResourceTransferObject();
+    result.topPlayerClides = {"player"};
+    ClanWarFinishedPanel::AddToRootUI(result);
+    Click("ok");
+    Run(0.5f);
+    EXPECT_TRUE(Shows("You won 45"));
+    Screenshot("war-winner");
+}
+
+TEST_F(WarPanels, AMemberWithoutRankCannotDeclare) {
+    StartAs(ClanRoleTO::None);
+    ClanWarTab::DeclareWar({});
+    Run(1);
+    EXPECT_TRUE(Shows("Only the leader"));
+    EXPECT_EQ(clan().ClanWar->Status, ClanWarStatusTO::NotInWar);
+}
+
+TEST_F(WarPanels, TheBoardIsMadeAnewForAnotherKindOfWar) {
+    StartAs(ClanRoleTO::Leader);
+    ClanWarTO war = WarOfMolesAndVoles(0, 0);
+    clan().ClanWar->PopulateFromTO(war, nullptr, "moles", true);
+    auto& tab = *RootUI::Add<ClanWarTab>("UI/sidebar/war/ClanWarTab");
+    tab.Repopulate();
+    ASSERT_TRUE(tab.node().GetInChildren<ClanWarActiveTab>());
+
+    war.isTerritoryWar = true;
+    clan().ClanWar->PopulateFromTO(war, nullptr, "moles", true);
+    Run(0.2f);
+    EXPECT_FALSE(tab.node().GetInChildren<ClanWarActiveTab>());
+    EXPECT_TRUE(tab.node().GetInChildren<ClanTerritoryWarActiveTab>());
+}
+
+TEST_F(WarPanels, ACountdownReportsItsEndOnce) {
+    StartAs(ClanRoleTO::None);
+    auto& tab = *RootUI::Add<ConquestInProgressTab>("UI/sidebar/ConquestInProgressTab");
+    tab.node().SetLocalY(245);
+    tab.SetHeight(490);
+    int ends = 0;
+    tab.Populate({.endTime = ServerTime::NowMs() + 60'000}, [&ends] { ++ends; });
+    Run(0.5f);
+    Screenshot("war-countdown");
+    EXPECT_EQ(ends, 0);
+    tab.Populate({.endTime = ServerTime::NowMs() - 1}, [&ends] { ++ends; });
+    Run(0.5f);
+    EXPECT_EQ(ends, 1);
+}
+
+}  // namespace
+}  // namespace bramble
