@@ -1,6 +1,7 @@
 #include "army/troops/OwnedTroop.h"
 #include "clans/ClanHandler.h"
 #include "clans/screens/search/WelcomeToClanPanel.h"
+#include "foundation/ServerTime.h"
 #include "foundation/StringUtils.h"
 #include "platform/widgets/UIDraggablePanel.h"
 #include "sandbox/answers/Clans.h"
@@ -209,6 +210,39 @@ TEST_F(SocialJourney, EveryKindOfClanNewsHasItsLineAndOneDialogShowsAtATime) {
     }
     Screenshot("sidebar_news_2");
     WaitFor([this] { return gateway().Audits(AuditChangeType::ApproveJoinClanType).size() == 1; });
+}
+
+TEST_F(SocialJourney, OlderPagesJoinTheEndOfTheChatUntilThereAreNoMore) {
+    StartInClan();
+    NotificationTO old;
+    old.notificationType = NotificationType::ClanChat;
+    old.timestamp = ServerTime::NowMs() - 86'400'000;
+    old.sequencedTimestamp = std::to_string(old.timestamp);
+    old.chat.Ensure().message = StringUtils::ToBase64("Yesterday's news");
+    gateway().On(ReqRepType::GetNotifications, [old](sandbox::Realm&, const BaseReq& request, BaseResp& response) {
+        response.respGetNotifications.Ensure().startTime = old.timestamp;
+        if (request.reqGetNotifications->endTime > old.timestamp)
+            response.respGetNotifications->historicNotifications.Ensure().notifications = {old};
+    });
+    Toggle("clanToggle");
+    WaitForText("Yesterday's news");
+    Run(3);
+    EXPECT_EQ(gateway().Requests(ReqRepType::GetNotifications).size(), 2u);
+    const auto views = Find("lines")->GetAllInChildren<BaseFeedItemView>();
+    const auto* lowest = *std::ranges::min_element(views, {}, [](auto* view) { return view->node().Position().y; });
+    EXPECT_EQ(lowest->FeedItem->TimestampMs, old.timestamp);
+}
+
+TEST_F(SocialJourney, ANewMessageOfTheDayReplacesTheOldAndAnEmptyOneClearsIt) {
+    StartInClan();
+    Toggle("clanToggle");
+    for (const char* message : {"Tea is cancelled", ""}) {
+        NotificationTO change = News(NotificationType::ClanSettingsUpdated);
+        change.clanSettingsUpdated.Ensure().clanSettings.Ensure().clanMotD = StringUtils::ToBase64(message);
+        Deliver({change});
+        EXPECT_FALSE(Shows("Tea is at four"));
+        EXPECT_EQ(TimesShown("Tea is cancelled"), *message ? 1 : 0);
+    }
 }
 
 TEST_F(SocialJourney, RequestedTroopsArriveAndGoIntoARaid) {
