@@ -36,7 +36,7 @@ TerritoryWarTO OpeningMap(const Realm& realm, const ClanWarTO& war) {
         record(row.id)->ownedClanId = war.rivals[row.ownerClan - 1].clanId;
         TerritoryNodeClanTO& siege = record(row.neighbours.front())->clans.emplace_back();
         siege.clanId = war.rivals[row.ownerClan - 1].clanId;
-        siege.points = 20 + 20 * row.ownerClan;
+        siege.points = 4 + 4 * row.ownerClan;
     }
     return map;
 }
@@ -66,8 +66,8 @@ void BeginWar(Realm& realm, const ClanTO& ours, bool conquest) {
     realm.player.clanWar = std::move(war);
 }
 
-// A war goes with the clan that fights it. One that a test has put into the state is left alone.
-void SyncWar(Realm& realm, RespSyncProfile& sync) {
+// A war goes with the clan that fights it.
+void MatchWarToClan(Realm& realm) {
     const std::optional<ClanTO> clan = PlayersClan(realm);
     const auto& war = realm.player.clanWar;
     const bool isOurs = clan && war && FindIf(war->rivals, [&](const auto& rival) { return rival.clanId == clan->id; });
@@ -78,7 +78,11 @@ void SyncWar(Realm& realm, RespSyncProfile& sync) {
             BeginWar(realm, *clan, clan->id == "clan-river");
     }
     if (clan) realm.Store(kWarOwner, *clan);
-    if (sync.playerState->clan) sync.playerState->clan->warChest = ChestOf(realm, clan->id);
+}
+
+void SyncWar(Realm& realm, RespSyncProfile& sync) {
+    MatchWarToClan(realm);
+    if (auto& clan = sync.playerState->clan) clan->warChest = ChestOf(realm, clan->id);
     sync.playerState->clanWar = realm.player.clanWar;
     sync.playerState->territoryWarTO = realm.player.territoryWarTO;
 }
@@ -159,6 +163,8 @@ void PlaceWeapon(Realm& realm, const BaseReq& request, BaseResp& response) {
 
 void AddWarAnswers(Answers& answers) {
     answers.OnSync(&SyncWar);
+    answers.OnAudit(AuditChangeType::RequestJoinClanType,
+                    [](Realm& realm, const BaseAuditChange&) { MatchWarToClan(realm); });
     answers.OnAudit(AuditChangeType::DeclareWarType, &Declare);
     answers.OnAudit(AuditChangeType::ValidateEndOfWarType, &EndWar);
     answers.OnAudit(AuditChangeType::FinaliseTerritoryNodeType, &GrantNode);

@@ -1,7 +1,7 @@
 #include "foundation/ServerTime.h"
 #include "sandbox/answers/Clans.h"
 #include "social/feed/FeedCollection.h"
-#include "tests/support/screens/Journey.h"
+#include "tests/battle_ui/RaidFixture.h"
 #include "ui/root/RootUI.h"
 #include "wars/chest/WarchestHelper.h"
 #include "wars/screens/map/TerritoryMap.h"
@@ -14,7 +14,7 @@
 namespace bramble {
 namespace {
 
-class WarJourney : public Journey {
+class WarJourney : public RaidFixture {
 public:
     void StartAsLeaderOf(const std::string& clanId) {
         PlayAs("oswin");
@@ -149,7 +149,7 @@ TEST_F(WarJourney, ATunnelOpensADistantTerritoryAndEnoughPointsTakeIt) {
     EXPECT_EQ(WarchestHelper::GetMyWarchest(ResourceTypes::Premium), 0);
     EXPECT_FALSE(Shows("Out of reach"));
 
-    Territory("tw_n").AddClanPoints("clan-river", 300);
+    Territory("tw_n").AddClanPoints("clan-river", 60);
     WaitFor([] { return Territory("tw_n").HasOwner(); });
     Run(2);
     EXPECT_TRUE(Shows("Held by"));
@@ -176,6 +176,13 @@ TEST_F(WarJourney, ANeighbourIsAttackedFromTheMap) {
     WaitForScene();
     EXPECT_EQ(profile().TerritoryNodeSelection, "tw_b1");
     EXPECT_FALSE(TerritoryMap::Current());
+
+    TapTile({1, 1});
+    Run(5);
+    EXPECT_EQ(profile().GetEnergyCountForCurrentWar(), 4);
+    Retreat();
+    WaitForText("Nettle Nook");
+    Run(6);
     Screenshot("war-attack");
 }
 
