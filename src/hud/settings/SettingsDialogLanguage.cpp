@@ -67,8 +67,9 @@ void SettingsDialog::OnLanguageSelected(bool ticked) {
     Logger::InfoCh(kChannel, "Changing language from ", Lang::GetSelectedLocaleKey(), " to ", key,
                    " this=", node().name);
     AppInitializer::Transitions().ToBamboo();
-    Lang::SetAndLoadLanguageByKey(key, [panel = Ref(this), key](bool success) {
+    Lang::SetAndLoadLanguageByKey(key, [panel = Ref(this), key, previous = Lang::GetSelectedLocaleKey()](bool success) {
         Logger::DebugCh(kChannel, "Changed language success=", success, " this", panel ? panel->node().name : "");
+        if (!success) Lang::SoftSetLanguageKey(previous);
         // The cover keeps input off, and only a new world would lift it.
         if (!success || !panel) AppInitializer::Transitions().TransitionOut();
         if (panel) panel->OnLanguageLoaded(key, success);

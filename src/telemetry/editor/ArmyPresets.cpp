@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "app/GameManager.h"
+#include "config/GameConfig.h"
 #include "foundation/Console.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/StringUtils.h"
@@ -39,7 +41,9 @@ std::vector<std::pair<std::string, int>> Entries(const char* list) {
     std::vector<std::pair<std::string, int>> entries;
     for (const std::string& entry : StringUtils::SplitByComma(list)) {
         const auto words = StringUtils::Split(entry, ' ');
-        entries.emplace_back(words.at(0), NumberFormat::TryParseInt(words.at(1)).value());
+        // The hedgerow's ram comes with its crew.
+        const bool crewed = words.at(0) == "ram" && !GameManager::gameConfig()->FindTroopByTypeAndLevel("ram", 1);
+        entries.emplace_back(crewed ? "ramcrew" : words.at(0), NumberFormat::TryParseInt(words.at(1)).value());
     }
     return entries;
 }
@@ -49,12 +53,19 @@ std::vector<std::pair<std::string, int>> Entries(const char* list) {
 std::span<const ArmyPreset> ArmyPreset::All() { return kPresets; }
 
 void ArmyPreset::Apply(UserProfile& profile) const {
-    for (const auto& [type, level] : Entries(levels)) {
+    // The content may stop short of a preset's level, or lack a troop altogether.
+    const auto exists = [&profile](const std::string& type, int level) {
+        return profile.config().FindTroopByTypeAndLevel(type, level) != nullptr;
+    };
+    for (auto [type, level] : Entries(levels)) {
+        while (level > 0 && !exists(type, level)) --level;
+        if (level == 0) continue;
         profile.UpgradeTroopType(type, level);
         Console::Log(fmt::format("{} level {}", type, level));
     }
     profile.DebugClearTroops();
     for (const auto& [type, count] : Entries(counts)) {
+        if (!exists(type, 1)) continue;
         profile.SetTroopCount(type, count);
         Console::Log(fmt::format("{}  {}x", type, count));
     }

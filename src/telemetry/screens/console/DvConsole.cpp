@@ -21,6 +21,7 @@ constexpr float kBackgroundAlpha = 0.9f;
 constexpr int kSubMenuColumns = 5;
 const ImVec2 kScrollButton{150, 24};
 const ImVec4 kMenu{0.8f, 0.6f, 0, 1};
+const ImVec4 kButton{0.18f, 0.18f, 0.18f, 1};
 const ImVec4 kTimeStamp{0.9f, 0.3f, 1, 1};
 const ImVec4 kLevels[] = {{0.72f, 0.92f, 0.72f, 1},
                           {1, 0.97f, 0.97f, 1},
@@ -50,12 +51,13 @@ std::optional<int> ButtonGrid(const char* id, const std::vector<std::string>& na
                       DvCStyle::kMenuRowAt720 * ImGui::GetIO().DisplaySize.y / 720};
     std::optional<int> pressed;
     ImGui::PushStyleColor(ImGuiCol_Text, DvCStyle::kMenu);
+    ImGui::PushStyleColor(ImGuiCol_Button, DvCStyle::kButton);
     for (int i = 0; i < std::ssize(names); ++i) {
         if (i % columns != 0) ImGui::SameLine();
         if (ImGui::Button(fmt::format("{}###{}{}", names[static_cast<std::size_t>(i)], id, i).c_str(), size))
             pressed = i;
     }
-    ImGui::PopStyleColor();
+    ImGui::PopStyleColor(2);
     return pressed;
 }
 

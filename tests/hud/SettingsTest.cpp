@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+
+#include "foundation/ServerTime.h"
+#include "hud/settings/SelectVillagePanel.h"
+#include "hud/settings/SettingsDialog.h"
+#include "tests/support/screens/PanelFixture.h"
+#include "ui/Ui.h"
+
+namespace bramble {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using SettingsPanels = PanelFixture;
+
+TEST_F(SettingsPanels, OpeningSendsNothingAndEachTapSendsTheWholeRecord) {
+    UseBuiltInContent();
+    state.profileData->settings->energySaving = true;
+    Start();
+    SettingsDialog::Show(true);
+    Screenshot("settings");
+    EXPECT_THAT(audits, IsEmpty());
+    EXPECT_FALSE(Find("advanced"));
+
+    Click("energy");
+    EXPECT_FALSE(profile().Settings().energySaving);
+    Click("sfx");
+    Click("energy");
+    ASSERT_THAT(audits, SizeIs(3));
+    EXPECT_THAT(EventsNamed("EnergySavingOff"), SizeIs(1));
+    EXPECT_FALSE(profile().Settings().sfx);
+    Click("help");
+    Screenshot("settings_help");
+}
+
+TEST_F(SettingsPanels, TheSupportFormIsForTheFirstEightDays) {
+    content.Enable(FeatureFlags::BasicSupport);
+    Start();
+    profile().creationTime = ServerTime::Now();
+    clock.Advance(191h);
+    EXPECT_TRUE(SettingsDialog::PremiumSupport());
+    clock.Advance(1h);
+    EXPECT_FALSE(SettingsDialog::PremiumSupport());
+    profile().lottery = true;
+    EXPECT_TRUE(SettingsDialog::PremiumSupport());
+}
+
+TEST_F(SettingsPanels, AVillageIsChosenOnlyOnceItIsConfirmed) {
+    UseBuiltInContent();
+    Start();
+    PlayerStateTO other = state;
+    other.profile->username = "Hazel";
+    std::vector<LoginBy> chosen;
+    SelectVillagePanel::Show({{LoginBy::ORVEL, &state}, {LoginBy::GOOGLE_PLAY, &other}},
+                             [&chosen](LoginBy kind) { chosen.push_back(kind); });
+    Screenshot("select_village");
+    EXPECT_FALSE(Find("village2"));
+    RootUI::AndroidBackButtonClicked();
+    Click("village0/select");
+    Click("cancel");
+    Click("village1/select");
+    Screenshot("select_village_confirm");
+    EXPECT_THAT(chosen, IsEmpty());
+    Click("ok");
+    Run(1);
+    EXPECT_THAT(chosen, ElementsAre(LoginBy::GOOGLE_PLAY));
+    EXPECT_FALSE(RootUI::HasPanels());
+}
+
+TEST_F(SettingsPanels, WithNoServiceToSignInToWhatNextJustCloses) {
+    Start();
+    RootUI::AddViewObjectToRoot("UI/prompts/WhatNext");
+    Screenshot("what_next");
+    EXPECT_FALSE(Find("signIn"));
+    Click("close");
+    Run(1);
+    EXPECT_FALSE(Shows("What next?"));
+}
+
+}  // namespace
+
+}  // namespace bramble

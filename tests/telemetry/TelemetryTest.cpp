@@ -1,0 +1,185 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/Console.h"
+#include "platform/system/Device.h"
+#include "platform/system/Files.h"
+#include "telemetry/analytics/AnalyticsFile.h"
+#include "telemetry/console/DvCustomMenu.h"
+#include "telemetry/console/LogMail.h"
+#include "telemetry/crashes/EngineErrorsHandler.h"
+#include "telemetry/crashes/UnhandledExceptionLogger.h"
+#include "telemetry/logs/LogstashLoggers.h"
+#include "telemetry/recorders/PerformanceLogger.h"
+#include "telemetry/support/SurveyHandler.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/LoopbackServer.h"
+
+namespace bramble {
+namespace {
+
+using namespace testing;
+
+struct RecordingDevice : Device {
+    bool OpenAddress(std::string_view address) override {
+        opened.emplace_back(address);
+        return true;
+    }
+    std::vector<std::string> opened;
+};
+
+class Telemetry : public GameFixture {
+protected:
+    RecordingDevice& device = InstallPresenter<Device, RecordingDevice>();
+};
+
+TEST_F(Telemetry, FirstTimeEventsAreSentOnceAndNothingIsSentOutsideASession) {
+    content.Enable(FeatureFlags::SendFirstTimeAnalyticEvent);
+    Start();
+    for (int i = 0; i < 2; ++i) {
+        Analytics::TrackEvent("Raid", {{"level", 99}, {"contest_param", "mine"}});
+        Analytics::TrackEvent("Once", true);
+    }
+    Analytics::EndSession();
+    Analytics::TrackEvent("Raid");
+    EXPECT_THAT(EventsNamed("First_Raid"), SizeIs(1));
+    EXPECT_THAT(EventsNamed("Once"), SizeIs(1));
+    ASSERT_THAT(EventsNamed("Raid"), SizeIs(2));
+    EXPECT_EQ(EventsNamed("Raid")[0].at("level"), AnalyticsValue(1));
+    EXPECT_EQ(EventsNamed("Raid")[0].at("contest_param"), AnalyticsValue("mine"));
+}
+
+TEST_F(Telemetry, APurchaseWithoutItsCostIsDroppedAndTheNextEventStillGoes) {
+    Start();
+    Analytics::OnLoggedIn();
+    Analytics::TrackEvent("TrainTroops", {{"item_id", "lost"}, {"currency", "solid"}, {"quantity", 1}});
+    Analytics::TrackEvent("TrainTroops", {{"item_id", "kept"}, {"currency", "solid"}, {"quantity", 1}, {"cost", 5}});
+    Analytics::TrackEvent("ResourceCollect", {{"currency", "solid"}, {"amount", 0}});
+    RunFrames(11, 1);
+    EXPECT_THAT(Files::Read(AnalyticsFile::Path()).value_or(""),
+                AllOf(HasSubstr(R"("item":"kept")"), HasSubstr("ResourceCollect"), Not(HasSubstr("lost")),
+                      Not(HasSubstr("grant"))));
+}
+
+TEST_F(Telemetry, TheCollectorGetsErrorsAndListedChannelsOnceEach) {
+    content.Settings().logstashChannels = "battle";
+    Start();
+    const LoopbackServer collector;
+    Logger::Init({std::make_shared<LogstashLoggerNew>(collector.Address())});
+    RunFrames();
+    for (int i = 0; i < 2; ++i) Logger::WarnCh("battle", "Twice", 5);
+    Logger::WarnCh("shop", "Unlisted");
+    Logger::Error(ErrorCode::UNDER_ATTACK, "Ignored");
+    Logger::Error(ErrorCode::ASSET_ERROR, "Last");
+
+    std::istringstream lines(collector.Received("ASSET_ERROR"));
+    nlohmann::json first;
+    lines >> first;
+    EXPECT_EQ(first["@message"], "Twice 5 ");
+    EXPECT_EQ(first["@fields"]["severity"], "Warning");
+    EXPECT_EQ(first["@fields"]["clide"], "player");
+    EXPECT_THAT(lines.str().substr(lines.str().find('\n')), StartsWith("\n{\"@message\":\"Last \""));
+}
+
+TEST_F(Telemetry, TheOldCollectorGetsAsciiAndRecordsAgainOnceItIsBack) {
+    Start();
+    std::optional<LoopbackServer> collector(std::in_place);
+    const int port = collector->port;
+    Logger::Init({std::make_shared<LogstashLogger>(collector->Address())});
+    collector.reset();
+    for (int i = 0; i < 3; ++i) Logger::Error(ErrorCode::ASSET_ERROR, "Unheard", i);
+    RunFrames(5);
+    collector.emplace(port);
+    Logger::ErrorCh("battle", ErrorCode::ASSET_ERROR, "Café");
+    EXPECT_THAT(collector->Received("Caf"),
+                AllOf(HasSubstr(R"(["client","battle","Error","[7007]"])"), EndsWith(R"("Caf? "})")));
+}
+
+TEST_F(Telemetry, EngineErrorsRestartByTheFirstRuleThatMatches) {
+    Start();
+    const std::tuple<std::string, std::string, int> cases[] = {{"Stale touch detected: out of memory", "", 0},
+                                                               {"No such clip", "bramble::AudioEvents", 0},
+                                                               {"Inflate Error in compression", "", 7065}};
+    for (const auto& [text, stack, code] : cases) {
+        EngineErrorsHandler::Handle(text, stack, ConsoleKind::Error);
+        EXPECT_EQ(RestartCode(), code) << text;
+    }
+}
+
+TEST_F(Telemetry, ACrashFileIsHandedOverOnce) {
+    Start();
+    UnhandledExceptionLogger().TriggerException();
+    EXPECT_THAT(UnhandledExceptionLogger().GetLog(),
+                AllOf(StartsWith("Uncaught Exception:\nTest Crash"), HasSubstr("Full Log:")));
+    EXPECT_FALSE(UnhandledExceptionLogger().HasLog());
+}
+
+TEST_F(Telemetry, EachSurveyDialogOpensItsOwnWebLink) {
+    for (const std::string link : {"https://a.example", "file:///bin/sh", "https://c.example"}) {
+        SurveyTemplate& survey = content.document.surveys.emplace_back();
+        survey.id = survey.link = link;
+        survey.triggerEvent = "levelUp";
+    }
+    Start();
+    for (int level : {2, 3}) SurveyHandler::GetInstance().ConsiderShowingSurvey(SurveyHandler::LevelUpTrigger, level);
+    ASSERT_THAT(screen.dialogs, SizeIs(3));
+    for (bool ok : {false, true, true}) screen.CloseDialog(ok);
+    EXPECT_THAT(device.opened, ElementsAre("https://a.example"));
+}
+
+TEST(LogStore, FoldsRepeatsAndTrimsAHundredUnprotectedLinesAtOnce) {
+    DvLogger store;
+    store.ImportantChannels = {"keep"};
+    store.AddCh(ConsoleLevel::Info, "keep", "first");
+    store.AddCh(ConsoleLevel::Warn, "other", "first");
+    for (int i = 1; i <= 500; ++i) store.AddCh(ConsoleLevel::Debug, "noise", std::to_string(i));
+    const auto logs = store.Logs();
+    ASSERT_THAT(logs, SizeIs(401));
+    EXPECT_EQ(logs[0].repeats, 1);
+    EXPECT_EQ(logs[1].message, "101");
+}
+
+TEST_F(Telemetry, TheMailedLogStartsWithEachErrorAndTwoLinesAfterIt) {
+    int code = 0;
+    for (const std::string line : {"a", "E", "b", "c", "d", "F"})
+        DvLogger::instance().AddCh(line < "a" ? ConsoleLevel::Error : ConsoleLevel::Debug, "x", line, ++code);
+    LogMail mail;
+    mail.To = "dev@bramble.example";
+    mail.Formatter = &ConsoleLog::message;
+    mail.SendEmail();
+    EXPECT_THAT(device.opened, ElementsAre(AllOf(StartsWith("mailto:dev@bramble.example?subject=%5B2%5D%20Info"),
+                                                 HasSubstr("%0AEbcF%0A"), EndsWith("%0AaEbcdF"))));
+}
+
+TEST(ConsoleActions, FormATreeThatAFailureOrARemovalStepsOutOf) {
+    DvCustomMenu menu;
+    int runs = 0;
+    menu.Add("Cheats / Acorns", [&runs] { ++runs; });
+    menu.Add("Cheats/Crash", [] { throw std::runtime_error("no"); });
+    menu.OnCurrentLinkClicked(0);
+    menu.OnCurrentLinkClicked(1);
+    EXPECT_EQ(runs, 1);
+    EXPECT_THAT(menu.GetCurrentMenuLink(), ElementsAre("<", "Acorns", "Crash"));
+    menu.OnCurrentLinkClicked(2);
+    EXPECT_THAT(menu.GetCurrentMenuLink(), ElementsAre("Cheats /"));
+
+    menu.OnCurrentLinkClicked(0);
+    menu.Remove("Cheats/Acorns");
+    menu.Remove("Cheats/Crash");
+    EXPECT_THAT(menu.GetCurrentMenuLink(), IsEmpty());
+}
+
+TEST(PerformanceProbe, ReportsTheShareOfFramesInEachRange) {
+    PerformanceLogger probe;
+    for (const double seconds : {0.029, 0.0305, 0.079, 0.0805}) FrameScheduler::RunFrame(seconds);
+    probe.GenerateFinalStats();
+    const auto lines = probe.reporter.GetStringsFromMetrics();
+    for (const char* range : {"MoreThan-50 25.00 ", "50-33 25.00 ", "33-25 0.00 ", "17-14 25.00 ", "LessThan14 25.00 "})
+        EXPECT_THAT(lines, testing::Contains(StartsWith(
+                               std::string("ClientPerformanceFromEditor.PercentageFramesInFPSRange:") + range)));
+}
+
+}  // namespace
+
+}  // namespace bramble
