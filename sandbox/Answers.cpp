@@ -6,6 +6,7 @@ Answers Answers::Canned() {
     Answers canned;
     AddAccountAnswers(canned);
     AddClanAnswers(canned);
+    AddContestAnswers(canned);
     AddFeedAnswers(canned);
     AddRaidAnswers(canned);
     AddRewardAnswers(canned);

@@ -40,6 +40,7 @@ private:
 
 void AddAccountAnswers(Answers& answers);
 void AddClanAnswers(Answers& answers);
+void AddContestAnswers(Answers& answers);
 void AddFeedAnswers(Answers& answers);
 void AddRaidAnswers(Answers& answers);
 void AddRewardAnswers(Answers& answers);

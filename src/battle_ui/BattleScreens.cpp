@@ -2,6 +2,7 @@
 
 #include "army/screens/training/TopUpTroopsPanel.h"
 #include "battle/BattlePresenter.h"
+#include "contests/screens/popups/ContestPopups.h"
 #include "foundation/Presenter.h"
 #include "hud/village/ShieldPanels.h"
 
@@ -18,7 +19,7 @@ class BattleScreens final : public BattlePresenter {
         TopUpTroopsPanel::AddToRootUI(std::move(onProceed), std::move(onCancelled));
     }
 
-    // TODO(contests/screens): override ShowContestIntro with ContestIntroPopup::Show(contest, no close callback).
+    void ShowContestIntro(ContestHelper& contest) override { ContestIntroPopup::Show(&contest); }
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "campaign/screens/CampaignScreens.h"
 #include "clans/screens/ClanScreens.h"
 #include "config/screens/LangFontResolver.h"
+#include "contests/screens/ContestScreens.h"
 #include "economy/screens/EconomyScreens.h"
 #include "platform/widgets/ScreenAnchor.h"
 #include "profile/screens/LoginScreens.h"
@@ -41,6 +42,7 @@ void InstallFeatures() {
     InstallVillageScreens();
     InstallEconomyScreens();
     InstallClanScreens();
+    InstallContestScreens();
     InstallWarScreens();
     InstallSocialScreens();
 }

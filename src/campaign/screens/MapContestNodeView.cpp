@@ -7,6 +7,7 @@
 #include "clans/screens/flags/ClanFlagTextureGenerator.h"
 #include "config/GameConfig.h"
 #include "contests/ContestHelper.h"
+#include "contests/screens/boards/LeaderboardPanel.h"
 #include "foundation/ServerTime.h"
 #include "platform/render/Atlas.h"
 #include "platform/render/WorldSprite.h"
@@ -112,7 +113,7 @@ void MapContestNodeView::OnPointerTap() {
     if (!helper || RootUI::IsTouchHittingUI()) return;
     if (const ContestResultTO* result = Result()) return helper->ShowPostContestPopup(*result);
     if (helper->IsInPreEventPhase()) return helper->ShowPreContestPopup();
-    // TODO(contests): LeaderboardPanel::Show({}, LeaderboardSelection::Contest);
+    LeaderboardPanel::Show({}, LeaderboardSelection::Contest);
 }
 
 void MapContestNodeView::OnFlagMouseDown() {

@@ -5,6 +5,7 @@
 #include "contests/ContestCommands.h"
 #include "contests/ContestKinds.h"
 #include "contests/leaderboards/LeaderboardCommands.h"
+#include "contests/leaderboards/RoomOrder.h"
 #include "economy/requirements/FeatureEnabledRequirment.h"
 #include "foundation/Clock.h"
 #include "foundation/DateUtils.h"
@@ -92,9 +93,7 @@ void ActivePersonalContest::GetRoomEntries(std::function<void(const Players&)> s
 }
 
 void ActivePersonalContest::ReadRoom(std::vector<PlayerTournamentTO> entries) {
-    std::ranges::stable_sort(entries, [](const PlayerTournamentTO& a, const PlayerTournamentTO& b) {
-        return a.score != b.score ? a.score > b.score : a.tiebreaker.compare(b.tiebreaker) < 0;
-    });
+    std::ranges::stable_sort(entries, RanksBefore);
     UserProfile& player = *GameManager::profile();
     Players players;
     for (const PlayerTournamentTO& entry : entries) {

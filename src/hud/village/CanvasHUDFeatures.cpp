@@ -11,6 +11,11 @@
 #include "config/GameConfig.h"
 #include "contests/ContestKinds.h"
 #include "contests/enrolment/ActivePersonalContest.h"
+#include "contests/screens/boards/HallOfFamePanel.h"
+#include "contests/screens/boards/LeaderboardPanel.h"
+#include "contests/screens/boards/LeagueLeaderboard.h"
+#include "contests/screens/boards/RoomLeaderboard.h"
+#include "contests/screens/popups/ContestPopups.h"
 #include "economy/costs/BuyResource.h"
 #include "economy/progress/Achievements.h"
 #include "economy/rewards/VideoGachaManager.h"
@@ -50,8 +55,8 @@ void Confirm(const std::string& question, std::function<void()> onYes) {
                       });
 }
 
-void ShowRoom([[maybe_unused]] ActivePersonalContest& contest) {
-    // TODO(contests/screens): RoomLeaderboardPanel::Show(contest);
+void ShowRoom(ActivePersonalContest& contest) {
+    RoomLeaderboardPanel::Show(std::static_pointer_cast<ActivePersonalContest>(contest.shared_from_this()));
 }
 
 }  // namespace
@@ -212,14 +217,14 @@ void CanvasHUD::OnLeaderboardClicked() {
     ShowRankingDialog("players");
 }
 
-void CanvasHUD::ShowRankingDialog([[maybe_unused]] const std::string& tabId) {
-    // TODO(contests/screens): LeaderboardPanel::Show(LeaderboardPanel::TextToLeaderboardSelection(tabId));
+void CanvasHUD::ShowRankingDialog(const std::string& tabId) {
+    LeaderboardPanel::Show({}, LeaderboardPanel::TextToLeaderboardSelection(tabId));
 }
 
 void CanvasHUD::OnHallOfFameClicked() {
     if (!TryPressButton()) return;
     HideSideMenu(false);
-    // TODO(contests/screens): HallOfFamePanel::Show on the tab All
+    HallOfFamePanel::Show({}, HallOfFameSelection::All);
 }
 
 void CanvasHUD::LeagueClicked() {
@@ -232,8 +237,7 @@ void CanvasHUD::ShowLeagueDialog() {
     if (IsOn(FeatureFlags::LeagueDisabledPopup)) {
         BasicDialog::Show(Lang::GetString("LeaguesCurrentlyDisabled"));
     } else if (player.IsInLeague()) {
-        // TODO(contests/screens): if (const LeagueTemplate* league = player.GetLeagueTemplate())
-        // LeagueLeaderboard::Show(*league);
+        if (const LeagueTemplate* league = player.GetLeagueTemplate()) LeagueLeaderboard::Show(*league);
     } else if (IsOn(FeatureFlags::LeagueEnrolling)) {
         BasicDialog::Show(Lang::GetString("LeagueEnrollOnBattle"));
     }
@@ -249,9 +253,9 @@ void CanvasHUD::ShowContestDialog() {
         if (auto* personal = dynamic_cast<ActivePersonalContest*>(enrolment)) ShowRoom(*personal);
         return;
     }
-    const ContestHelper* open = ContestHelper::GetEnrolledOrEnrollable(&player);
+    ContestHelper* open = ContestHelper::GetEnrolledOrEnrollable(&player);
     if (open && open->IsPersonalContest()) {
-        // TODO(contests/screens): ContestIntroPopup::Show(*open), with no close callback
+        ContestIntroPopup::Show(open);
     } else if (player.IsInActiveTerritoryWar()) {
         SceneTranistion::StartTransition(SceneDestination::TileWorldToTerritoryMap);
     } else if (const auto last = player.activePersonalContest) {

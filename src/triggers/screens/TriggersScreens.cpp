@@ -3,6 +3,8 @@
 #include "army/screens/TroopCampPanel.h"
 #include "army/screens/training/SharedTroopPanel.h"
 #include "campaign/screens/MapView.h"
+#include "contests/ContestHelper.h"
+#include "contests/screens/popups/ContestPopups.h"
 #include "economy/screens/CollectionsPanel.h"
 #include "foundation/Presenter.h"
 #include "hud/settings/SettingsDialog.h"
@@ -106,7 +108,7 @@ class TriggersScreens : public TriggersPresenter {
         CollectionsPanel* panel = CollectionsPanel::AddToRootUI();
         if (panel && !groupId.empty()) panel->SetGroup(groupId);
     }
-    // TODO(contests): OpenContestIntro: ContestIntroPopup::Show(ContestHelper::GetActive(GameManager::profile()))
+    void OpenContestIntro() override { ContestIntroPopup::Show(ContestHelper::GetActive()); }
     void OpenProduction(ProductionComponent& production, const std::optional<std::string>& subType) override {
         CanvasHUD::ShowPanelForProduction(&production, subType.value_or(""));
     }

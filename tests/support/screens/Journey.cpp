@@ -108,6 +108,9 @@ Journey::Journey() : server(std::make_unique<sandbox::Gateway>(Files::DataFolder
     });
     // Offers open by themselves, in the way of whatever the journey is about.
     content.globalSettings->canBuyStarterPack = 0;
+    // So do contests, which also take the place of the war tab.
+    content.contests.clear();
+    content.clanTournaments.clear();
 }
 
 Journey::~Journey() { Application::Shutdown(); }

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/UiFwd.h"
+
+namespace bramble {
+
+void InstallContestScreens();
+
+}  // namespace bramble
