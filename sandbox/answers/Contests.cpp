@@ -150,11 +150,19 @@ void EndTournament(Realm& realm, const BaseAuditChange&) {
     realm.Notify(std::move(news));
 }
 
+// Kept apart from the player, whom the client's saves overwrite. Between seasons it names the league to come.
+constexpr char kSeason[] = "league/season";
+
+LeagueStartNotificationTO Season(const Realm& realm) {
+    return realm.Load<LeagueStartNotificationTO>(kSeason).value_or(LeagueStartNotificationTO());
+}
+
 void StartLeague(Realm& realm, const BaseAuditChange&) {
     const auto* bottom = FindIf(realm.content.leagues, [](const auto& league) { return league.isBottomLeague; });
     if (!bottom) return;
     ProfileTO& player = *realm.player.profile;
-    if (player.currentLeagueId.empty()) player.currentLeagueId = bottom->id;
+    const std::string earned = Season(realm).leagueId;
+    player.currentLeagueId = earned.empty() ? std::string(bottom->id) : earned;
     player.leagueRoomId = fmt::format("room{}", realm.Count("rooms"));
     player.leagueStartTime = realm.Now();
     player.enrolledInLeague = true;
@@ -163,6 +171,7 @@ void StartLeague(Realm& realm, const BaseAuditChange&) {
     start.leagueId = player.currentLeagueId;
     start.leagueRoomId = player.leagueRoomId;
     start.leagueStartTime = player.leagueStartTime;
+    realm.Store(kSeason, start);
     realm.Notify(std::move(news));
 }
 
@@ -171,15 +180,17 @@ void EndLeague(Realm& realm, const BaseAuditChange&) {
     if (!std::exchange(player.enrolledInLeague, false)) return;
     NotificationTO news = NewNotification(realm, NotificationType::LeagueEnd);
     auto& end = news.leagueEnd.Ensure();
-    end.leagueId = player.currentLeagueId;
-    end.leagueRoomId = player.leagueRoomId;
+    LeagueStartNotificationTO season = Season(realm);
+    end.leagueId = season.leagueId;
+    end.leagueRoomId = season.leagueRoomId;
     end.position = PlayersRank(realm);
     end.score = player.trophy;
     const auto* reward = FindIf(realm.content.leagueRewards, [&](const auto& band) {
-        return band.leagueId == player.currentLeagueId && Covers(band, end.position);
+        return band.leagueId == season.leagueId && Covers(band, end.position);
     });
     if (reward) end.rewardId = reward->id;
-    player.currentLeagueId = reward ? std::string(reward->qualifiesFor) : "";
+    season.leagueId = reward ? std::string(reward->qualifiesFor) : "";
+    realm.Store(kSeason, season);
     realm.Notify(std::move(news));
 }
 

@@ -71,6 +71,7 @@ TEST_F(ContestJourney, ALeagueEndsAndIsAcknowledgedOnce) {
     WaitForText("The Season Is Over");
     Run(1);
     Screenshot("league_end");
+    EXPECT_TRUE(Shows("Fern League"));
     const auto before = acknowledged();
     Click("continue");
     WaitFor([&] { return acknowledged() == before + 1; });

@@ -199,7 +199,7 @@ void RoomLeaderboardPanel::FrameStep() {
 
 void RoomLeaderboardPanel::ContestStatusUpdate() {
     if (contest->rewarded != rewarded) return Close();
-    UpdateNextBattleButton(*battleButton, *GameManager::profile());
+    UpdateNextBattleButton(*battleButton, *GameManager::profile(), std::nullopt, "BATTLE");
     SetButton(nullptr);
     if (contest->helper->IsInPreEventPhase()) {
         SetTimer("ContestRegistrationStarts", contest->helper->GetRegistrationStartTime(),
