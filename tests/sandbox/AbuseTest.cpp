@@ -3,11 +3,16 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <nlohmann/json.hpp>
 #include <random>
 
+#include "foundation/Application.h"
 #include "platform/system/Files.h"
+#include "platform/system/Preferences.h"
 #include "sandbox/Realm.h"
+#include "telemetry/analytics/AnalyticsFile.h"
 #include "tests/support/screens/Journey.h"
+#include "ui/dialogs/BasicDialog.h"
 
 namespace bramble {
 namespace {
@@ -63,6 +68,47 @@ private:
     sighandler_t usualHandler = std::signal(SIGXFSZ, SIG_IGN);
 };
 
+auto Mentions(const std::string& text) { return testing::Field(&LogRecorder::Line::text, testing::HasSubstr(text)); }
+
+std::map<Files::Path, std::optional<std::string>> DataFiles() {
+    std::map<Files::Path, std::optional<std::string>> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Files::DataFolder()))
+        files[entry.path()] = Files::Read(entry.path());
+    return files;
+}
+
+TEST_F(Journey, AStartOnAFullDiskEndsInADialogAndChangesNoFile) {
+    Start();
+    Quit();
+    const auto before = DataFiles();
+    {
+        const FullDisk full;
+        Launch();
+        WaitFor([] { return Current<BasicDialog>() != nullptr; });
+        EXPECT_THAT(log->Lines(LogLevel::Error), testing::Contains(Mentions("Cannot write " + SaveFile().string())));
+        log->Clear();
+        AllowError(ErrorCode::ENGINE_ERROR_NON_FATAL);
+        Quit();
+    }
+    EXPECT_TRUE(DataFiles() == before);
+    Start();
+}
+
+TEST(FullDiskRecovery, PreferencesAndAnalyticsAreWrittenWholeOnceThereIsRoom) {
+    AnalyticsFile analytics;
+    analytics.Grant(std::string(100, 'x'), 1);
+    Preferences::SetString("name", std::string(100, 'x'));
+    {
+        const FullDisk full;
+        analytics.Send();
+        Preferences::Save();
+    }
+    analytics.Send();
+    EXPECT_TRUE(nlohmann::json::accept(Files::Read(AnalyticsFile::Path()).value()));
+    Application::Shutdown();
+    EXPECT_TRUE(Preferences::HasKey("name"));
+}
+
 TEST_F(Journey, AFullDiskIsReportedAndLeavesTheLastSaveWhole) {
     Start();
     WaitForSave();
@@ -71,7 +117,7 @@ TEST_F(Journey, AFullDiskIsReportedAndLeavesTheLastSaveWhole) {
         const FullDisk full;
         profile().AddResource(ResourceTypes::Premium, 5);
         WaitFor([] { return GameManager::lastErrorCode() != nullptr; }, 60);
-        EXPECT_THAT(log->Lines(LogLevel::Error), testing::Not(testing::IsEmpty()));
+        EXPECT_THAT(log->Lines(LogLevel::Error), testing::Contains(Mentions("Cannot write " + SaveFile().string())));
         log->Clear();
         Kill();
     }

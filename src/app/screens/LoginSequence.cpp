@@ -50,8 +50,12 @@ std::string TokenDigest() { return Digest::ToHex(Digest::Sha256(Token())); }
 void SaveObb(const WebRequest& download, const std::filesystem::path& path) {
     if (!download.error.empty()) return Console::Log("www load obb error: " + download.error);
     if (download.bytes.empty()) return Console::Log("load obb: Bytes were null");
-    Files::Write(path, download.bytes);
-    SoFar().obbDone = true;
+    try {
+        Files::Write(path, download.bytes);
+        SoFar().obbDone = true;
+    } catch (const std::system_error& error) {
+        GameManager::instance().RestartDueToError(error.what(), true, ErrorCode::OBB_ERROR);
+    }
 }
 
 std::shared_ptr<WebRequest> RequestObb(const std::string& address) {
@@ -78,12 +82,14 @@ void LoginSequence::Start() {
 }
 
 Routine LoginSequence::MainSequence() {
-    // With an error to show, a download that failed would only fail again before the player has read why.
+    // With an error to show, a download that failed would only fail again before the player has read why. One that
+    // fails now has asked for a new start scene.
     if (!SoFar().obbDone && !BrambleErrorHandling::CheckLastError()) {
         Logger::DebugCh(LogChannels::AssetBundle_HiResolution,
                         "Starting OBB download start up check. If it works you may not see an end.");
         co_await LoadObb();
         Logger::DebugCh(LogChannels::AssetBundle_HiResolution, "Finished OBB download start up check.");
+        if (BrambleErrorHandling::CheckLastError()) co_return;
     }
     if (!BrambleErrorHandling::CheckLastError()) {
         const RoutineHandle bundles = GameManager::GetRoutineHelper().StartRoutine(LoadStartupAssetBundles());
@@ -107,6 +113,7 @@ Routine LoginSequence::LoadObb() {
             co_await WaitSeconds(0.2);
         }
         SaveObb(*download, *path);
+        if (BrambleErrorHandling::CheckLastError()) co_return;
         LoadingPanel::Show("Starting", {}, true);
         co_await WaitSeconds(1);
         RestartGameAfterOBBDownload();

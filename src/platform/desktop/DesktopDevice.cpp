@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <random>
 
+#include "foundation/Console.h"
 #include "foundation/EnumNames.h"
 #include "platform/input/Input.h"
 #include "platform/system/Files.h"
@@ -21,7 +22,12 @@ std::string StableId() {
     std::random_device random;
     std::string id;
     for (int word = 0; word < 4; ++word) id += fmt::format("{:08x}", random());
-    Files::Write(file, id);
+    try {
+        Files::Write(file, id);
+    } catch (const std::system_error& error) {
+        // The log has no sinks this early.
+        Console::Warning(std::string("The device id was not saved: ") + error.what());
+    }
     return id;
 }
 

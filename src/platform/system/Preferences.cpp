@@ -24,15 +24,19 @@ public:
     }
 
     Json& Edit() {
-        if (!std::exchange(changed, true)) FrameScheduler::AtEndOfFrame(&Preferences::Save);
+        if (!std::exchange(saveIsDue, true)) FrameScheduler::AtEndOfFrame(&Preferences::Save);
+        changed = true;
         return values;
     }
 
+    // What could not be written is tried again with the next change, and at the end.
     void Save() {
+        saveIsDue = false;
         if (!std::exchange(changed, false)) return;
         try {
             Files::Write(path, JsonWrapper::Serialize(values, {.PrettyPrint = true}));
         } catch (const std::system_error& error) {
+            changed = true;
             Logger::Error(ErrorCode::ENGINE_ERROR_NON_FATAL, "The preferences were not saved: ", error);
         }
     }
@@ -52,6 +56,7 @@ private:
     const Files::Path path = Files::DataFolder() / "preferences.json";
     Json values = Json::object();
     bool changed = false;
+    bool saveIsDue = false;
 };
 
 Store& TheStore() { return AppWide<Store>::Get(); }

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/Clock.h"
+#include "foundation/Logger.h"
 #include "platform/system/Files.h"
 
 namespace bramble {
@@ -23,6 +24,19 @@ void RotateIfFull(const std::filesystem::path& path) {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
     if (!error && size > kMaxFileBytes) std::filesystem::rename(path, path.string() + ".old", error);
+}
+
+// All or nothing: half a line would spoil the next one, and whole ones would be written again.
+bool AppendWhole(const std::filesystem::path& path, const std::deque<std::string>& lines) {
+    std::error_code ignored;
+    std::filesystem::create_directories(path.parent_path(), ignored);
+    std::error_code absent;
+    const auto sizeBefore = std::filesystem::file_size(path, absent);
+    std::ofstream file(path, std::ios::app);
+    for (const std::string& line : lines) file << line << '\n';
+    file.close();
+    if (!file) std::filesystem::resize_file(path, absent ? 0 : sizeBefore, ignored);
+    return !file.fail();
 }
 
 }  // namespace
@@ -58,12 +72,12 @@ void AnalyticsFile::UpdateUser(const Attributes& properties) {
 
 void AnalyticsFile::Send() {
     if (unsent.empty()) return;
-    std::filesystem::create_directories(Files::DataFolder());
     RotateIfFull(Path());
-    std::ofstream file(Path(), std::ios::app);
-    for (const std::string& line : unsent) file << line << '\n';
-    if (!file.flush()) throw std::runtime_error("Cannot write " + Path().string());
-    unsent.clear();
+    if (AppendWhole(Path(), unsent)) {
+        unsent.clear();
+    } else {
+        Logger::Warn("The analytics were not saved: cannot write ", Path().string());
+    }
 }
 
 void AnalyticsFile::Record(const char* type, const Json& fields) {
