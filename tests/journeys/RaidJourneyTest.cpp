@@ -86,6 +86,10 @@ TEST_F(RaidJourney, FromTheMapToARetreatAndItsReplayInTheLog) {
     Click("returnHome");
     WaitForVillage();
 
+    // The sandbox offers no revenge for the player's own raids; a real attack would have the button.
+    gateway().OnSync([](sandbox::Realm&, RespSyncProfile& sync) {
+        for (BattleResultTO& result : sync.playerState->battleResults) result.revenged = false;
+    });
     Restart();
     Click("battlelog");
     Screenshot("raid_log");
