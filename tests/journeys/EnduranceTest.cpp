@@ -29,7 +29,7 @@ protected:
             Run(2);
             Retreat();
             WaitForResult();
-            Click("home");
+            Click("returnHome");
             WaitForVillage();
             log->Clear();
             gateway().KeepRequests();

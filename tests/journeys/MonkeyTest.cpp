@@ -4,6 +4,7 @@
 #include "battle/BattleManager.h"
 #include "foundation/ErrorCode.h"
 #include "platform/input/HitArea.h"
+#include "platform/system/Device.h"
 #include "tests/support/screens/Journey.h"
 #include "views/world/WorldView.h"
 
@@ -34,6 +35,7 @@ public:
     }
 
     void Act() {
+        if (Device::Get().quitRequested) return Trace("quit"), Quit(), Launch();
         const int roll = Below(1000);
         if (roll < 560) return TapSomeButton();
         if (roll < 700) return TapSomeEntity();
@@ -84,12 +86,13 @@ private:
 
     static bool IsHome() {
         const WorldView* view = WorldView::current();
-        return view && view->node().IsActiveInHierarchy() && view->world() == profile().world.Get() &&
-               !RootUI::HasPanels();
+        return view && !Device::Get().quitRequested && view->node().IsActiveInHierarchy() &&
+               view->world() == profile().world.Get() && !RootUI::HasPanels();
     }
 
     static bool IsExit(const Node* button) {
-        static const std::set<std::string> exits{"close", "home", "quit", "ok", "continue", "retreat", "end"};
+        static const std::set<std::string> exits{"close", "home",     "returnHome", "quit",
+                                                 "ok",    "continue", "retreat",    "end"};
         return exits.contains(button->name);
     }
 
