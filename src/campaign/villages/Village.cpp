@@ -1,5 +1,6 @@
 #include "campaign/villages/Village.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "config/GameConfig.h"
@@ -21,6 +22,14 @@ constexpr std::pair<const char*, std::string PlacedEntity::*> textMembers[] = {
 template <class T>
 void ReadMember(const Json& object, const char* name, T& value) {
     if (const auto member = object.find(name); member != object.end() && !member->is_null()) member->get_to(value);
+}
+
+/// JSON numbers have no limit; one that no int can hold stays a place far off the map.
+int ReadCoordinate(const Json& object, const char* name) {
+    constexpr double Farthest = 1 << 20;
+    double value = 0;
+    ReadMember(object, name, value);
+    return static_cast<int>(std::clamp(value, -Farthest, Farthest));
 }
 
 void Place(const PlacedEntity& placed, GameWorld& world) {
@@ -46,8 +55,8 @@ static void from_json(const Json& json, Village& village) {
     ReadMember(json, "name", village.name);
     for (const Json& object : json.at("entities").get_ref<const Json::array_t&>()) {
         PlacedEntity& entity = village.entities.emplace_back();
-        ReadMember(object, "x", entity.x);
-        ReadMember(object, "y", entity.y);
+        entity.x = ReadCoordinate(object, "x");
+        entity.y = ReadCoordinate(object, "y");
         for (const auto& [name, member] : textMembers) ReadMember(object, name, entity.*member);
     }
 }
