@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "foundation/Time.h"
@@ -107,6 +109,12 @@ private:
 void InstallHeadlessBackEnds() {
     InstallPresenter<Device, StageDevice>();
     Stage::TakeOverScenes();
+
+    // With no window to take it from, the screen's size can be given as WIDTHxHEIGHT.
+    const char* size = std::getenv("BRAMBLE_HEADLESS_SCREEN");
+    if (int width = 0, height = 0;
+        size && std::sscanf(size, "%5dx%5d", &width, &height) == 2 && width > 0 && height > 0)
+        Stage::Get().SetScreenSize(width, height);
 }
 
 int RunInWindow(const std::string& title, const std::function<void()>& setUp) {
