@@ -123,6 +123,9 @@ TEST_F(ClanJourney, WithoutTheGateThePlayerIsToldToBuildIt) {
 
 TEST_F(ClanJourney, ALeaderPromotesKicksAndHandsOver) {
     StartInClan(ClanRoleTO::Leader);
+    Click("clanToggle");
+    Run(0.7f);
+    Click("membersTab");
     ClanDetails::AddToRootUIWithClan(profile().clan, ClanJoinType::Profile);
     ChooseForMember("Hazel Hopwood", "kick");
     Click("ok");
@@ -131,8 +134,13 @@ TEST_F(ClanJourney, ALeaderPromotesKicksAndHandsOver) {
     ChooseForMember("Tansy Tiptoe", "promote");
     Click("ok");
     EXPECT_EQ(profile().GetClanRole(), ClanRoleTO::Elder);
+    Click("close");
+    EXPECT_EQ(TextOf("001/role"), "Elder");
+    EXPECT_EQ(TextOf("003/name"), "Tansy Tiptoe");
+    EXPECT_EQ(TextOf("003/role"), "Leader");
 
     Restart();
+    EXPECT_EQ(gateway().Audits(AuditChangeType::KickFromnClanType).size(), 1u);
     EXPECT_EQ(gateway().Audits(AuditChangeType::ChangeRoleType).size(), 2u);
     EXPECT_EQ(clan().FindLeader()->username, "Tansy Tiptoe");
     EXPECT_FALSE(clan().FindMember("rival-hazel"));

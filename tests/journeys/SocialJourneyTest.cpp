@@ -1,8 +1,12 @@
 #include "army/troops/OwnedTroop.h"
 #include "clans/ClanHandler.h"
+#include "clans/screens/ProfilePanel.h"
+#include "clans/screens/details/ClanDetails.h"
 #include "clans/screens/search/WelcomeToClanPanel.h"
+#include "clans/screens/settings/ClanSettingsPanel.h"
 #include "foundation/ServerTime.h"
 #include "foundation/StringUtils.h"
+#include "platform/widgets/LabelWidget.h"
 #include "platform/widgets/UIDraggablePanel.h"
 #include "sandbox/answers/Clans.h"
 #include "social/feed/FeedCollection.h"
@@ -11,6 +15,7 @@
 #include "social/screens/news/NewsFeedPanel.h"
 #include "social/screens/reports/ReportScreen.h"
 #include "social/screens/reports/ShareReplayPanel.h"
+#include "social/screens/sidebar/AllianceSidePanel.h"
 #include "tests/battle_ui/RaidFixture.h"
 #include "ui/dialogs/BasicDialog.h"
 
@@ -127,6 +132,80 @@ TEST_F(SocialJourney, ALineShowsOnceAndOnlyItsOwnChatCountsAsRead) {
     EXPECT_EQ(reports[0].reportOffensiveGlobalChat->offensiveChat->senderClide, "pest");
 }
 
+TEST_F(SocialJourney, APlayerWithoutANameIsStillCalledSomething) {
+    state.profile->username = "";
+    StartInClan();
+    Toggle("clanToggle");
+    Say("Who am I?");
+    EXPECT_EQ(TextOf("lines/sender"), "Nameless Chief");
+    Click("membersTab");
+    EXPECT_EQ(TextOf("001/name"), "Nameless Chief");
+}
+
+TEST_F(SocialJourney, AGlobalLineLeadsToItsSendersProfileClanAndVillage) {
+    Start();
+    Toggle("globalToggle");
+    NotificationTO line = GlobalLine("rival-bertram", "Join us");
+    line.globalChat->clanId = "clan-acorn";
+    line.globalChat->clanName = "Acorn Alliance";
+    Deliver({line});
+    Click("lines/more");
+    ClickText("Profile");
+    WaitForText("Bertram Burrows");
+    Screenshot("clan_profile_loaded");
+    Click("close");
+    Click("lines/more");
+    ClickText("Clan");
+    WaitForText("Hazel Hopwood");
+    Click("close");
+    Click("lines/more");
+    ClickText("Visit");
+    WaitForWorld(TileWorldMode::Visiting);
+}
+
+TEST_F(SocialJourney, AWarTabRefreshedFromBehindFreesTheOtherTabsButton) {
+    StartInClan();
+    Toggle("clanToggle");
+    Click("perksTab");
+    auto& panel = *Find("clanPanel")->Get<AllianceSidePanel>();
+    panel.RefreshWarTabRequest(0.5f);
+    Run(1);
+    EXPECT_EQ(panel.ActiveTab, SideBarTab::War);
+    Click("perksTab");
+    EXPECT_EQ(panel.ActiveTab, SideBarTab::Perks);
+}
+
+TEST_F(SocialJourney, HostileNamesAndTextsStayInsideTheirScreens) {
+    const std::string hostile = "[ff0000]\xff\n\n\nWW\n" + std::string(600, 'W');
+    StartInClan(ClanRoleTO::Leader);
+    Clan& clan = *profile().GetClan();
+    clan.clanName = clan.ClanSettings->clanDescription = clan.ClanSettings->clanMotD = hostile;
+    for (const ClanMemberPtr& member : clan.GetMembers()) member->username = hostile;
+    const auto expectOnScreen = [this](const std::string& name) {
+        Screenshot(name);
+        const Node& panel = RootUI::GetCurrentPanel()->node();
+        for (const LabelWidget* label : panel.GetAllInChildren<LabelWidget>()) {
+            EXPECT_LT(label->PrintedSize().x, 800) << name << ": " << label->node().name;
+            EXPECT_LT(label->PrintedSize().y, 400) << name << ": " << label->node().name;
+        }
+    };
+    Toggle("clanToggle");
+    Click("membersTab");
+    Screenshot("hostile_members");
+    Click("002/more");
+    Click("kick");
+    expectOnScreen("hostile_kick");
+    Click("cancel");
+    ClanDetails::AddToRootUIWithClan(profile().clan, ClanJoinType::Profile);
+    expectOnScreen("hostile_details");
+    ClanSettingsPanel::Show(profile().clan);
+    expectOnScreen("hostile_settings");
+    ReportScreen::Show("rival-pip", hostile, false, -1);
+    expectOnScreen("hostile_report");
+    ProfilePanel::Show(&profile());
+    expectOnScreen("hostile_profile");
+}
+
 TEST_F(SocialJourney, ALongChatHoldsStillForANewLineAndScrollsToBothEnds) {
     Start();
     Toggle("globalToggle");
@@ -164,6 +243,13 @@ TEST_F(SocialJourney, ALongChatHoldsStillForANewLineAndScrollsToBothEnds) {
     EXPECT_NEAR(read.Position().y, before, 0.01f);
     scrollBy(-50, 60);
     EXPECT_TRUE(Shows("<41>"));
+
+    Toggle("clanToggle");
+    Toggle("globalToggle");
+    scrollBy(50, 60);
+    EXPECT_TRUE(Shows("<6>"));
+    EXPECT_FALSE(Shows("<7>")) << "too old to have had a view when its sender was muted";
+    scrollBy(-50, 60);
 
     Deliver({GlobalLine(std::string(200, 'W'), "[ff0000]\xff\xfe" + std::string(5000, 'm'))});
     Run(1);

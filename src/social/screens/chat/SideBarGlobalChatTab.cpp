@@ -33,6 +33,11 @@ BaseFeedItem* ItemOf(const Node& view) {
     return shown ? shown->FeedItem.get() : nullptr;
 }
 
+bool IsMuted(const BaseFeedItem* item) {
+    const auto* line = dynamic_cast<const FeedGlobalChatMessageItem*>(item);
+    return line && Contains(GameManager::profile()->MutedClides, line->SenderClide());
+}
+
 }  // namespace
 
 BRAMBLE_COMPONENT(SideBarGlobalChatTab);
@@ -159,7 +164,9 @@ void SideBarGlobalChatTab::PopulateChat() {
 
     // The store has older pages after newer ones, so it is sorted before the newest are picked.
     std::vector<FeedItemPtr> newestFirst(feed.rbegin(), feed.rend());
-    std::erase_if(newestFirst, [this](const FeedItemPtr& item) { return !IsFeedApplicableForChat(*item); });
+    // Muting removes only the lines that had a view; older ones are still in the store.
+    std::erase_if(newestFirst,
+                  [this](const FeedItemPtr& item) { return !IsFeedApplicableForChat(*item) || IsMuted(item.get()); });
     std::ranges::stable_sort(newestFirst, {}, &BaseFeedItem::reverseSortableString);
 
     float remaining = draggablePanel->panel().clipRange.w;
@@ -331,8 +338,8 @@ void SideBarGlobalChatTab::FeedItemOnRemoved(BaseFeedItemView& itemView) {
 
 void SideBarGlobalChatTab::OnPlayerMuted() {
     for (const Ref<Node>& view : std::vector(items)) {
-        auto* line = dynamic_cast<FeedGlobalChatMessageItem*>(ItemOf(*view));
-        if (!line || !Contains(GameManager::profile()->MutedClides, line->SenderClide())) continue;
+        BaseFeedItem* line = ItemOf(*view);
+        if (!IsMuted(line)) continue;
         const float height = HeightOf(*view);
         GameManager::FeedCollection()->Remove(line->shared_from_this());
         DoReposition(height * NEW_MESSAGE_MOMENTUM_MULTIPLIER, true);

@@ -1,6 +1,7 @@
 #include "social/screens/reports/ReportScreen.h"
 
 #include "platform/widgets/CheckboxWidget.h"
+#include "profile/UserProfile.h"
 #include "social/chat/ChatCommands.h"
 #include "ui/Ui.h"
 
@@ -56,7 +57,7 @@ const char* ReportScreen::SelectedReason() const {
 }
 
 std::string ReportScreen::Localise(const std::string& key) const {
-    Replacements values = {{"name", username}};
+    Replacements values = {{"name", clan ? username : UserProfile::GetDisplayUserName(username)}};
     if (const char* reason = SelectedReason()) values.emplace_back("reason", Lang::GetString(reason));
     return Lang::GetString(key, values);
 }
