@@ -103,6 +103,27 @@ TEST_F(CampaignJourney, TheFirstWinUnlocksATroopAndLightsTheNextNode) {
     Screenshot("map_after_win");
 }
 
+TEST_F(CampaignJourney, ADragNeitherSelectsNorDeselectsAtAnyWidthOfTheWindow) {
+    CompleteCampaignUpTo("n07");
+    Start();
+    OpenMap();
+    for (const int width : {960, 1680}) {
+        Stage::Get().SetScreenSize(width, 720);
+        Wheel({480, 500}, -100);
+        land().AutoPanToNode("n08", false);
+        const Vector2 marker = PointOf(Marker("n08").node());
+        Drag(marker, marker + Vector2{60, 0});
+        EXPECT_FALSE(Find("nodePanel")) << width;
+
+        Select("n08");
+        Drag({300, 600}, {360, 600});
+        EXPECT_TRUE(Find("nodePanel")) << width;
+        Screenshot("map_width_" + std::to_string(width));
+        Tap(Vector2{300, 600});
+        EXPECT_FALSE(Find("nodePanel")) << width;
+    }
+}
+
 TEST_F(CampaignJourney, ALostBattleKeepsItsLootAndLeavesLessForTheRetry) {
     SetResource(Solid, 0);
     Start();

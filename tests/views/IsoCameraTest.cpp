@@ -63,6 +63,20 @@ TEST_F(VillageCamera, NeitherDraggingNorZoomingLeavesTheBounds) {
     EXPECT_EQ(camera().GetCurrentZoom(), camera().minZoom);
 }
 
+TEST_F(VillageCamera, AVeryWideWindowCannotZoomOutPastTheCountryside) {
+    Stage::Get().SetScreenSize(1680, 720);
+    Wheel({600, 300}, -100);
+    EXPECT_FLOAT_EQ(camera().GetCurrentZoom(), 16);
+    EXPECT_LT(PointOver(camera().topLeftBoundTile).x, 0.5f);
+    EXPECT_GT(PointOver(camera().bottomRightBoundTile).x, 1679.5f);
+    Screenshot("world_wide");
+
+    Stage::Get().SetScreenSize(960, 720);
+    Wheel({600, 300}, -100);
+    EXPECT_EQ(camera().GetCurrentZoom(), 21);
+    Screenshot("world_narrow");
+}
+
 TEST_F(VillageCamera, APinchZoomsByTheSpreadOfTheFingers) {
     const float before = camera().GetCurrentZoom();
     InputFeed::Press({500, 300}, 0);

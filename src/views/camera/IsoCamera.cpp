@@ -31,7 +31,9 @@ float Constrain(float value, float low, float high, float friction, float bleed)
     return Clamp(value, low - bleed, high + bleed);
 }
 
+/// Replaces the zoom under way, which might otherwise outlast this one and have the last word.
 TweenOf<Camera> TweenSize(Camera& camera, float size, float time, EaseType ease) {
+    Tweens::Kill(&camera);
     return Tweens::To(camera, time).Field(&Camera::orthographicSize, size).Ease(ease);
 }
 
@@ -89,7 +91,12 @@ Vector2 IsoCamera::ScreenSize() const {
 }
 
 float IsoCamera::GetMaxZoom() const {
-    return BrambleDevice::SafeRegions() ? std::min(maxZoom, SafeRegionsMaxZoom) : maxZoom;
+    const float greatest = BrambleDevice::SafeRegions() ? std::min(maxZoom, SafeRegionsMaxZoom) : maxZoom;
+    if (!IsPlaneHorizontal || !theCamera) return greatest;
+    // The countryside is painted for 16:9. A wider window may show as much of it, but nothing beyond its edges.
+    const Vector2 screen = ScreenSize();
+    if (screen.x * 9 <= screen.y * 16.1f) return greatest;
+    return std::min(greatest, std::max(maxZoom * screen.y * 16 / (screen.x * 9), minZoom));
 }
 
 float IsoCamera::GetCurrentZoom() const { return theCamera ? theCamera->orthographicSize : minZoom; }
@@ -259,6 +266,7 @@ Vector3 IsoCamera::PositionOver(float x, float y, bool constrain) const {
 }
 
 void IsoCamera::TweenPosition(Vector3 position, float time, EaseType ease) {
+    Tweens::Kill(&Eye());
     Tweens::To(Eye(), time).Position(position).Ease(ease).OnStep(BoundUpdate(this));
 }
 
