@@ -92,7 +92,7 @@ bool Covers(const Reward& reward, int rank) {
 void GetStanding(Realm& realm, const BaseReq& request, BaseResp& response) {
     auto& standing = response.respGetClanTournamentLeaderBoardPosition.Ensure();
     standing.clanTournamentId = request.reqGetClanTournamentLeaderBoardPosition.OrDefault().clanTournamentId;
-    standing.currentPlayerClanId = realm.player.profile->clanId;
+    if (const auto ours = PlayersClan(realm)) standing.currentPlayerClanId = ours->id;
     for (int rank = 1; const ClanLeaderboardTO& clan : RankedClans(realm)) {
         if (clan.id == standing.currentPlayerClanId) {
             standing.currentPlayerClanPosition = rank;
@@ -134,6 +134,12 @@ void EnrolPlayer(Realm& realm, const BaseReq& request, BaseResp& response) {
     response.respEnrollTournament.Ensure().tournamentRoomId = entry.tournamentRoomId;
 }
 
+void SendPrize(Realm& realm, NotificationType type, const std::string& rewardId) {
+    NotificationTO prize = NewNotification(realm, type);
+    prize.contestThresholdReward.Ensure().rewardRefId = rewardId;
+    realm.Notify(std::move(prize));
+}
+
 void EndTournament(Realm& realm, const BaseAuditChange&) {
     auto& entry = realm.player.playerTournamentTO;
     if (!entry || std::exchange(entry->rewarded, true)) return;
@@ -147,7 +153,8 @@ void EndTournament(Realm& realm, const BaseAuditChange&) {
                 end.rewardIds.push_back(reward.id);
         }
     }
-    realm.Notify(std::move(news));
+    realm.Notify(news);
+    for (const std::string& id : end.rewardIds) SendPrize(realm, NotificationType::PersonalTournamentReward, id);
 }
 
 // Kept apart from the player, whom the client's saves overwrite. Between seasons it names the league to come.

@@ -1,9 +1,15 @@
+#include "config/Lang.h"
 #include "contests/leagues/LeagueHelper.h"
 #include "contests/screens/ContestScreenSupport.h"
+#include "contests/screens/boards/HallOfFamePanel.h"
 #include "contests/screens/popups/PersonalTournamentResults.h"
+#include "foundation/ServerTime.h"
 #include "hud/village/CanvasHUD.h"
 #include "sandbox/Gateway.h"
+#include "sandbox/answers/Clans.h"
+#include "social/feed/FeedCollection.h"
 #include "tests/support/screens/Journey.h"
+#include "ui/widgets/DragPanelPaginator.h"
 
 namespace bramble {
 namespace {
@@ -19,6 +25,61 @@ protected:
         });
         PlayAs("oswin");
     }
+
+    /// Without the clan tournaments, too.
+    void KeepOnly(const std::string& contestId) {
+        std::erase_if(content.contests, [&](const ContestTemplate& row) { return row.id != contestId; });
+        content.clanTournaments.clear();
+    }
+
+    void StartInAClan() {
+        Start();
+        gateway().Edit([](sandbox::Realm& realm) { sandbox::JoinClan(realm, "clan-acorn", ClanRoleTO::Leader); });
+        Restart(1min);
+    }
+
+    void OpenWarTab() {
+        Click("clanToggle");
+        Run(1);
+        Click("warTab");
+        Run(1.5f);
+    }
+
+    template <class Payload>
+    void Announce(NotificationType type, Box<Payload> NotificationTO::*field, const Payload& payload) {
+        NotificationsTO batch;
+        NotificationTO& news = batch.notifications.emplace_back();
+        news.notificationType = type;
+        news.timestamp = ServerTime::NowMs();
+        news.sequencedTimestamp = std::to_string(news.timestamp);
+        (news.*field).Ensure() = payload;
+        GameManager::FeedCollection()->AddLiveFeed(batch, false);
+        Run(2);
+    }
+
+    void EndTournament(std::vector<std::string> rewardIds) {
+        PersonalTournamentEndNotificationTO end;
+        end.contestId = "PT1_GOLD";
+        end.rewardIds = std::move(rewardIds);
+        Announce(NotificationType::PersonalTournamentEnd, &NotificationTO::personalTournamentEnd, end);
+    }
+
+    void AnnounceWinner(const std::string& contestId) {
+        ContestResultTO result;
+        result.contestId = contestId;
+        result.score = 4200;
+        if (contestId == "PT1_GOLD") {
+            result.playerName = "Sorrel";
+        } else {
+            result.clanName = "Thistledown";
+            gateway().Edit([&result](sandbox::Realm& realm) {
+                result.flag = sandbox::AllClans(realm).front().clanSettings->flagSetting;
+            });
+        }
+        Announce(NotificationType::ContestResult, &NotificationTO::contestResult, result);
+    }
+
+    std::size_t Acknowledged() { return gateway().Audits(AuditChangeType::ProcessQueuedNotificationType).size(); }
 };
 
 TEST(ContestOrdinals, TheTeensTakeThePlainKey) {
@@ -49,33 +110,215 @@ TEST_F(ContestJourney, ATournamentRunsFromInvitationToPrize) {
     Run(1);
     Screenshot("tournament_room");
     Advance(25h);
-    WaitFor([this] { return Current<PersonalTournamentWonPanel>() != nullptr; });
+    WaitFor([] { return Current<PersonalTournamentWonPanel>() != nullptr; });
     Run(1);
     Screenshot("tournament_won");
     EXPECT_EQ(gateway().Audits(AuditChangeType::ValidateEndOfTournamentType).size(), 1u);
+
+    const int berries = profile().GetResource(ResourceTypes::Premium);
+    const auto before = Acknowledged();
+    Click("continue");
+    Run(2);
+    Screenshot("tournament_claim");
+    Click("collect");
+    WaitFor([&] { return Acknowledged() == before + 1; });
+    EXPECT_EQ(profile().GetResource(ResourceTypes::Premium), berries + 40);
+    EXPECT_TRUE(profile().unclaimedRewards.empty());
 }
 
 TEST_F(ContestJourney, ALeagueEndsAndIsAcknowledgedOnce) {
     Start();
     LeagueHelper::EnrollIfRequired();
-    WaitFor([this] { return profile().GetLeagueTemplate() != nullptr; });
+    WaitFor([] { return profile().GetLeagueTemplate() != nullptr; });
     CanvasHUD::ShowLeagueDialog();
     WaitForText("Champion");
     Run(1);
     Screenshot("league_room");
-    const auto acknowledged = [this] {
-        return gateway().Audits(AuditChangeType::ProcessQueuedNotificationType).size();
-    };
     Advance(49h);
     Click("close");
     WaitForText("The Season Is Over");
     Run(1);
     Screenshot("league_end");
     EXPECT_TRUE(Shows("Fern League"));
-    const auto before = acknowledged();
+    const auto before = Acknowledged();
     Click("continue");
-    WaitFor([&] { return acknowledged() == before + 1; });
+    WaitFor([&] { return Acknowledged() == before + 1; });
     EXPECT_FALSE(profile().IsInLeague());
+}
+
+TEST_F(ContestJourney, TheSideBarFollowsATournamentThroughItsPhases) {
+    KeepOnly("PT1_GOLD");
+    StartInAClan();
+    OpenWarTab();
+    Screenshot("contest_personal_soon");
+    EXPECT_FALSE(Find("box/act"));
+    Advance(1h);
+    Run(1);
+    Screenshot("contest_personal_open");
+    Click("box/act");
+    Click("continue");
+    WaitForText("01");
+    Click("close");
+    Run(1);
+    Screenshot("contest_personal_running");
+    EXPECT_EQ(TextOf("box/act"), Lang::GetString("PT_ViewMyRoom"));
+}
+
+TEST_F(ContestJourney, AClanClimbsTheLadderAndSeesWhatItWon) {
+    KeepOnly("AVE1");
+    auto& ladder = content.contests.front().rewards;
+    for (int i = 1; i <= 5; ++i) {
+        ContestRewardTemplate rung = ladder.back();
+        rung.id = "extra" + std::to_string(i);
+        rung.pointsThreshold += 1000;
+        ladder.push_back(rung);
+    }
+    StartInAClan();
+    OpenWarTab();
+    Screenshot("contest_clan_soon");
+    EXPECT_TRUE(Find("soonBox"));
+    Advance(25h);
+    Run(1);
+    Screenshot("contest_clan_open");
+    Click("openBox/act");
+    ClickKey("ContestEnrollAreYouSureYes");
+    WaitFor([] { return Find("rungs") != nullptr; });
+    EXPECT_EQ(FindAll("rungs/reached").size(), 1u);
+
+    gateway().Edit([](sandbox::Realm& realm) {
+        ClanTO clan = *sandbox::PlayersClan(realm);
+        clan.contest->score = clan.contest->maxScore = 700;
+        sandbox::StoreClan(realm, clan);
+    });
+    ClanContestChangeNotificationTO change;
+    change.clanId = "clan-acorn";
+    change.contestId = "AVE1";
+    change.contestPoints = 700;
+    Announce(NotificationType::ClanContestChange, &NotificationTO::clanContestChange, change);
+    Screenshot("contest_clan_ladder");
+    EXPECT_EQ(TextOf("running/score"), "700");
+    EXPECT_EQ(FindAll("rungs/reached").size(), 3u);
+
+    Click("running/about");
+    Screenshot("contest_clan_menu");
+    Click("menu/ranking");
+    WaitForText("02");
+    Screenshot("contest_clan_board");
+    Click("close");
+
+    Advance(24h + 10min);
+    EXPECT_TRUE(Find("overBox"));
+    Restart();
+    WaitFor([] { return Find("prizes") != nullptr; });
+    Screenshot("contest_clan_over");
+    EXPECT_EQ(FindAll("prizes/won").size(), 2u);
+    EXPECT_EQ(FindAll("prizes/lost").size(), 6u);
+}
+
+TEST_F(ContestJourney, ATournamentIsLostOrLeadsToTheNext) {
+    ContestRewardTemplate& ticket = content.contests.front().rewards.emplace_back();
+    ticket.id = "ticket";
+    ticket.leaderboardPositionRange = "1";
+    ticket.rewardType = "contestUnlock";
+    ticket.rewardObject = "final";
+    ContestTemplate next = content.contests.front();
+    next.id = "PT2";
+    next.contestRewardRequired = "final";
+    content.contests.push_back(next);
+    Start();
+    EndTournament({});
+    Screenshot("contest_lost");
+    EXPECT_TRUE(Current<PersonalTournamentLostPanel>());
+    Click("continue");
+    EndTournament({"PT1_GOLD_1", "ticket"});
+    Screenshot("contest_qualified");
+    EXPECT_TRUE(Current<PersonalTournamentQualifiedPanel>());
+    EXPECT_EQ(FindAll("prizes/won").size(), 1u);
+}
+
+TEST_F(ContestJourney, WinnersAreAnnouncedAndEnterTheHallOfFame) {
+    Start();
+    HallOfFamePanel::Show({}, HallOfFameSelection::All);
+    Screenshot("contest_hall_of_fame_empty");
+    EXPECT_TRUE(Shows(Lang::GetString("HallOfFameEmpty")));
+    Click("close");
+    for (const std::string contestId : {"WB1", "AVE1", "PT1_GOLD"}) {
+        AnnounceWinner(contestId);
+        Screenshot("contest_winner_" + contestId);
+        if (contestId == "WB1") {
+            Click("continue");
+        } else {
+            Hit(Key::Escape);
+        }
+        Run(1);
+    }
+    HallOfFamePanel::Show({}, HallOfFameSelection::All);
+    Screenshot("contest_hall_of_fame");
+    EXPECT_EQ(FindAll("list/winner").size(), 3u);
+    EXPECT_EQ(FindAll("list/flag").size(), 2u);
+    Click("playersTab");
+    EXPECT_EQ(FindAll("list/winner").size(), 1u);
+    EXPECT_TRUE(Shows("Sorrel"));
+}
+
+TEST_F(ContestJourney, AClanTournamentShowsItsStandingItsPrizesAndItsEnd) {
+    content.contests.clear();
+    StartInAClan();
+    WaitFor([] { return Find("legends/emblem") != nullptr; });
+    Screenshot("contest_legends");
+    ClanTournamentEndNotificationTO end;
+    end.clanTournamentId = "hedgeLegends";
+    end.rewardId = "hedgeLegends_band_podium";
+    end.position = 2;
+    const auto before = Acknowledged();
+    Announce(NotificationType::ClanTournamentEnd, &NotificationTO::clanTournamentEnd, end);
+    Screenshot("contest_tournament_end");
+    EXPECT_EQ(FindAll("prizes/won").size(), 2u);
+    Click("other");
+    WaitForText("Champion");
+    Click("list/prizes");
+    Screenshot("contest_tournament_prizes");
+    EXPECT_TRUE(Shows("200"));
+    Click("outside");
+    Click("close");
+    Click("continue");
+    WaitFor([&] { return Acknowledged() == before + 1; });
+}
+
+TEST_F(ContestJourney, ALongBoardIsPagedToItsEndOnAFewRows) {
+    Start();
+    gateway().On(ReqRepType::GetLeaderboard, [](sandbox::Realm&, const BaseReq& request, BaseResp& response) {
+        const auto& page = *request.reqGetLeaderboard;
+        for (int rank = page.startIndex + 1; rank <= page.startIndex + page.numOfPlayers; ++rank) {
+            ProfileTO& player = response.respGetLeaderboard.Ensure().topPlayers.emplace_back();
+            player.clide = player.username = "Vole " + std::to_string(rank);
+            player.trophy = 1000 - rank;
+        }
+    });
+    CanvasHUD::ShowRankingDialog("players");
+    WaitForText("Vole 1");
+    for (int page = 0; page < 60; ++page) {
+        Find("players")->Get<DragPanelPaginator>()->GoToNextPage();
+        Run(0.2f);
+    }
+    EXPECT_TRUE(Shows("Vole 500"));
+    EXPECT_FALSE(Shows("Vole 501"));
+    EXPECT_EQ(FindAll("players/look0").size(), 20u);
+}
+
+TEST_F(ContestJourney, APlayerIsVisitedAfterTabsChangeDuringARequest) {
+    Start();
+    gateway().Hold();
+    CanvasHUD::ShowRankingDialog("players");
+    Click("clansTab");
+    gateway().Release();
+    WaitForText("Acorn Alliance");
+    Click("playersTab");
+    WaitForText("Old Thorne");
+    Click("players/more0");
+    Screenshot("contest_player_menu");
+    Click("menu/visit");
+    WaitForWorld(TileWorldMode::Visiting);
 }
 
 }  // namespace

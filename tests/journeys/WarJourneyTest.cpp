@@ -1,3 +1,4 @@
+#include "config/Lang.h"
 #include "foundation/ServerTime.h"
 #include "sandbox/answers/Clans.h"
 #include "social/feed/FeedCollection.h"
@@ -154,6 +155,40 @@ TEST_F(WarJourney, ATunnelOpensADistantTerritoryAndEnoughPointsTakeIt) {
     Run(2);
     EXPECT_TRUE(Shows("Held by"));
     Screenshot("war-map-captured");
+}
+
+TEST_F(WarJourney, TheChestPaysOnlyForAWeaponThatWasPlaced) {
+    StartAsLeaderOf("clan-river");
+    OpenMap();
+    Select("tw_n");
+    const auto berries = WarchestHelper::GetMyWarchest(ResourceTypes::Premium);
+    for (const bool withRecord : {false, true}) {
+        gateway().On(ReqRepType::PlaceWarWeapon, [withRecord](sandbox::Realm&, const BaseReq&, BaseResp& response) {
+            if (withRecord) response.respPlaceWarWeapon.Ensure().placementResult = WarWeaponPlaceResult::placedRecently;
+        });
+        Click("tactics");
+        Run(2);
+        Click("buy3");
+        ClickKey("TW_WeaponConfirmYes");
+        Run(2);
+        EXPECT_EQ(RootUI::HasPanels(), withRecord);
+        EXPECT_EQ(WarchestHelper::GetMyWarchest(ResourceTypes::Premium), berries);
+    }
+    EXPECT_TRUE(Shows(Lang::GetString("TW_PlaceWeaponFail_placedRecently")));
+}
+
+TEST_F(WarJourney, AnArmisticeTakesTheWarTabsPlace) {
+    StartAsLeaderOf("clan-acorn");
+    ArmisticeTemplate& truce = config().armistices().emplace_back();
+    truce.headerTextKey = "TwCooldownHeader";
+    truce.sideBarTextKey = "TwCooldownDesc";
+    truce.sideBarImage = "s3/ConquestEnrol";
+    truce.startTime = ServerTime::NowMs();
+    truce.endTime = truce.startTime + 3'600'000;
+    OpenWarTab();
+    Screenshot("war-armistice");
+    EXPECT_FALSE(Find("declare"));
+    EXPECT_TRUE(Shows("59m"));
 }
 
 TEST_F(WarJourney, OneRecordCarriesSeveralPeriodsOfRecharge) {

@@ -53,6 +53,7 @@ void HallOfFamePanel::Describe(ComponentType<HallOfFamePanel>& type) {
     type.Field("allGrid", &HallOfFamePanel::allGrid);
     type.Field("allDragArea", &HallOfFamePanel::allDragArea);
     type.Field("moreButton", &HallOfFamePanel::moreButton);
+    type.Field("emptyLabel", &HallOfFamePanel::emptyLabel);
     type.Handler("AllClicked", &HallOfFamePanel::AllClicked);
     type.Handler("ClansClicked", &HallOfFamePanel::ClansClicked);
     type.Handler("IndividualsClicked", &HallOfFamePanel::IndividualsClicked);
@@ -66,6 +67,7 @@ void HallOfFameItem::SetContestResult(const ContestResultTO& result, const Conte
     UIUtils::SetText(contestNameLabel, contest.GetContestName());
     UIUtils::SetText(contestDateLabel, ShortDate(contest.Template().registrationEnd));
     SetLeaderboardImage(contestHeaderImage, &contest);
+    UIUtils::SetActiveIfExists(flag, static_cast<bool>(result.flag));
     if (flag && result.flag) flag->SetClanSettingsAndId(result.clanId, *result.flag);
 }
 
@@ -113,6 +115,7 @@ void HallOfFamePanel::PopulateContests() {
     }
     allGrid->Reposition();
     UIUtils::SetActiveIfExists(moreButton, count >= maxCount);
+    UIUtils::SetActiveIfExists(emptyLabel, count == 0);
 }
 
 void HallOfFamePanel::Close() {

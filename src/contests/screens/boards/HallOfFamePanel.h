@@ -42,7 +42,7 @@ private:
     Ref<SimpleButtonSymbol> allButton, clanButton, individualButton;
     Ref<GridLayout> allGrid;
     Ref<UIDraggablePanel> allDragArea;
-    Ref<Node> moreButton;
+    Ref<Node> moreButton, emptyLabel;
     std::function<void()> onClosed;
     HallOfFameSelection selectedTab = HallOfFameSelection::All;
     int maxCount = kBatch;

@@ -55,6 +55,7 @@ void ContestRewardSidebarItem::Populate(const ContestRewardTemplate* prize, int 
 void ContestRewardSidebarItem::PopulateReward() {
     using Rewards = ContestRewardHelper;
     if (pointsSprite) pointsSprite->SetSprite(ContestHelper::GetWarIconSprite());
+    UIUtils::SetActiveIfExists(pointsSprite, reward.has_value());
     UIUtils::SetActiveIfExists(rewardRequirementLabel, reward.has_value());
     UIUtils::SetActiveIfExists(rewardImage, reward.has_value());
     UIUtils::SetActiveIfExists(
