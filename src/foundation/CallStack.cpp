@@ -1,6 +1,5 @@
 #include "foundation/CallStack.h"
 
-#include <cxxabi.h>
 #include <execinfo.h>
 
 #include <cstdlib>
@@ -11,9 +10,6 @@ namespace {
 
 constexpr int kDeepest = 24;
 
-template <class T>
-using Malloced = std::unique_ptr<T, decltype(&std::free)>;
-
 }  // namespace
 
 CallStack CallStack::Capture() {
@@ -23,7 +19,8 @@ CallStack CallStack::Capture() {
 }
 
 std::string CallStack::ToString() const {
-    const Malloced<char*> names(backtrace_symbols(frames.data(), static_cast<int>(frames.size())), &std::free);
+    const std::unique_ptr<char*, decltype(&std::free)> names(
+        backtrace_symbols(frames.data(), static_cast<int>(frames.size())), &std::free);
     std::string text;
     // The first frame is Capture itself.
     for (std::size_t i = 1; names && i < frames.size(); ++i) {
@@ -32,11 +29,6 @@ std::string CallStack::ToString() const {
         text.append(frame.substr(frame.rfind('/') + 1)).push_back('\n');
     }
     return text;
-}
-
-std::string TypeName(const std::type_info& type) {
-    const Malloced<char> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
-    return name ? name.get() : type.name();
 }
 
 }  // namespace bramble

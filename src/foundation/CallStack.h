@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 namespace bramble {
@@ -16,7 +15,5 @@ struct CallStack {
 
     std::vector<void*> frames;
 };
-
-std::string TypeName(const std::type_info& type);
 
 }  // namespace bramble

@@ -4,6 +4,7 @@
 
 #include "foundation/AppWide.h"
 #include "foundation/CallStack.h"
+#include "foundation/TypeName.h"
 
 namespace bramble {
 namespace {
@@ -16,7 +17,7 @@ std::string Describe(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& exception) {
-        return TypeName(typeid(exception)) + ": " + exception.what();
+        return QualifiedTypeName(typeid(exception)) + ": " + exception.what();
     } catch (...) {
         return "Unknown exception";
     }

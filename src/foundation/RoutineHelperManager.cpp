@@ -14,7 +14,7 @@ struct RoutineHelperBehaviour : RoutineRunner {};
 RoutineHelper& RoutineHelperManager::GetRoutineHelper() {
     if (auto* runner = AppWide<RoutineHelperBehaviour>::Find()) return *runner;
     auto& runner = AppWide<RoutineHelperBehaviour>::Get();
-    Console::Warning("Created the shared runner RoutineHelperBehaviour");
+    Console::Warning("Creating CoroutineHelper 'RoutineHelperBehaviour'.");
     return runner;
 }
 

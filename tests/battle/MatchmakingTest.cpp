@@ -79,6 +79,21 @@ TEST_F(Matchmaking, WithNoRivalOnlyTheShieldIsLost) {
     EXPECT_EQ(heard, "passed failed ");
 }
 
+TEST_F(Matchmaking, AnAnswerSwitchesRaidsOffUntilTheNextOne) {
+    Start();
+    BaseResp answer;
+    answer.featuresUnderMaintenance = {"PVP"};
+    game().getRequestManager()->OnRpcBaseResponse(answer);
+    Search();
+    EXPECT_TRUE(server.requests.empty());
+    screen.CloseDialog();
+
+    game().getRequestManager()->OnRpcBaseResponse({});
+    Search();
+    RunFrames(3);
+    EXPECT_EQ(server.RequestsOf(ReqRepType::PlayersToAttack).size(), 1u);
+}
+
 TEST_F(Matchmaking, ASmallArmyIsQueriedFirst) {
     content.Settings().recommendedTroopsForBattle = 11;
     Start();

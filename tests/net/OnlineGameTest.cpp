@@ -2,10 +2,14 @@
 #include <random>
 #include <set>
 
+#include "economy/rewards/StarterPackCommands.h"
+#include "economy/shop/ShopCommands.h"
 #include "net/AuditChangeManager.h"
 #include "net/SocketConfiguration.h"
 #include "tests/net/LoopbackGateway.h"
-#include "tests/support/GameFixture.h"
+#include "tests/support/EconomyFixture.h"
+#include "village/placement/EntityPlacementHelper.h"
+#include "village/resources/GatherResourceComponent.h"
 
 namespace bramble {
 namespace {
@@ -47,7 +51,7 @@ std::vector<int> AppliedActions(const LoopbackGateway& gateway) {
 }
 
 // The game over real sockets.
-class OnlineGame : public GameFixture {
+class OnlineGame : public EconomyFixture {
 protected:
     void StartOnline(const LoopbackGateway& gateway, bool threaded = false) {
         if (threaded) content.Enable(FeatureFlags::UseThreadedNetworking);
@@ -132,6 +136,51 @@ TEST_P(OnlineGameOverEither, ARefusedBatchClosesTheConnectionFromInsideItsOwnAns
 
     EXPECT_TRUE(GameManager::lastErrorMajor());
     EXPECT_EQ(game().AuditChangeManager(), nullptr);
+}
+
+TEST_F(OnlineGame, ABatchReachesTheGatewayWithItsKindsMembersAndSnapshots) {
+    InAppPurchaseTemplate offer;
+    offer.id = "starter";
+    const LoopbackGateway gateway([](const Request& request) { return Status(request, ReqRepStatus::OK); });
+    StartOnline(gateway);
+    Place("BLD_carpenter_1", {2, 2});
+    Place("BLD_troopcamp_1", {4, 10});
+    auto& hall = PlaceHall({10, 10});
+    auto& mine =
+        dynamic_cast<GatherResourceComponent&>(*Place("BLD_solidMine_1", {30, 30}).GetResourceComponent(Solid));
+    mine.lastGatherTime = ServerTime::Now() - 1min;
+    SetHeld(Solid, 900);
+    SetHeld(Liquid, 500);
+
+    const BuildingTemplate& cannon = Building("DEF_cannon_1");
+    TileEntity& placeholder = *EntityPlacementHelper::StartBuyingBuilding(cannon, nullptr, profile());
+    BuyBuildingCommand(profile(), cannon, placeholder, true).execute();
+    mine.Gather();
+    hall.QueueProductionFromId("archer");
+    UnlockStarterPackCommand(profile(), offer).execute();
+    game().SendCachedAuditChanges();
+    Settle();
+
+    std::map<AuditChangeType, BaseAuditChange> received;
+    for (const Request& request : gateway.Requests()) {
+        const auto envelope = Decode<BaseReq>(request.payload);
+        ASSERT_EQ(envelope.type, ReqRepType::AuditChange);
+        for (const auto& change : envelope.reqAuditChange->auditChanges) received[change.type] = change;
+    }
+    const BaseAuditChange& bought = received.at(Audit::BuyBuildingType);
+    const BaseAuditChange& collected = received.at(Audit::ResourceCollect);
+    EXPECT_EQ(bought.buyBuilding->building->refID, "DEF_cannon_1");
+    EXPECT_EQ(collected.resourceCollect->resourceCollected->amount, 30);
+    EXPECT_EQ(received.at(Audit::StartTrainingTroopType).startTrainingTroop->troopType, "archer");
+    EXPECT_EQ(received.at(Audit::UnlockStarterPackType).unlockStarterPack->starterPackId, "starter");
+
+    const auto balances = [](int solid) {
+        return std::vector<ResourceTO>{
+            {ResourceTypeTO::Liquid, 500}, {ResourceTypeTO::Solid, solid}, {ResourceTypeTO::Premium, 0}};
+    };
+    EXPECT_EQ(bought.resourcesBefore, balances(900));
+    EXPECT_EQ(bought.resourcesAfter, balances(800));
+    EXPECT_EQ(collected.resourcesAfter, balances(830));
 }
 
 TEST_F(OnlineGame, QuittingDeliversTheLastActionAndHearsItsAnswer) {

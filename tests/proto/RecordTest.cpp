@@ -6,6 +6,8 @@
 #include "proto/Content.h"
 #include "proto/State.h"
 #include "proto/codec/RecordJson.h"
+#include "proto/codec/ReflectionUtils.h"
+#include "proto/messages/BaseReq.pb.h"
 #include "tests/proto/Samples.h"
 
 namespace bramble {
@@ -132,6 +134,33 @@ TEST(FieldsByName, ReachesATemplateFromTheRoot) {
     EXPECT_FALSE(troops.RecordAt(0).Find("entityTo").Record().Find("HP"));
     EXPECT_FALSE(RecordRef(content).Find("Troops"));
     EXPECT_THROW(troops.RecordAt(2), std::out_of_range);
+}
+
+struct Squad {
+    std::string type;
+    int count = 0;
+    std::vector<std::string> variantIds;
+    float morale = 1;
+
+    static void VisitFields(auto& self, auto visit) {
+        visit("type", self.type);
+        visit("count", self.count);
+        visit("variantIds", self.variantIds);
+        visit("morale", self.morale);
+    }
+};
+
+TEST(FieldsByName, AreCopiedToAndFromTheNamesakesInAPlainObject) {
+    const TroopTO sent{.type = "", .count = 4, .variantIds = {"ice"}};
+    Squad squad;
+    ReflectionUtils::CopyFromProtobuf(squad, sent);
+    TroopTO returned;
+    ReflectionUtils::CopyToProtobuf(squad, returned);
+    EXPECT_TRUE(returned == sent);
+    EXPECT_EQ(squad.morale, 1);
+
+    // Its `type` is an enumeration.
+    EXPECT_THROW(ReflectionUtils::CopyFromProtobuf(squad, BaseReq()), std::invalid_argument);
 }
 
 TEST(RecordJson, EveryRecordSurvivesItsText) {

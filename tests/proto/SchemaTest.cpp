@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/system/Resources.h"
 #include "proto/Content.h"
 #include "proto/Messages.h"
 #include "proto/State.h"
@@ -40,6 +41,11 @@ TEST(Schema, ADocumentThatLeavesFieldsOutGetsTheDeclaredDefaults) {
     EXPECT_EQ(Decode<ProfileTO>("").clanRole, ClanRoleTO::None);
     EXPECT_EQ(Decode<BattleResultTO>("").solidStolenFromDefender, -1);
     EXPECT_TRUE(Decode<ResourceRewardNotificationTO>("").autoConsume);
+}
+
+TEST(Schema, TheContentCompilerAndTheGameEncodeAlike) {
+    const std::string compiled = Resources::LoadData("config/gameConfig").value();
+    EXPECT_TRUE(Encode(Decode<GameConfigTo>(compiled)) == compiled);
 }
 
 TEST(Schema, EveryRequestKindHasAMemberAndAllButFourAnswersShareItsNumber) {

@@ -2,10 +2,11 @@
 
 import struct
 from dataclasses import dataclass, field
+from typing import Optional
 
 KINDS = {2: "float", 3: "int64", 5: "int32", 8: "bool", 9: "string", 11: "record", 12: "string", 14: "enum"}
 NUMBERS = ("float", "int64", "int32", "bool")
-REQUIRED, REPEATED = 2, 3
+OPTIONAL, REQUIRED, REPEATED = 1, 2, 3
 
 
 @dataclass
@@ -15,10 +16,21 @@ class Field:
     kind: str
     label: int
     type_name: str
+    default: Optional[str]
 
     @property
     def repeated(self):
         return self.label == REPEATED
+
+    def is_left_out(self, value):
+        """As in the game, an optional field at its default is not written."""
+        if self.label != OPTIONAL:
+            return False
+        if self.kind == "float":
+            return struct.pack("<f", value) == struct.pack("<f", float(self.default or 0))
+        if self.kind == "bool":
+            return value == (self.default == "true")
+        return value == (int(self.default or 0) if self.kind in NUMBERS else self.default)
 
 
 @dataclass
@@ -77,7 +89,9 @@ class Schema:
             for member in map(read_fields, record.get(2, [])):
                 name = member[1][0].decode()
                 type_name = member.get(6, [b""])[0].decode().rpartition(".")[2]
-                record_type.fields[name] = Field(name, member[3][0], KINDS.get(member[5][0]), member[4][0], type_name)
+                kind = KINDS.get(member[5][0])
+                default = member[7][0].decode() if 7 in member else None
+                record_type.fields[name] = Field(name, member[3][0], kind, member[4][0], type_name, default)
             self.records[record_type.name] = record_type
             self._add_types(record.get(3, []), record.get(4, []))
 
@@ -88,6 +102,8 @@ class Schema:
         zeros = {f.name: 0 for f in fields.values() if f.label == REQUIRED and f.kind in NUMBERS}
         pieces = []
         for name, value in sorted({**zeros, **record}.items(), key=lambda item: fields[item[0]].number):
+            if fields[name].is_left_out(value):
+                continue
             for item in value if fields[name].repeated else [value]:
                 pieces.append(self._encode_field(fields[name], item))
         return b"".join(pieces)

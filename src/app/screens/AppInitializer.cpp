@@ -6,6 +6,7 @@
 #include "app/screens/TransitionManager.h"
 #include "config/GameConfig.h"
 #include "foundation/Logger.h"
+#include "foundation/RoutineHelperManager.h"
 #include "foundation/Time.h"
 #include "platform/input/Input.h"
 #include "platform/system/Device.h"
@@ -105,6 +106,8 @@ void AppInitializer::WhenCreated() {
     node().survivesSceneLoads = true;
     Lang::Init();
 }
+
+void AppInitializer::WhenDestroyed() { RoutineHelperManager::Destroy(); }
 
 void AppInitializer::ReportPreviousRun() {
     const UnhandledExceptionLogger& crashes = UnhandledExceptionLogger::Get();

@@ -28,6 +28,7 @@ public:
 
 protected:
     void WhenCreated() override;
+    void WhenDestroyed() override;
     void Start() override;
     void FrameStep() override;
     void WhenApplicationFocused(bool focused) override;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "foundation/Digest.h"
 #include "proto/codec/WireReader.h"
 
 namespace bramble {
@@ -13,12 +14,6 @@ namespace {
 using nlohmann::json;
 
 constexpr std::string_view kHexDigits = "0123456789abcdef";
-
-std::string ToHex(std::string_view bytes) {
-    std::string hex;
-    for (const unsigned char byte : bytes) hex += {kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
-    return hex;
-}
 
 std::string FromHex(const std::string& hex) {
     if (hex.size() % 2 != 0 || hex.find_first_not_of(kHexDigits) != std::string::npos) {
@@ -49,7 +44,7 @@ json WriteValue(FieldRef field) {
         case FieldType::Bool: return *text == "true";
         case FieldType::Float: return FloatToJson(*text);
         case FieldType::Enum: return field.Info().enumeration->Find(*text) ? json(*text) : json(field.GetEnum());
-        case FieldType::Bytes: return ToHex(*text);
+        case FieldType::Bytes: return Digest::ToHex(*text);
         case FieldType::Record: return WriteRecord(field.Record());
         case FieldType::String: break;
     }

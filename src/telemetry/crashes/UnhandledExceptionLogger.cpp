@@ -8,6 +8,7 @@
 
 #include "foundation/CallStack.h"
 #include "foundation/Clock.h"
+#include "foundation/TypeName.h"
 #include "platform/system/Files.h"
 #include "telemetry/logs/EngineLogger.h"
 #include "telemetry/support/JiraConnectHandler.h"
@@ -19,7 +20,7 @@ constexpr std::array kFatalSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 // An exception carries no stack of its own. When nothing catches it, the current one is still that of its throw.
 std::string Describe(const std::exception& error, const std::string& stack) {
-    std::string text = fmt::format("{}\n{}\n{}\n", error.what(), stack, TypeName(typeid(error)));
+    std::string text = fmt::format("{}\n{}\n{}\n", error.what(), stack, QualifiedTypeName(typeid(error)));
     try {
         std::rethrow_if_nested(error);
     } catch (const std::exception& inner) {
@@ -38,7 +39,7 @@ std::string CrashReport(const std::string& sender, const std::exception_ptr& err
             Describe(known, stack) +
             fmt::format(
                 "\n Engine Stack Trace: \n{0}: {1}\n{2}\n Error Details: \nType = {0}\nMessage = {1}\n Data: \n\n",
-                TypeName(typeid(known)), known.what(), stack);
+                QualifiedTypeName(typeid(known)), known.what(), stack);
     } catch (...) {
         report += "Unknown exception\n" + stack;
     }
