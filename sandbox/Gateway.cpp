@@ -138,7 +138,8 @@ std::vector<BaseReq> Gateway::Requests() const {
 std::vector<BaseReq> Gateway::Requests(ReqRepType type) const {
     const std::scoped_lock guard(lock);
     std::vector<BaseReq> found;
-    std::ranges::copy_if(requests.value(), std::back_inserter(found), [type](const BaseReq& r) { return r.type == type; });
+    std::ranges::copy_if(requests.value(), std::back_inserter(found),
+                         [type](const BaseReq& r) { return r.type == type; });
     return found;
 }
 

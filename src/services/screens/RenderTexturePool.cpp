@@ -23,7 +23,8 @@ struct Pool {
 Pool& ThePool() { return AppWide<Pool>::Get(); }
 
 void LogChange(const char* change, const Texture& texture) {
-    Logger::LogCh(LogChannels::Asset, fmt::format("{} RenderTexture {}x{}: {}", change, texture.Width(), texture.Height(), texture.name));
+    Logger::LogCh(LogChannels::Asset,
+                  fmt::format("{} RenderTexture {}x{}: {}", change, texture.Width(), texture.Height(), texture.name));
 }
 
 /// Gives their number of pixels.
@@ -72,7 +73,8 @@ int RenderTexturePool::GetPreferedSize(int size) {
 
 void RenderTexturePool::Report() {
     Textures pooled;
-    for (const auto& ofSize : ThePool().SizeToTextureMap) pooled.insert(pooled.end(), ofSize.second.begin(), ofSize.second.end());
+    for (const auto& ofSize : ThePool().SizeToTextureMap)
+        pooled.insert(pooled.end(), ofSize.second.begin(), ofSize.second.end());
     Logger::InfoCh(LogChannels::Asset, "RenderTexturePool Report:");
     Logger::InfoCh(LogChannels::Asset, "Used");
     std::int64_t pixels = List(ThePool().UsedTextures);

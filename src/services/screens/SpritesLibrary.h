@@ -10,7 +10,8 @@ namespace bramble {
 class Atlas;
 
 /// The world's sprites, and pictures by path. A path says where its picture comes from: "res/" and "ab/" a bundle or
-/// else the built-in pictures, "s3/" the streamed content, "http" the web image cache, "jpgs/" or nothing a packed file.
+/// else the built-in pictures, "s3/" the streamed content, "http" the web image cache, "jpgs/" or nothing a packed
+/// file.
 struct SpritesLibrary {
     static constexpr std::string_view JPGS_RES_DIR = "jpgs/";
     static constexpr std::string_view RES_DIR_PREFIX = "res/";
@@ -37,7 +38,9 @@ struct SpritesLibrary {
     static bool IsResPath(std::string_view path) { return path.starts_with(RES_DIR_PREFIX); }
     static bool IsStreamedPath(std::string_view path) { return path.starts_with(STREAMED_DIR_PREFIX); }
     static bool IsAssetBundlePath(std::string_view path) { return path.starts_with(ASSET_BUNDLE_PREFIX); }
-    static bool IsURLPath(std::string_view path) { return path.starts_with(HTTP_PREFIX) || path.starts_with(HTTPS_PREFIX); }
+    static bool IsURLPath(std::string_view path) {
+        return path.starts_with(HTTP_PREFIX) || path.starts_with(HTTPS_PREFIX);
+    }
     /// Any of the above, as opposed to the path of an atlas sprite.
     static bool IsDynamicLoadedPath(std::string_view path);
     // Without the prefix.

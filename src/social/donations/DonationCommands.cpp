@@ -61,7 +61,8 @@ void TroopGift::Give() const {
     const TroopTemplate* troop = GameManager::gameConfig()->getTroopTemplate(troopId);
     if (!profile || !troop) return;
     profile->RemoveTroop(troop->type, 1, true);
-    troopRequest->ReceiveDonation({profile->username(), profile->clide, troopId, variationId, false, ServerTime::Now()});
+    troopRequest->ReceiveDonation(
+        {profile->username(), profile->clide, troopId, variationId, false, ServerTime::Now()});
     profile->Level().AddXP(XPGainConversions::GetXPGainForTroopDonation(*troop));
     profile->AddTroopsDonated(1);
     Analytics::TrackEvent("Clan.TroopDonated");

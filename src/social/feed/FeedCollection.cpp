@@ -77,7 +77,8 @@ bool FeedCollection::IsAlreadyKnown(const BaseFeedItem& item) const {
     if (FindIf(FeedItems, [&](const FeedItemPtr& kept) { return item.isDuplicate(*kept); })) return true;
     if (!item.Profile) return false;
     // A reward must not pay again just because a change of clan has emptied the store since it was claimed.
-    return item.Profile->unclaimedRewards.contains(item.Key()) || item.Profile->HasProcessedNotification(item.Receipt());
+    return item.Profile->unclaimedRewards.contains(item.Key()) ||
+           item.Profile->HasProcessedNotification(item.Receipt());
 }
 
 void FeedCollection::Remove(FeedItemPtr item) {

@@ -57,7 +57,8 @@ void AnimatedIntCounter::Count(Ref<LabelWidget> target, int from, int toNumber, 
     fromNumber = from;
     UpdateText();
     const auto update = [this] { UpdateText(); };
-    tweener = Tweens::To(*this, time).Field(&AnimatedIntCounter::fromNumber, toNumber).OnStep(update).OnComplete(update);
+    tweener =
+        Tweens::To(*this, time).Field(&AnimatedIntCounter::fromNumber, toNumber).OnStep(update).OnComplete(update);
 }
 
 void AnimatedIntCounter::UpdateText() { UIUtils::SetText(label, std::to_string(fromNumber)); }

@@ -5,7 +5,9 @@
 namespace bramble {
 namespace {
 
-std::string TextOf(const std::string& text, bool localise) { return localise && !text.empty() ? Lang::GetString(text) : text; }
+std::string TextOf(const std::string& text, bool localise) {
+    return localise && !text.empty() ? Lang::GetString(text) : text;
+}
 
 void ShowIcon(const Ref<SpriteWidget>& icon, bool shown, const std::string& name) {
     UIUtils::SetActiveIfExists(icon, shown && !name.empty());
@@ -83,8 +85,8 @@ void CompositeFromTooProgressBar::Describe(ComponentType<CompositeFromTooProgres
     type.Field("UnachievedColor", &CompositeFromTooProgressBar::UnachievedColor);
 }
 
-void CompositeFromTooProgressBar::Set(int startingValue, int currentValue, float currentProgress, const std::string& text,
-                                      Color color) {
+void CompositeFromTooProgressBar::Set(int startingValue, int currentValue, float currentProgress,
+                                      const std::string& text, Color color) {
     int value = startingValue;
     for (const auto* step : {&ProgressBar1, &ProgressBar2, &ProgressBar3, &ProgressBar4}) {
         const auto endingValue = step == &ProgressBar4 ? std::optional(value + 1) : std::nullopt;
@@ -95,8 +97,9 @@ void CompositeFromTooProgressBar::Set(int startingValue, int currentValue, float
     UIUtils::SetText(ProgressLabel, text);
 }
 
-void CompositeFromTooProgressBar::SetupProgressBar(FromTooProgressBarSymbol& bar, int value, std::optional<int> endingValue,
-                                                   int currentValue, float currentProgress) const {
+void CompositeFromTooProgressBar::SetupProgressBar(FromTooProgressBarSymbol& bar, int value,
+                                                   std::optional<int> endingValue, int currentValue,
+                                                   float currentProgress) const {
     bar.FromLabelText = value == 0 ? "" : std::to_string(value);
     bar.SetValueInstantly(value < currentValue ? 1 : value == currentValue ? currentProgress : 0);
     if (value != currentValue || bar.FromIcon) MarkFrom(bar, value <= currentValue);

@@ -77,7 +77,8 @@ void ProgressBarViewComp::SetSecondaryValue(float value, float cap, bool animate
 void ProgressBarViewComp::Refresh() {
     if (last) SetValue(last->value, last->cap, last->animated);
     if (!lastSecondary) return;
-    SetSecondaryValue(static_cast<float>(lastSecondary->value), static_cast<float>(lastSecondary->cap), lastSecondary->animated);
+    SetSecondaryValue(static_cast<float>(lastSecondary->value), static_cast<float>(lastSecondary->cap),
+                      lastSecondary->animated);
 }
 
 void ProgressBarViewComp::SetValueString(const std::string& text) {

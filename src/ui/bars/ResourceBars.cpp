@@ -47,7 +47,8 @@ void ResourceBarPlaceholder::Describe(ComponentType<ResourceBarPlaceholder>& typ
 
 void ResourceBarPlaceholder::EnsureInit() {
     if (resourceBar) return;
-    resourceBar = UIUtils::AddChild<ResourceBarViewComp>(node(), ResourceType == ResourceTypes::Liquid ? "UI/EssBar" : "UI/CoinBar");
+    resourceBar = UIUtils::AddChild<ResourceBarViewComp>(
+        node(), ResourceType == ResourceTypes::Liquid ? "UI/EssBar" : "UI/CoinBar");
     if (!resourceBar) return;
     resourceBar->ResourceType = ResourceType;
     resourceBar->ShowCap = ShowCap;

@@ -13,9 +13,7 @@ constexpr float toastZ = -50;
 
 BRAMBLE_COMPONENT(AlertToast);
 
-void AlertToast::Describe(ComponentType<AlertToast>& type) {
-    type.Field("message", &AlertToast::message);
-}
+void AlertToast::Describe(ComponentType<AlertToast>& type) { type.Field("message", &AlertToast::message); }
 
 AlertToast* AlertToast::AddToRootUI(const std::string& messageText) {
     auto* toast = RootUI::Add<AlertToast>("UI/AlertToast");

@@ -65,7 +65,8 @@ BasicDialog* BasicDialog::ShowWithImage(Text message, Text okButton, Text image,
     return Custom1Btn("UI/BasicDialogImage", message, okButton, std::move(onClose), true, image);
 }
 
-BasicDialog* BasicDialog::ShowWithImage2Btn(Text message, Text okButton, Text cancelButton, Text image, Handler onClose) {
+BasicDialog* BasicDialog::ShowWithImage2Btn(Text message, Text okButton, Text cancelButton, Text image,
+                                            Handler onClose) {
     return Custom2Btn("UI/BasicDialogImageTwoBtn", message, okButton, cancelButton, std::move(onClose), true, image);
 }
 
@@ -76,7 +77,8 @@ BasicDialog* BasicDialog::Custom1Btn(Text viewAssetResPath, Text message, Text o
 
 BasicDialog* BasicDialog::Custom2Btn(Text viewAssetResPath, Text message, Text okMessage, Text cancelmessage,
                                      Handler onClose, bool showontop, Text imagePath) {
-    auto* dialog = showontop ? RootUI::Open<BasicDialog>(viewAssetResPath) : RootUI::Queue<BasicDialog>(viewAssetResPath);
+    auto* dialog =
+        showontop ? RootUI::Open<BasicDialog>(viewAssetResPath) : RootUI::Queue<BasicDialog>(viewAssetResPath);
     if (!dialog) return nullptr;
     dialog->SetMessage(message);
     dialog->OnClose = std::move(onClose);

@@ -7,7 +7,8 @@
 namespace bramble {
 namespace {
 
-void AskFrom(int threshold, int amount, DiamondConfirmDialog::Action action, const DiamondConfirmDialog::Message& message) {
+void AskFrom(int threshold, int amount, DiamondConfirmDialog::Action action,
+             const DiamondConfirmDialog::Message& message) {
     if (amount >= threshold) {
         DiamondConfirmDialog::ShowDiamondDialog(amount, std::move(action), message);
     } else if (action) {
@@ -26,8 +27,9 @@ void DiamondConfirmDialog::Describe(ComponentType<DiamondConfirmDialog>& type) {
 
 DiamondConfirmDialog* DiamondConfirmDialog::ShowDiamondDialog(int spendAmount, Action action,
                                                               const Message& customMessage, Action cancelled) {
-    const std::string message =
-        customMessage ? *customMessage : Lang::GetString("DiamondConfirmText", {{"amount", std::to_string(spendAmount)}});
+    const std::string message = customMessage
+                                    ? *customMessage
+                                    : Lang::GetString("DiamondConfirmText", {{"amount", std::to_string(spendAmount)}});
     auto* dialog = RootUI::Open<DiamondConfirmDialog>("UI/DiamondConfirm");
     if (!dialog) return nullptr;
     dialog->SetupBasics(spendAmount, message, [action = std::move(action), cancelled = std::move(cancelled)](bool ok) {
@@ -36,7 +38,8 @@ DiamondConfirmDialog* DiamondConfirmDialog::ShowDiamondDialog(int spendAmount, A
     return dialog;
 }
 
-void DiamondConfirmDialog::ShowDiamondDialogForBuildingSkip(int spendAmount, Action action, const Message& customMessage) {
+void DiamondConfirmDialog::ShowDiamondDialogForBuildingSkip(int spendAmount, Action action,
+                                                            const Message& customMessage) {
     const int threshold = GameManager::gameConfig()->globalSettings().showDiamondConfirm;
     AskFrom(threshold, spendAmount, std::move(action), customMessage);
 }

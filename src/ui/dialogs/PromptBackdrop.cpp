@@ -1,9 +1,9 @@
 #include "ui/dialogs/PromptBackdrop.h"
 
 #include "foundation/Logger.h"
+#include "foundation/RoutineHelperManager.h"
 #include "foundation/StringUtils.h"
 #include "foundation/Time.h"
-#include "foundation/RoutineHelperManager.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/scene/KeyframePlayer.h"
 #include "platform/widgets/AuthoredTweens.h"

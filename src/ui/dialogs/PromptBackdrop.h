@@ -1,8 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
-#include <optional>
 #include "ui/UiFwd.h"
 
 namespace bramble {

@@ -27,8 +27,9 @@ struct SharedLaw {
 
 std::span<const EnumEntry<UILayeringPad>> EnumTable(UILayeringPad) {
     using enum UILayeringPad;
-    static constexpr EnumEntry<UILayeringPad> table[] = {{Bottom, "Bottom"}, {Bottom2, "Bottom2"}, {Middle, "Middle"},
-        {Middle2, "Middle2"}, {Middle3, "Middle3"}, {Top, "Top"}, {Top2, "Top2"}, {Text, "Text"}};
+    static constexpr EnumEntry<UILayeringPad> table[] = {{Bottom, "Bottom"},   {Bottom2, "Bottom2"}, {Middle, "Middle"},
+                                                         {Middle2, "Middle2"}, {Middle3, "Middle3"}, {Top, "Top"},
+                                                         {Top2, "Top2"},       {Text, "Text"}};
     return table;
 }
 
@@ -45,7 +46,9 @@ const UILayeringLaw& UILayeringLaw::Shared() { return *AppWide<SharedLaw>::Get()
 float UILayeringLaw::GetZOfIndex(int index) { return RoundHalfEven(Z_Add + Z_Multiplier * static_cast<float>(index)); }
 
 int UILayeringLaw::GetUIWidgetDepth(UILayeringPad layer) {
-    const auto scaled = [](UILayeringPad pad) { return RoundHalfEvenToInt(static_cast<float>(pad) * Depth_Multiplier); };
+    const auto scaled = [](UILayeringPad pad) {
+        return RoundHalfEvenToInt(static_cast<float>(pad) * Depth_Multiplier);
+    };
     return scaled(layer) - scaled(UILayeringPad::Middle);
 }
 

@@ -9,7 +9,16 @@ namespace bramble {
 
 class Atlas;
 
-enum class UILayeringPad { Bottom = 2, Bottom2 = 3, Middle = 5, Middle2 = 7, Middle3 = 8, Top = 10, Top2 = 11, Text = 15 };
+enum class UILayeringPad {
+    Bottom = 2,
+    Bottom2 = 3,
+    Middle = 5,
+    Middle2 = 7,
+    Middle3 = 8,
+    Top = 10,
+    Top2 = 11,
+    Text = 15
+};
 std::span<const EnumEntry<UILayeringPad>> EnumTable(UILayeringPad);
 
 /// A node with a component of this kind keeps its own z.

@@ -42,7 +42,8 @@ void DynamicImageSymbol::LoadImage(const WebRequest& request) {
     if (!picture || !icon) return Logger::WarnCh(LogChannels::Comms, "Caught exception loading image " + imageUrl);
     icon->SetMainTexture(picture);
     icon->SetSize(UIUtils::GetScaledToFit(static_cast<float>(picture->Width()), static_cast<float>(picture->Height()),
-                                          static_cast<float>(Width), static_cast<float>(Height), true).XY());
+                                          static_cast<float>(Width), static_cast<float>(Height), true)
+                      .XY());
 }
 
 }  // namespace bramble

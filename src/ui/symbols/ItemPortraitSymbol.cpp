@@ -43,7 +43,8 @@ void ItemPortraitSymbol::SetUp() {
 
 void ItemPortraitSymbol::SpawnByTemplateId() {
     if (TemplateId.empty() || (activeTemplate && activeTemplate->id == TemplateId)) return;
-    if (const EntityTemplate* found = GameManager::gameConfig()->FindEntityTemplateForId(TemplateId)) return SetTemplate(found);
+    if (const EntityTemplate* found = GameManager::gameConfig()->FindEntityTemplateForId(TemplateId))
+        return SetTemplate(found);
     Logger::Warn(ErrorCode::ASSET_ERROR, "Could not find TemplateId:" + TemplateId + " for ItemPortraitSymbol.");
 }
 
@@ -71,7 +72,8 @@ bool ItemPortraitSymbol::DrawPortait() {
 
 void ItemPortraitSymbol::DrawBuilding(const BuildingTemplate& building) {
     if (!building.uiImage().empty()) return DrawPath(building.uiImage());
-    const float scale = BrambleDevice::IsLowPerformance() ? building.Content().globalSettings().lowPerformanceSpriteScale : 1;
+    const float scale =
+        BrambleDevice::IsLowPerformance() ? building.Content().globalSettings().lowPerformanceSpriteScale : 1;
     const int size = FloorToInt(static_cast<float>(Width) * scale);
     if (InternalTexture2d) SetTexture(EntityViewAssetTextureMaker::GenerateFor(building, activeVariation, size, 1));
 }
@@ -101,8 +103,9 @@ void ItemPortraitSymbol::SetTexture(std::shared_ptr<Texture> texture) {
     UIUtils::SetActiveIfExists(InternalUISprite, false);
     Node& picture = InternalTexture2d->node();
     picture.SetActive(true);
-    picture.SetLocalScale(UIUtils::GetScaledToFit(static_cast<float>(texture->Width()), static_cast<float>(texture->Height()),
-                                                  static_cast<float>(Width), static_cast<float>(Height), true));
+    picture.SetLocalScale(UIUtils::GetScaledToFit(static_cast<float>(texture->Width()),
+                                                  static_cast<float>(texture->Height()), static_cast<float>(Width),
+                                                  static_cast<float>(Height), true));
     InternalTexture2d->uv = {0, 0, 1, 1};
     InternalTexture2d->SetMainTexture(std::move(texture));
 }
@@ -130,7 +133,8 @@ void ItemPortraitSymbol::ApplyBlackAndWhite(PortraitType type) {
     const auto* panel = node().GetInParents<ClipPanel>();
     const std::string suffix = !panel || panel->Clips() ? " (AlphaClip)" : "";
     if (UIUtils::GetActiveIfExists(InternalTexture2d)) {
-        InternalTexture2d->SetShader(Shader::Find((type == PortraitType::Sprite ? "BWUISpriteShader" : "BWShader") + suffix));
+        InternalTexture2d->SetShader(
+            Shader::Find((type == PortraitType::Sprite ? "BWUISpriteShader" : "BWShader") + suffix));
     } else {
         ConvertUISpriteToTexture2D("BWUISpriteShader" + suffix);
     }

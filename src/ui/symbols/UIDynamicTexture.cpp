@@ -68,10 +68,10 @@ bool UIDynamicTexture::DrawIfRequiredInternal() {
 void UIDynamicTexture::FetchFromWeb() {
     if (std::exchange(requestedUrl, Path) == Path) return;
     CachedURLImageLoader::Instance().Load(Path, Guarded(this, [this](const std::string& url) {
-        if (url != Path) return;
-        DrawIfRequiredInternal();
-        NotifyReapplied();
-    }));
+                                              if (url != Path) return;
+                                              DrawIfRequiredInternal();
+                                              NotifyReapplied();
+                                          }));
 }
 
 void UIDynamicTexture::ReapplyTexture() {

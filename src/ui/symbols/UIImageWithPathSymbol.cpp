@@ -19,7 +19,9 @@ namespace {
 
 constexpr std::string_view buildingPrefix = "buildingTemplate/";
 
-std::string WithAtlas(const std::string& path) { return path.find_first_of("./") == std::string::npos ? "Icons." + path : path; }
+std::string WithAtlas(const std::string& path) {
+    return path.find_first_of("./") == std::string::npos ? "Icons." + path : path;
+}
 
 Vector2 Fit(Vector2 source, Vector2 box, bool canScaleUp = true) {
     return UIUtils::GetScaledToFit(source.x, source.y, box.x, box.y, canScaleUp).XY();
@@ -56,7 +58,10 @@ void UIImageWithPathSymbol::Describe(ComponentType<UIImageWithPathSymbol>& type)
     type.Field("InternalUISprite", &UIImageWithPathSymbol::InternalUISprite);
     type.Field("InternalTexture2d", &UIImageWithPathSymbol::InternalTexture2d);
     type.Field("Path", &UIImageWithPathSymbol::Path);
-    type.Check([](const UIImageWithPathSymbol& image) { const bool isSprite = !image.Path.empty() && image.Path.find('/') == std::string::npos; if (isSprite) Atlas::SpriteAtPath(WithAtlas(image.Path)); });
+    type.Check([](const UIImageWithPathSymbol& image) {
+        const bool isSprite = !image.Path.empty() && image.Path.find('/') == std::string::npos;
+        if (isSprite) Atlas::SpriteAtPath(WithAtlas(image.Path));
+    });
 }
 
 void UIImageWithPathSymbol::DoSetUp() {
@@ -71,7 +76,8 @@ void UIImageWithPathSymbol::DoSetUp() {
 
 void UIImageWithPathSymbol::SetPath(const std::string& path) {
     if (path.starts_with(buildingPrefix) && path.size() > buildingPrefix.size()) {
-        const BuildingTemplate* building = GameManager::gameConfig()->getBuildingTemplate(path.substr(buildingPrefix.size()));
+        const BuildingTemplate* building =
+            GameManager::gameConfig()->getBuildingTemplate(path.substr(buildingPrefix.size()));
         if (building && building->uiImage() != path) return SetStructureTemplate(building);
     }
     Path = path;

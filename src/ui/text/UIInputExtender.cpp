@@ -98,7 +98,9 @@ void UIInputExtender::OnValidation(char32_t nextChar) {
 // The field has dropped its last character, which only says that a delete key was pressed.
 void UIInputExtender::OnInputChange() {
     if (reportingEdit || input->Text().size() >= published.size()) return;
-    if (!IsTextSelected()) selectionStart = std::clamp(carat + (Input::Typing::KeyHeld(Key::Delete) || Input::Typing::KeyDown(Key::Delete) ? 1 : -1), 0, Length());
+    if (!IsTextSelected())
+        selectionStart = std::clamp(
+            carat + (Input::Typing::KeyHeld(Key::Delete) || Input::Typing::KeyDown(Key::Delete) ? 1 : -1), 0, Length());
     DeleteSelectedText();
     AfterEdit();
 }
@@ -300,8 +302,10 @@ void UIInputExtender::RefreshCaratChar() {
         caratLabel->SetSize(Label().Size());
     }
     const Vector3 place = node().WorldToLocal(CaratWorldPosition());
-    caratLabel->node().SetLocalPosition({RoundHalfEven(place.x), RoundHalfEven(place.y), Label().node().LocalPosition().z});
-    caratLabel->node().SetActive(!blinkingCarat || std::fmod(Time::Now() - blinkStart, 2 * blinkSeconds) < blinkSeconds);
+    caratLabel->node().SetLocalPosition(
+        {RoundHalfEven(place.x), RoundHalfEven(place.y), Label().node().LocalPosition().z});
+    caratLabel->node().SetActive(!blinkingCarat ||
+                                 std::fmod(Time::Now() - blinkStart, 2 * blinkSeconds) < blinkSeconds);
 }
 
 void UIInputExtender::RefreshSelection() {
@@ -321,7 +325,8 @@ void UIInputExtender::RefreshSelection() {
         piece.pivot = Pivot::TopLeft;
         piece.depth = Label().depth - 1;
         piece.SetSize({right - left, height});
-        piece.node().SetLocalPosition(Label().node().LocalPosition() + Vector3{left, -height * static_cast<float>(line), 0});
+        piece.node().SetLocalPosition(Label().node().LocalPosition() +
+                                      Vector3{left, -height * static_cast<float>(line), 0});
         selectionBackgrounds.emplace_back(piece.node());
     }
 }

@@ -40,11 +40,14 @@ int WrappedLines::LineOf(int position) const {
     return line;
 }
 
-int WrappedLines::PositionOf(int line, int column) const { return StartOf(line) + std::clamp(column, 0, LengthOf(line)); }
+int WrappedLines::PositionOf(int line, int column) const {
+    return StartOf(line) + std::clamp(column, 0, LengthOf(line));
+}
 
 float WrappedLines::WidthOf(int line, int column) const {
     const auto count = static_cast<std::size_t>(PositionOf(line, column) - StartOf(line));
-    const std::string start = Utf8::Encode(std::u32string_view(text).substr(static_cast<std::size_t>(StartOf(line)), count));
+    const std::string start =
+        Utf8::Encode(std::u32string_view(text).substr(static_cast<std::size_t>(StartOf(line)), count));
     return start.empty() ? 0 : label.GetFont()->CalculatePrintedSize(start, false).x;
 }
 

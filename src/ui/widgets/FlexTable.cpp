@@ -56,7 +56,10 @@ void FlexTable::Describe(ComponentType<FlexTable>& type) {
     type.Field("heights", &FlexTable::heights);
     type.Field("cells", &FlexTable::cells);
     type.Field("relayoutNextUpdate", &FlexTable::relayoutNextUpdate);
-    type.State(&FlexTable::bounds); type.Attribute<Vector2>("area", [](FlexTable& table, Vector2 size) { table.bounds = Bounds::Around({}, {size.x, size.y, 0}); });
+    type.State(&FlexTable::bounds);
+    type.Attribute<Vector2>("area", [](FlexTable& table, Vector2 size) {
+        table.bounds = Bounds::Around({}, {size.x, size.y, 0});
+    });
 }
 
 void FlexTable::FrameStep() {
@@ -92,9 +95,11 @@ void FlexTable::ComputeCellSizes(int totalWidth, int totalHeight) {
     computedHeights.assign(heights.size(), 0);
     ComputeExpandedSizes();
     ComputeDimensionSizes(widths, computedWidths, totalWidth);
-    Logger::DebugCh(LogChannels::UI, fmt::format("Computed widths: {} of {}", fmt::join(computedWidths, ", "), bounds.Size().x));
+    Logger::DebugCh(LogChannels::UI,
+                    fmt::format("Computed widths: {} of {}", fmt::join(computedWidths, ", "), bounds.Size().x));
     ComputeDimensionSizes(heights, computedHeights, totalHeight);
-    Logger::DebugCh(LogChannels::UI, fmt::format("Computed heights: {} of {}", fmt::join(computedHeights, ", "), bounds.Size().y));
+    Logger::DebugCh(LogChannels::UI,
+                    fmt::format("Computed heights: {} of {}", fmt::join(computedHeights, ", "), bounds.Size().y));
 }
 
 void FlexTable::ComputeExpandedSizes() {
@@ -103,7 +108,8 @@ void FlexTable::ComputeExpandedSizes() {
         const std::size_t y = i / widths.size();
         if ((widths[x] != 0 && heights[y] != 0) || !cells[i] || !cells[i]->IsActiveInHierarchy()) continue;
         const Vector3 size = Widget::BoundsOf(*cells[i]).Size();
-        Logger::DebugCh(LogChannels::UI, fmt::format("Computed bounds for {}: {} x {}", cells[i]->name, size.x, size.y));
+        Logger::DebugCh(LogChannels::UI,
+                        fmt::format("Computed bounds for {}: {} x {}", cells[i]->name, size.x, size.y));
         if (widths[x] == 0) computedWidths[x] = std::max(computedWidths[x], RoundHalfEvenToInt(size.x));
         if (heights[y] == 0) computedHeights[y] = std::max(computedHeights[y], RoundHalfEvenToInt(size.y));
     }

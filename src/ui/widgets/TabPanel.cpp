@@ -63,7 +63,8 @@ void TabPanel::OnTabClicked(Node* tabButtonObject) {
     bool matched = false;
     for (std::size_t i = 0; i < tabPanels.size(); ++i) {
         SimpleButtonSymbol* button = ButtonAt(static_cast<int>(i));
-        const bool chosen = button && (tabButtonObject == &button->node() || tabButtonObject == &ClickedNodeOf(*button));
+        const bool chosen =
+            button && (tabButtonObject == &button->node() || tabButtonObject == &ClickedNodeOf(*button));
         if (chosen) selectedTabIndex = static_cast<int>(i);
         matched = matched || chosen;
         UIUtils::SetActiveIfExists(tabPanels[i], chosen);
@@ -91,8 +92,9 @@ void TabPanel::WarnOfUnknown(const Node* tabButtonObject) const {
     for (const auto& button : tabButtons) {
         if (button) names.push_back(button->node().name);
     }
-    Logger::WarnCh(LogChannels::UI, "Failed to find tabButtonObject " + (tabButtonObject ? tabButtonObject->name : "NULL") +
-                       " in tab panel " + node().name + ". Candidates are " + StringUtils::Join(names, ", "));
+    Logger::WarnCh(LogChannels::UI, "Failed to find tabButtonObject " +
+                                        (tabButtonObject ? tabButtonObject->name : "NULL") + " in tab panel " +
+                                        node().name + ". Candidates are " + StringUtils::Join(names, ", "));
 }
 
 }  // namespace bramble

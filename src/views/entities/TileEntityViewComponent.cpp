@@ -108,7 +108,9 @@ void TileEntityViewComponent::ForEachBaseAndOverlayViewObject(
 
 float TileEntityViewComponent::SpriteScale() const { return _entity ? _entity->Template()->spriteScale() : 1; }
 
-float TileEntityViewComponent::BodyHeight() const { return BaseAnimation ? BaseAnimation->node().LocalPosition().y : 0; }
+float TileEntityViewComponent::BodyHeight() const {
+    return BaseAnimation ? BaseAnimation->node().LocalPosition().y : 0;
+}
 
 void TileEntityViewComponent::FrameStep() {
     TileEntity* entity = _entity.Get();
@@ -128,7 +130,8 @@ void TileEntityViewComponent::UpdatePosition() {
     const TileEntity* entity = _entity.Get();
     if (!entity) return;
     // The simulation moves in steps; the view carries on from the last one at the entity's speed.
-    const float sinceStep = Clamp(static_cast<float>(Time::Now() - entity->lastFixedStepTime), 0.0f, Time::FixedDelta());
+    const float sinceStep =
+        Clamp(static_cast<float>(Time::Now() - entity->lastFixedStepTime), 0.0f, Time::FixedDelta());
     const Vector3 unsteadiness{entity->judderOffset.x, verticalBobAmount, entity->judderOffset.y};
     const Vector3 position = entity->GetRenderPosition() + unsteadiness + entity->GetRenderVelocity() * sinceStep;
     if (position == node().LocalPosition()) return;

@@ -44,7 +44,9 @@ bool TroopViewComponent::HasTag(EntityTemplateTags tag) const { return entity &&
 // ---- Binding ----
 
 void TroopViewComponent::WhenCreated() {
-    PlayAnimationHandler = [this](const std::string& play, Vector3 velocity) { PlayAnimationForVelocity(play, velocity); };
+    PlayAnimationHandler = [this](const std::string& play, Vector3 velocity) {
+        PlayAnimationForVelocity(play, velocity);
+    };
 }
 
 void TroopViewComponent::EnsureInit() {
@@ -70,7 +72,9 @@ void TroopViewComponent::EnsureInit() {
     damageColor = ChooseDamageColor();
 }
 
-void TroopViewComponent::SetUpForTemplate(const EntityTemplate& troop) { scale = Vector3::One() * troop.GetScaleFactor(); }
+void TroopViewComponent::SetUpForTemplate(const EntityTemplate& troop) {
+    scale = Vector3::One() * troop.GetScaleFactor();
+}
 
 void TroopViewComponent::SetEntity(TileEntity* shown) {
     if (!shown) return;
@@ -88,7 +92,8 @@ void TroopViewComponent::SetEntity(TileEntity* shown) {
         PlayState(TroopViewState::idle);
     }
     if (shown->WasResurrected()) SpawnEffect("entities/overlays/Necromancer_Summon");
-    if (rotateMode && spriteAnimation) TileViewUtils::SetAnimationClipName(*spriteAnimation, shown->getBaseSpriteName());
+    if (rotateMode && spriteAnimation)
+        TileViewUtils::SetAnimationClipName(*spriteAnimation, shown->getBaseSpriteName());
 }
 
 void TroopViewComponent::DrawShadow(const std::string& spriteName) {
@@ -176,7 +181,8 @@ TroopViewState TroopViewComponent::ViewStateFor(TileEntityStateType state) const
         case TileEntityState_Walking:
         case TileEntityState_PursuingUnit: return GetMovementStateForEntity();
         case TileEntityState_AttackDefensiveUnit:
-            return entity->Template()->type == Constants::VILLAGER_ID ? TroopViewState::attack2 : TroopViewState::attack;
+            return entity->Template()->type == Constants::VILLAGER_ID ? TroopViewState::attack2
+                                                                      : TroopViewState::attack;
         case TileEntityState_Attacking:
         case TileEntityState_AttackDefensiveBlocker: return TroopViewState::attack;
         case TileEntityState_Casting: return TroopViewState::cast;
@@ -207,7 +213,8 @@ void TroopViewComponent::OnStateChanged(TileEntityStateType state) {
 
 Routine TroopViewComponent::EndOfBattleDestroyWithDelay(bool shouldCelebrate) {
     const bool shouldPop = !WorldView::current() || !WorldView::current()->HasNodeTag("nopop");
-    const float delay = views::Chance().Range(Constants::TROOP_BATTLEEND_MIN_DELAY, Constants::TROOP_BATTLEEND_MAX_DELAY);
+    const float delay =
+        views::Chance().Range(Constants::TROOP_BATTLEEND_MIN_DELAY, Constants::TROOP_BATTLEEND_MAX_DELAY);
     co_await WaitSeconds(delay);
     if (shouldCelebrate) {
         PlayState(TroopViewState::win);
@@ -322,7 +329,8 @@ std::string TroopViewComponent::DeathFrame() const {
 }
 
 std::string TroopViewComponent::ChooseRandomAnimToPlay() const {
-    return baseSprite + "_" + EnumText(views::Chance().Range(0, 2) == 1 ? TroopViewState::idle : GetMovementStateForEntity());
+    return baseSprite + "_" +
+           EnumText(views::Chance().Range(0, 2) == 1 ? TroopViewState::idle : GetMovementStateForEntity());
 }
 
 std::string_view TroopViewComponent::ChooseSuffix(const std::string& play, Vector3 velocity) const {
@@ -354,7 +362,8 @@ void TroopViewComponent::PlayFacingClip(const std::string& play, Vector3 velocit
 
     const FacingDirections facing =
         TileViewUtils::GetFacingDirectionFromSuffixAndScale(suffix, TileViewUtils::GetFacingScaleX(velocity));
-    if (facing != _facing && OnChangeFacing.HasHandlers()) OnChangeFacing(*this, facing, std::exchange(_facing, facing));
+    if (facing != _facing && OnChangeFacing.HasHandlers())
+        OnChangeFacing(*this, facing, std::exchange(_facing, facing));
     if (real3DObject) Play3DClip(play, velocity);
     if (entity) ScaleRate(entity->GetWalkFpsMultiplier());
 }
