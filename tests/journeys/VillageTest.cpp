@@ -1,3 +1,4 @@
+#include "behaviours/building/StructureTileEntityComponent.h"
 #include "economy/progress/UserXPLevel.h"
 #include "economy/screens/shop/ShopPanel.h"
 #include "hud/village/CanvasHUD.h"
@@ -159,6 +160,18 @@ struct Listener : Sound {
     }
     std::vector<std::string> heard;
 };
+
+TEST_F(VillageLife, AMineThatWasStillASiteAtLoginCanBeCollected) {
+    SetResource(Solid, 0);
+    Start();
+    Building("solidmine").StructureComponent()->StartBuilding();
+    Restart();
+    ASSERT_EQ(Building("solidmine").State(), TileEntityState_Underconstruction);
+    Advance(1h);
+    Run(5);
+    TapEntity(Building("solidmine"));
+    EXPECT_GT(Held(Solid), 0);
+}
 
 TEST_F(VillageLife, ATroopForAFullCampIsHeldUntilThereIsRoom) {
     Start();

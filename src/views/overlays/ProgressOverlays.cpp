@@ -84,6 +84,10 @@ void ProductionProgressUI::ProcessProducedItem() {
     if (invites) ShowHint("StartProd");
     if (!item) return;
 
+    // Asking for the level of a variation's name would add a troop of that name to the army.
+    if (const auto* variation = GameManager::gameConfig()->FindTroopVariationByTypeAndLevel(item->GetId(), 1))
+        return ShowPicture(variation->icon());
+
     const TroopTemplate* troop = GameManager::gameConfig()->FindTroopByTypeAndLevel(
         item->GetId(), profile->GetTroopTypeUpgradeLevel(item->GetId()));
     ShowPicture(troop ? troop->uiImageSmall() : std::string());
