@@ -26,7 +26,7 @@ void ShowAdminGift(const std::string& topup) {
 ResourceTopupNotification::ResourceTopupNotification(const NotificationTO& notification) {
     const ResourceRewardNotificationTO& reward = *notification.resourceRewardNotification;
     amount = reward.resource->amount;
-    type = ResourceTypesUtil::FromTransferObject(reward.resource->resourceType);
+    type = ResourceTypesUtil::ResourceFromString(EnumText(reward.resource->resourceType));
     autoConsume = reward.autoConsume;
     SetExpiry(notification.expiry);
 }

@@ -21,7 +21,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
-class Shop : public VillageJourney {
+class ShopScreen : public VillageJourney {
 protected:
     ShopPanel& Open(ShopLocationPtr link = {}) {
         ShopPanel& shop = *ShopPanel::CreateAndAddToUI(std::move(link));
@@ -36,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(Shop, EveryCategoryOpensAndTheBackKeyLeadsOutOneStepAtATime) {
+TEST_F(ShopScreen, EveryCategoryOpensAndTheBackKeyLeadsOutOneStepAtATime) {
     SetResource(Solid, 100);
     Start();
     ShopPanel& shop = Open();
@@ -60,7 +60,7 @@ TEST_F(Shop, EveryCategoryOpensAndTheBackKeyLeadsOutOneStepAtATime) {
     EXPECT_EQ(closings, 1);
 }
 
-TEST_F(Shop, ALinkScrollsToItsBuildingOnceTheRowIsBuilt) {
+TEST_F(ShopScreen, ALinkScrollsToItsBuildingOnceTheRowIsBuilt) {
     Start();
     const ShopPanel& shop = Open(ShopLocation::CreateForBuilding("DEF_chime_1"));
     Run(1);
@@ -70,7 +70,7 @@ TEST_F(Shop, ALinkScrollsToItsBuildingOnceTheRowIsBuilt) {
     EXPECT_TRUE(Current<RequirementNotMetDialog>());
 }
 
-TEST_F(Shop, FillsLeaveOutTinyAmountsAndAreRebuiltAfterAPurchase) {
+TEST_F(ShopScreen, FillsLeaveOutTinyAmountsAndAreRebuiltAfterAPurchase) {
     SetResource(Liquid, 1'000'000);
     Start();
     profile().AddResource(Solid, profile().GetAmountOfResourceRequiredToFillStorage(Solid) - 301);
@@ -91,7 +91,7 @@ TEST_F(Shop, FillsLeaveOutTinyAmountsAndAreRebuiltAfterAPurchase) {
     EXPECT_THAT(ItemsOf(shop), ElementsAre("FillSolid2"));
 }
 
-TEST_F(Shop, AShieldIsSentAtOnceAndThenCountsDown) {
+TEST_F(ShopScreen, AShieldIsSentAtOnceAndThenCountsDown) {
     Start();
     Open(ShopLocation::CreateForCategory("catShield"));
     Click("shield_1/buy");
@@ -107,7 +107,7 @@ TEST_F(Shop, AShieldIsSentAtOnceAndThenCountsDown) {
     EXPECT_TRUE(Current<RequirementNotMetDialog>());
 }
 
-TEST_F(Shop, ATokenThatHasBeenBoughtIsNoLongerListed) {
+TEST_F(ShopScreen, ATokenThatHasBeenBoughtIsNoLongerListed) {
     Start();
     Open(ShopLocation::CreateForToken("tk_firework"));
     Run(0.5f);
@@ -118,7 +118,7 @@ TEST_F(Shop, ATokenThatHasBeenBoughtIsNoLongerListed) {
     EXPECT_THAT(ItemsOf(Open(ShopLocation::CreateForCategory("catDeco"))), Not(Contains("tk_firework")));
 }
 
-TEST_F(Shop, PressingAnOfferTwicePaysOnce) {
+TEST_F(ShopScreen, PressingAnOfferTwicePaysOnce) {
     Start();
     const int berries = profile().GetResource(Premium);
     Open(ShopLocation::CreateForViral("viral_share"));
@@ -161,7 +161,13 @@ TEST_F(Refusal, ALackOfDewForTroopsOffersItInBatches) {
 
 struct Countdown : RequirementFailedReason {
     Countdown() : RequirementFailedReason({.prefix = "TW_NotEnoughEnergy", .viewAsset = "UI/ReqNotMetExt"}) {}
-    Replacements GetReplacements() const override { return {{"timeRemaining", std::to_string(left)}}; }
+    Replacements GetReplacements() const override {
+        return {{"timeRemaining", std::to_string(left)},
+                {"energyName", "Vigour"},
+                {"energyQuantity", "1"},
+                {"energyRechargeTime", "1h"},
+                {"energyMaximum", "5"}};
+    }
     std::string GetImagePath(int) const override { return "s3/OutOfEnergy"; }
     bool ShouldUpdateDialog() const override { return true; }
     bool ShouldHideDialog() const override { return left == 0; }
