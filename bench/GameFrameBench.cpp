@@ -44,6 +44,8 @@ public:
         content.document = BuiltIn<GameConfigTo>("config/gameConfig");
         for (auto& building : content.document.buildings) building.entityTo->HP *= sturdiness;
         for (auto& troop : content.document.troops) troop.entityTo->HP *= sturdiness;
+        // Its offer would open over the village, and a world under a panel is not drawn.
+        content.document.globalSettings->canBuyStarterPack = 0;
         content.Install();
         RaidStage::LogIn(BuiltIn<PlayerStateTO>("sandbox/rivals/thorne"));
         RootUI::FindOrCreateRootUI();
@@ -53,6 +55,7 @@ public:
     static void Measure(benchmark::State& state, float afterSeconds, float zoom) {
         Instantiate("GameRunner");
         for (float passed = 0; passed < afterSeconds; passed += kFrameSeconds) Stage::Get().RunFrame(kFrameSeconds);
+        if (WorldView::current()->PausedRendering) state.SkipWithError("A panel hides the world");
         WorldView::current()->Camera->orthographicSize = zoom;
 
         const auto screen = Texture::CreateTarget(1280, 720);
