@@ -269,10 +269,13 @@ void Journey::KeepListening() {
 // No frame runs meanwhile, so how long the gateway takes changes nothing. The next frame hands the answers over.
 void Journey::SettleNetwork() {
     const RequestManager* requests = GameManager::HasInstance() ? game().currentRequestManager() : nullptr;
-    if (!requests || server->IsHolding()) return;
+    if (!requests) return;
     const std::shared_ptr<INetwork> transport = requests->Transport();
     const auto stepped = std::dynamic_pointer_cast<TvNetwork>(transport);
-    while (stepped ? stepped->State() == NetworkState::Connecting : !transport->IsSettled()) std::this_thread::yield();
+    // Even a gateway that holds its answers takes connections.
+    while (stepped && stepped->State() == NetworkState::Connecting) std::this_thread::yield();
+    if (server->IsHolding()) return;
+    while (!stepped && !transport->IsSettled()) std::this_thread::yield();
     if (!transport->IsSettled()) transport->FlushCallsBlocking(kLongestCallSeconds, false);
 }
 
