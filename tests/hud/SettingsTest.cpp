@@ -31,6 +31,8 @@ TEST_F(SettingsPanels, OpeningSendsNothingAndEachTapSendsTheWholeRecord) {
     EXPECT_THAT(EventsNamed("EnergySavingOff"), SizeIs(1));
     EXPECT_FALSE(profile().Settings().sfx);
     Click("help");
+    Stage::Get().SetScreenSize(960, 720);
+    Frames(2);
     Screenshot("settings_help");
 }
 
@@ -49,6 +51,7 @@ TEST_F(SettingsPanels, TheSupportFormIsForTheFirstEightDays) {
 TEST_F(SettingsPanels, AVillageIsChosenOnlyOnceItIsConfirmed) {
     UseBuiltInContent();
     Start();
+    Stage::Get().SetScreenSize(960, 720);
     PlayerStateTO other = state;
     other.profile->username = "Hazel";
     std::vector<LoginBy> chosen;

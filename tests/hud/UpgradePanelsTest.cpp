@@ -130,7 +130,10 @@ TEST_F(Upgrades, ALookThatIsOnlyTriedOnComesOffAndOneThatIsBoughtStays) {
         ASSERT_TRUE(shooter.Variation());
     };
     tryOn();
+    Run(1);
     Screenshot("variants");
+    // Beside the panel, although that opened while the camera was still flying in.
+    EXPECT_GT(PointOfTile(shooter.GetCentrePos()).x, 0.65f * static_cast<float>(Stage::Get().ScreenWidth()));
     Click("close");
     EXPECT_FALSE(shooter.Variation());
 

@@ -1,6 +1,8 @@
+#include "army/heroes/HeroBuildingComponent.h"
 #include "battle/BattleHelper.h"
 #include "config/BuildingTemplate.h"
 #include "economy/progress/UserXPLevel.h"
+#include "economy/screens/shop/ShopPanel.h"
 #include "hud/info/BuildingInfoPanel.h"
 #include "hud/village/CanvasHUD.h"
 #include "hud/village/LevelUpPanel.h"
@@ -89,7 +91,78 @@ TEST_F(VillageHud, AnUpgradeIsPaidThenFinishedEarlyAndTheInfoPanelShowsTheNewLev
     EXPECT_EQ(Held(Premium), berries);
     Press("actions/info");
     ASSERT_TRUE(Current<BuildingInfoPanel>());
-    EXPECT_EQ(hud().selectedTileEntity()->Template()->level(), 2);
+    EXPECT_EQ(TextOf("stats/value"), "2");
+}
+
+TEST_F(VillageHud, ARowOfHedgeLedByAPieceAtTheTopLevelUpgradesTheOthersForOneTotal) {
+    std::erase_if(content.buildings, [](const auto& row) {
+        return row.entityTo->id.Text().starts_with("DEF_wall_") && row.entityTo->level > 3;
+    });
+    SavedBuilding("castle").refID = "BLD_castle_4";
+    AddBuilding("DEF_wall_3", {29, 26});
+    AddBuilding("DEF_wall_2", {30, 26});
+    AddBuilding("DEF_wall_2", {31, 26});
+    const auto levels = [] {
+        std::multiset<int> found;
+        for (const TileEntity* wall : map().FindAllBuildingsOfType("wall")) found.insert(wall->Template()->level());
+        return found;
+    };
+    onLaunch = [] { Stage::Get().SetScreenSize(960, 720); };
+    Start();
+    const Cost each = Building("wall").Template()->purchaseCost();
+    profile().AddResource({2 * each.amount, each.resource});
+    const int held = Held(each.resource);
+
+    Select(Building("wall"));
+    Click("actions/more");
+    Run(0.6f);
+    ASSERT_EQ(hud().selectedTileEntity()->Template()->level(), 3);
+    EXPECT_EQ(TextOf("actions/upgrade/amount"), UIUtils::FormatCurrency(2 * each.amount));
+    Click("actions/upgrade");
+    Screenshot("hud_walls_narrow");
+    Click("confirm");
+    Run(1);
+    EXPECT_EQ(Held(each.resource), held - 2 * each.amount);
+    EXPECT_THAT(levels(), testing::ElementsAre(3, 3, 3));
+}
+
+TEST_F(VillageHud, WhatTheCastleUnlocksIsListedAndThenBadgedOnceInTheShop) {
+    const auto badgeInShop = [this] {
+        ShopPanel::CreateAndAddToUI(ShopLocation::CreateForBuilding("DEF_wall_1"));
+        Run(1);
+        const std::string badge = Find("wall/new") ? TextOf("wall/new") : "";
+        Click("close");
+        Run(1);
+        return badge;
+    };
+    onLaunch = [] { Stage::Get().SetScreenSize(960, 720); };
+    Start();
+    badgeInShop();
+    profile().AddResource(Building("castle").FindNextLevelTemplate()->purchaseCost());
+    Select(Building("castle"));
+    Click("actions/upgrade");
+    EXPECT_THAT(FindAll("unlocks/building"), testing::Not(testing::IsEmpty()));
+    Screenshot("hud_castle_narrow");
+    Click("confirm");
+    Advance(1h);
+    RootUI::ClearAllPanels();
+    Run(1);
+
+    EXPECT_EQ(badgeInShop(), "30");
+    EXPECT_EQ(badgeInShop(), "");
+}
+
+TEST_F(VillageHud, TheHerosButtonTurnsItsDefenceOffAndOn) {
+    PlayAs("oswin");
+    Start();
+    Select(Building("heroPlinth"));
+    const auto* plinth = Building("heroPlinth").FindComponentType<HeroBuildingComponent>();
+    const bool defending = plinth->IsDefenceEnabled();
+    for (const bool expected : {!defending, defending}) {
+        Click(hud().actionButtons.at(hud().actionButtons.size() - 2)->node());
+        Run(0.6f);
+        EXPECT_EQ(plinth->IsDefenceEnabled(), expected);
+    }
 }
 
 TEST_F(VillageHud, ExperienceForTwoLevelsIsTwoLevelUpsAndOneNewBadge) {

@@ -71,6 +71,7 @@ TEST_F(RaidJourney, ARaidPaysWhatItsResultShowsAndItsReplayEndsTheSame) {
 }
 
 TEST_F(RaidJourney, FromTheMapToARetreatAndItsReplayInTheLog) {
+    onLaunch = [] { Stage::Get().SetScreenSize(960, 720); };
     Start();
     Click("battle");
     WaitFor([] { return Find("findBattle"); });
@@ -83,6 +84,7 @@ TEST_F(RaidJourney, FromTheMapToARetreatAndItsReplayInTheLog) {
     Retreat();
     const auto outcome = battle().outcome;
     Run(0.5f);
+    Screenshot("raid_result_narrow");
     Click("returnHome");
     WaitForVillage();
 
@@ -96,6 +98,7 @@ TEST_F(RaidJourney, FromTheMapToARetreatAndItsReplayInTheLog) {
     Click("replay");
     WaitForWorld(TileWorldMode::Replay);
     WatchReplayToItsEnd();
+    Screenshot("raid_replay_narrow");
     EXPECT_THAT(TextOf("percentage"), testing::StartsWith(std::to_string(outcome->percentageComplete) + "%"));
     Click("quit");
     WaitForVillage();
