@@ -1,8 +1,11 @@
 #include "config/Lang.h"
+#include "contests/ContestHelper.h"
+#include "contests/enrolment/ActivePersonalContest.h"
 #include "contests/leagues/LeagueHelper.h"
 #include "contests/screens/ContestScreenSupport.h"
 #include "contests/screens/boards/HallOfFamePanel.h"
 #include "contests/screens/popups/PersonalTournamentResults.h"
+#include "contests/tournaments/ClanTournamentHelper.h"
 #include "foundation/ServerTime.h"
 #include "hud/village/CanvasHUD.h"
 #include "sandbox/Gateway.h"
@@ -85,6 +88,23 @@ protected:
 TEST(ContestOrdinals, TheTeensTakeThePlainKey) {
     const std::pair<int, const char*> cases[] = {{1, "p1"}, {3, "p3"}, {4, "p"}, {11, "p"}, {22, "p2"}, {113, "p"}};
     for (const auto& [position, key] : cases) EXPECT_EQ(OrdinalKey("p", position), key);
+}
+
+TEST(ClanTournamentPrizes, HoneyAloneIsAPrize) {
+    ClanTournamentRewardTemplate band;
+    EXPECT_FALSE(ClanTournamentHelper::RewardHasContent(&band));
+    band.rewardGold = 1;
+    EXPECT_TRUE(ClanTournamentHelper::RewardHasContent(&band));
+}
+
+TEST_F(ContestJourney, AnInvitationEnrolsInItsOwnTournamentWhenAnotherIsTheActiveOne) {
+    Start();
+    Advance(1h);
+    ASSERT_EQ(ContestHelper::GetActive()->Template().id, "AVE1");
+    ContestIntroPopup::Show(ContestHelper::FindById("PT1_GOLD"));
+    Click("continue");
+    WaitForText("01");
+    EXPECT_EQ(profile().activePersonalContest->helper->Template().id, "PT1_GOLD");
 }
 
 TEST_F(ContestJourney, TheRankingsFillOnEveryTab) {

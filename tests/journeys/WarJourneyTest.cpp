@@ -107,6 +107,29 @@ TEST_F(WarJourney, ADeclaredWarStartsRunsOutAndIsValidatedOnce) {
     EXPECT_TRUE(Shows("Order of the Thorn won the war"));
 }
 
+TEST_F(WarJourney, AStarredRaidScoresInTheWarAndEnrolsInALeague) {
+    StartAsLeaderOf("clan-thorn");
+    const auto points = [] { return profile().GetClanWar()->FindRival("clan-thorn")->warPoints; };
+    const int before = points();
+    ASSERT_FALSE(profile().IsInLeague());
+    BattleHelper::StartFindBattle(profile());
+    WaitForWorld(TileWorldMode::Battle);
+    TapTile({1, 1});
+    for (const auto& slot : bar().slots) {
+        if (!slot->node().IsActiveSelf()) continue;
+        Journey::Click(slot->node());
+        Hold({1, 1}, 5);
+        LetGo({1, 1});
+    }
+    WaitFor([] { return battle().GetStarsEarned() > 0; }, 180);
+    WaitForResult();
+    WaitForText("Riverbank Rovers", 30);
+    Run(2);
+    Screenshot("war-raid");
+    EXPECT_GT(points(), before);
+    EXPECT_TRUE(profile().IsInLeague());
+}
+
 TEST_F(WarJourney, AGiftToTheChestIsThereWhenTheConquestIsWeighedUp) {
     StartAsLeaderOf("clan-acorn");
     const int before = profile().GetResource(ResourceTypes::Solid);
