@@ -125,10 +125,11 @@ TEST_F(EconomyJourney, AConversionIsSkippedOrWaitedFor) {
     TapEntity(Building("onyxConverter"));
     EXPECT_EQ(Held(Gas), truffles + batch);
 
-    converter.StartConversion();
-    converter.SkipConversion();
-    Run(0.5f);
-    TapEntity(Building("onyxConverter"));
+    Run(1);
+    ClickKey("StartConverting");
+    Run(1);
+    ClickKey("ConversionSkipNow");
+    Click("ok");
     EXPECT_EQ(Held(Gas), truffles + 2 * batch);
 
     const Audit start = Audit::StartConversionType, skip = Audit::SkipConversionType,

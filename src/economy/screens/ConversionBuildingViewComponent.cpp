@@ -1,5 +1,6 @@
 #include "economy/screens/ConversionBuildingViewComponent.h"
 
+#include "behaviours/building/StructureTileEntityComponent.h"
 #include "economy/costs/ConversionBuildingComponent.h"
 #include "platform/scene/ComponentType.h"
 #include "views/overlays/CollectIcons.h"
@@ -17,6 +18,8 @@ void ConversionBuildingViewComponent::Start() {
 void ConversionBuildingViewComponent::Collect() {
     if (!owner || !owner->CanGather()) return;
     owner->ClaimConversion();
+    // The same tap has selected the building, whose buttons should now offer the next batch.
+    owner->GetParent()->StructureComponent()->FireStateChangeEvent();
     if (const std::optional<Cost> output = owner->GetClaimAmount()) ShowCollected(*output);
 }
 
