@@ -120,7 +120,9 @@ void InstallHeadlessBackEnds() {
 int RunInWindow(const std::string& title, const std::function<void()>& setUp) {
     try {
         SDL_Window* window = Gpu::OpenWindow(title, kFirstWidth, kFirstHeight).Handle();
-        InstallPresenter<Device, DesktopDevice>();
+        DeviceInfo& device = InstallPresenter<Device, DesktopDevice>().info;
+        device.graphicsName = Gpu::Get().Name();
+        device.graphicsVendor = Gpu::Get().Vendor();
         InstallPresenter<Web, CurlWeb>();
         Stage::TakeOverScenes();
         UseSdlClipboard();

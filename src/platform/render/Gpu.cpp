@@ -40,6 +40,11 @@ void Straighten(std::vector<std::uint8_t>& bytes) {
 
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
+std::string DriverText(GLenum name) {
+    const GLubyte* text = glGetString(name);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
 template <class T>
@@ -98,6 +103,10 @@ void Gpu::Adopt(std::unique_ptr<GraphicsWindow> opened) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
 }
+
+std::string Gpu::Name() const { return DriverText(GL_RENDERER); }
+
+std::string Gpu::Vendor() const { return DriverText(GL_VENDOR); }
 
 void Gpu::Clear(Texture* target, Color color) {
     BindTarget(target);

@@ -21,6 +21,10 @@ public:
     static Gpu& Get();
     static GraphicsWindow& OpenWindow(const std::string& title, int width, int height);
 
+    /// As the driver names them.
+    std::string Name() const;
+    std::string Vendor() const;
+
     void Clear(Texture* target, Color color);
     void Draw(const DrawList& list, Texture* target, bool blend);
     Image ReadBack(Texture& texture);
