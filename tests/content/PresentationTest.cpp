@@ -123,7 +123,10 @@ TEST_F(Presentation, EveryTroopHasItsClipsPortraitsAndSounds) {
             EXPECT_FALSE(troop.uiImage().empty() || troop.uiImageSmall().empty()) << troop.id;
         }
         if (TroopTemplate::IsSpellOrFakeSpell(&troop)) continue;
-        ExpectClips(troop.baseSprite(), {"_idle_f", "_idle_b", "_walk_f", "_walk_b", "_attack1_f", "_attack1_b"});
+        // Only the crew of a cart is animated.
+        const TroopTemplate& figure =
+            troop.viewAsset() == "ram" ? *config().getTroopTemplate(troop.transportedTroopId()) : troop;
+        ExpectClips(figure.baseSprite(), {"_idle_f", "_idle_b", "_walk_f", "_walk_b", "_attack1_f", "_attack1_b"});
         ExpectEvents(troop.GetSoundPrefix(), {"_attack", "_hit", "_death", "_trained"});
         if (troop.HasTag(EntityTemplateTags::stunOnDeath)) ExpectClips(troop.baseSprite(), {"_stun_f"});
     }

@@ -114,12 +114,14 @@ TEST_F(References, EveryTextExists) {
     }
 }
 
-TEST_F(References, NoTroopTypeIsPartOfAnother) {
-    for (const auto& one : document().troops) {
-        for (const auto& other : document().troops) {
-            const std::string& inner = one.entityTo->type;
-            const std::string& outer = other.entityTo->type;
-            EXPECT_TRUE(inner == outer || outer.find(inner) == std::string::npos) << inner << " in " << outer;
+TEST_F(References, NoPerkMatchesATroopByAccident) {
+    for (const auto& perk : document().personalPerkDiffs) {
+        const std::string& named = perk.refType;
+        const auto types = StringUtils::SplitByComma(named);
+        for (const auto& troop : document().troops) {
+            const std::string& type = troop.entityTo->type;
+            if (named.find(type) == std::string::npos) continue;
+            EXPECT_NE(std::ranges::find(types, type), types.end()) << type << " in " << named;
         }
     }
 }

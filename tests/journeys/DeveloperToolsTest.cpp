@@ -2,6 +2,8 @@
 
 #include "battle/BattleManager.h"
 #include "battle/BattleOutcome.h"
+#include "battle_ui/deploy/BattleDeployTroopBar.h"
+#include "battle_ui/deploy/BattleDeployTroopItem.h"
 #include "campaign/villages/VillageManager.h"
 #include "platform/system/FrameScheduler.h"
 #include "platform/widgets/InputWidget.h"
@@ -14,6 +16,7 @@
 #include "tests/support/ScriptedWeb.h"
 #include "tests/support/screens/Journey.h"
 #include "ui/Ui.h"
+#include "views/entities/VehicleViews.h"
 #include "views/world/WorldView.h"
 
 namespace bramble {
@@ -62,6 +65,14 @@ TEST_F(DeveloperTools, AVillageIsLoadedChangedSavedAndFought) {
     Editor().BattleThisNode();
     WaitForWorld(TileWorldMode::Battle);
     EXPECT_EQ(Building("castle").Template()->id, upgraded);
+    const auto& slots = Ref(Stage::Get().FindComponent<BattleDeployTroopBar>())->slots;
+    const auto ram = std::ranges::find(slots, "TRP_ram_5", [](const auto& slot) { return std::string(slot->id); });
+    ASSERT_NE(ram, slots.end());
+    Click((*ram)->node());
+    TapTile({12, 12});
+    Run(2);
+    EXPECT_TRUE(Stage::Get().FindComponent<RamViewComponent>());
+    Screenshot("editor_battle");
 
     battle().BuildOutcome();
     const std::string text = ReplayLogger::GetReplayString(*battle().GetOutcome());

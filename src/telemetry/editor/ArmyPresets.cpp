@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "app/GameManager.h"
 #include "config/GameConfig.h"
 #include "foundation/Console.h"
 #include "foundation/NumberFormat.h"
@@ -41,9 +40,7 @@ std::vector<std::pair<std::string, int>> Entries(const char* list) {
     std::vector<std::pair<std::string, int>> entries;
     for (const std::string& entry : StringUtils::SplitByComma(list)) {
         const auto words = StringUtils::Split(entry, ' ');
-        // The hedgerow's ram comes with its crew.
-        const bool crewed = words.at(0) == "ram" && !GameManager::gameConfig()->FindTroopByTypeAndLevel("ram", 1);
-        entries.emplace_back(crewed ? "ramcrew" : words.at(0), NumberFormat::TryParseInt(words.at(1)).value());
+        entries.emplace_back(words.at(0), NumberFormat::TryParseInt(words.at(1)).value());
     }
     return entries;
 }
