@@ -1,6 +1,7 @@
 #include "foundation/Base64.h"
 #include "foundation/Compression.h"
 #include "sandbox/Answers.h"
+#include "sandbox/answers/Clans.h"
 
 namespace bramble::sandbox {
 namespace {
@@ -55,9 +56,28 @@ void SavePlayer(Realm& realm, const BaseAuditChange& change) {
     realm.player = std::move(saved);
 }
 
+// A rival's authored state has neither dates nor a clan, and the profile card shows both.
+void GiveAHistory(Realm& realm, PlayerStateTO& rival) {
+    constexpr std::int64_t kMillisPerDay = 86'400'000;
+    ProfileTO& profile = *rival.profile;
+    profile.createdTime = realm.Now() - 3 * profile.level * kMillisPerDay;
+    profile.lastLoginTime = realm.Now();
+    for (const ClanTO& clan : AllClans(realm)) {
+        for (const ClanMemberTO& member : clan.members) {
+            if (member.clide != profile.clide) continue;
+            rival.clan = clan;
+            profile.clanId = clan.id;
+            profile.clanName = clan.name;
+            profile.clanRole = member.role;
+            profile.clanJoinTime = realm.Now() - profile.level * kMillisPerDay;
+        }
+    }
+}
+
 void GetProfile(Realm& realm, const BaseReq& request, BaseResp& response) {
     if (const PlayerStateTO* state = realm.FindPlayer(request.reqGetProfile->clide)) {
         response.respGetProfile.Ensure().playerState = *state;
+        if (state != &realm.player) GiveAHistory(realm, *response.respGetProfile->playerState);
     } else {
         response.status = ReqRepStatus::NOT_FOUND;
     }

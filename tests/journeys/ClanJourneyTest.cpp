@@ -147,6 +147,24 @@ TEST_F(ClanJourney, ALeaderPromotesKicksAndHandsOver) {
     EXPECT_EQ(profile().GetClanRole(), ClanRoleTO::Elder);
 }
 
+TEST_F(ClanJourney, HoldingTheFlagForAFewSecondsMailsTheReport) {
+    StartInClan(ClanRoleTO::None);
+    profile().Settings().advancedMode = true;
+    ClanDetails::AddToRootUIWithClan(profile().clan, ClanJoinType::Profile);
+    WaitForPanel();
+    const Vector2 flag = PointOf(*Find("flagHolder"));
+    for (const float seconds : {1.5f, 5.5f, 3.f}) {
+        EXPECT_TRUE(openedAddresses.empty()) << "before the hold of " << seconds;
+        InputFeed::Press(flag);
+        Run(seconds);
+        InputFeed::Release(flag);
+        Frames(2);
+    }
+    ASSERT_EQ(openedAddresses.size(), 1u);
+    EXPECT_TRUE(openedAddresses[0].starts_with("mailto:?subject=AllianceReport&body=%22Acorn%20Alliance%22"))
+        << openedAddresses[0];
+}
+
 TEST_F(ClanJourney, LeavingTakesTheFeedTheTroopsAndThePerksButNotTheGlobalChat) {
     StartInClan(ClanRoleTO::None);
     SendGlobalChatCommand("Hello, hedge").execute();

@@ -153,6 +153,8 @@ TEST_F(SocialJourney, AGlobalLineLeadsToItsSendersProfileClanAndVillage) {
     ClickText("Profile");
     WaitForText("Bertram Burrows");
     Screenshot("clan_profile_loaded");
+    EXPECT_TRUE(Shows("Playing for 21d"));
+    EXPECT_TRUE(Shows("A member for 7d"));
     Click("close");
     Click("lines/more");
     ClickText("Clan");
@@ -449,6 +451,25 @@ TEST_F(SocialJourney, PopUpStoriesOpenOnceAndAButtonRunsItsMacro) {
     EXPECT_FALSE(Current<NewsFeedPanel>());
     Click("news");
     EXPECT_TRUE(Shows("largest marrow")) << "from the cache";
+}
+
+TEST_F(SocialJourney, AComingContestsButtonOpensItsStory) {
+    gateway().Edit([this](const sandbox::Realm& realm) { content.contests = realm.content.contests; });
+    std::erase_if(content.contests, [](const ContestTemplate& row) { return row.id != "PT1_GOLD"; });
+    content.contests.at(0).newsFeedRef = "fellowship";
+    SetFlag(FeatureFlags::EventInidicator, true);
+    SetFlag(FeatureFlags::EventInidicatorForPT, true);
+    Start();
+    WaitFor([] { return Find("newsUnread"); });
+    EXPECT_FALSE(Find("newsEvent")) << "registration has not opened";
+    Restart(1h);
+    WaitFor([] { return Find("newsEvent"); });
+    Run(1);
+    RootUI::ClearAllPanels();
+    Run(1);
+    Screenshot("news_event_button");
+    Click("newsEvent");
+    EXPECT_TRUE(Shows("Better together"));
 }
 
 TEST_F(SocialJourney, ReportsAndSharedReplaysReachTheServerOnlyWhenConfirmed) {
