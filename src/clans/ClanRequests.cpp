@@ -3,18 +3,13 @@
 #include "clans/ClanHandler.h"
 #include "foundation/Logger.h"
 #include "foundation/NonBattleRandomGenerator.h"
+#include "net/RequestOf.h"
 #include "proto/messages/BaseReq.pb.h"
 #include "proto/messages/BaseResp.pb.h"
 #include "telemetry/Analytics.h"
 
 namespace bramble {
 namespace {
-
-BaseReq RequestOf(ReqRepType type) {
-    BaseReq request;
-    request.type = type;
-    return request;
-}
 
 BaseResp OkAnswer() {
     BaseResp answer;

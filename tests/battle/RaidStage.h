@@ -10,28 +10,14 @@
 #include "battle/StartBattleData.h"
 #include "foundation/Constants.h"
 #include "profile/UserProfile.h"
+#include "tests/support/PlayerStates.h"
 #include "world/GameWorld.h"
 
 /// Opens battles the way the world runner does, without a screen or a test framework.
 namespace bramble::RaidStage {
 
-inline PlayerStateTO NewPlayer(const std::string& clide) {
-    PlayerStateTO player;
-    player.profile.Ensure().clide = clide;
-    player.profile->username = clide;
-    player.profile->level = 1;
-    player.world.Ensure();
-    return player;
-}
-
-inline BuildingTO& AddBuilding(PlayerStateTO& player, const std::string& templateId, TilePosition tile) {
-    BuildingTO& building = player.world->buildings.emplace_back();
-    building.refID = templateId;
-    building.x = tile.x;
-    building.y = tile.y;
-    building.id = ++player.world->nextItemId;
-    return building;
-}
+using PlayerStates::AddBuilding;
+using PlayerStates::NewPlayer;
 
 /// Makes this the player of an offline game.
 inline void LogIn(const PlayerStateTO& player) {

@@ -16,6 +16,7 @@
 #include "profile/UserProfile.h"
 #include "telemetry/Analytics.h"
 #include "tests/support/LogRecorder.h"
+#include "tests/support/PlayerStates.h"
 #include "tests/support/RecordingAppPresenter.h"
 #include "tests/support/ScriptedServer.h"
 #include "tests/support/TestContent.h"
@@ -51,24 +52,9 @@ public:
 
     // ---- Authoring states ----
 
-    /// A named player with an empty village.
-    static PlayerStateTO PlayerState(const std::string& clide) {
-        PlayerStateTO player;
-        player.profile.Ensure().clide = clide;
-        player.profile->username = clide;
-        player.profile->level = 1;
-        player.world.Ensure();
-        return player;
-    }
-
-    /// Ids count from 1. The reference lasts until the next building is added.
+    static PlayerStateTO PlayerState(const std::string& clide) { return PlayerStates::NewPlayer(clide); }
     static BuildingTO& AddBuilding(PlayerStateTO& player, const std::string& templateId, TilePosition tile) {
-        BuildingTO& building = player.world->buildings.emplace_back();
-        building.refID = templateId;
-        building.x = tile.x;
-        building.y = tile.y;
-        building.id = ++player.world->nextItemId;
-        return building;
+        return PlayerStates::AddBuilding(player, templateId, tile);
     }
 
     static void AddResource(PlayerStateTO& player, ResourceTypes kind, int amount) {

@@ -1,17 +1,9 @@
 #include "contests/leaderboards/LeaderboardCommands.h"
 
 #include "foundation/Console.h"
+#include "net/RequestOf.h"
 
 namespace bramble {
-namespace {
-
-BaseReq RequestOf(ReqRepType type) {
-    BaseReq request;
-    request.type = type;
-    return request;
-}
-
-}  // namespace
 
 BaseReq GetLeaderboardCommand::buildReq() {
     BaseReq request = RequestOf(ReqRepType::GetLeaderboard);

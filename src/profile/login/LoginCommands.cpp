@@ -2,6 +2,7 @@
 
 #include "foundation/ServerTime.h"
 #include "net/GetProfileCommand.h"
+#include "net/RequestOf.h"
 #include "platform/system/Device.h"
 #include "profile/login/UniqueDevice.h"
 #include "proto/messages/BaseReq.pb.h"
@@ -9,12 +10,6 @@
 
 namespace bramble {
 namespace {
-
-BaseReq RequestOf(ReqRepType type) {
-    BaseReq request;
-    request.type = type;
-    return request;
-}
 
 BaseResp OfflineAnswer(ReqRepType type) {
     BaseResp response;
