@@ -1,5 +1,7 @@
 #include "services/TimeoutWWW.h"
 
+#include <stdexcept>
+
 #include "foundation/Clock.h"
 #include "platform/system/FrameScheduler.h"
 #include "platform/system/Web.h"
@@ -14,9 +16,15 @@ TimeoutWWW::TimeoutWWW(const std::string& url, int timeoutMilliseconds)
     FrameScheduler::OnFrame().Add(this, [this] { Poll(); });
 }
 
+const std::map<std::string, std::string>& TimeoutWWW::responseHeaders() const {
+    if (!isDone()) throw std::logic_error("Cannot get responseHeaders before it is done.");
+    return headers;
+}
+
 void TimeoutWWW::Poll() {
     if (!request) return;
-    const bool advanced = std::exchange(progress, request->progress) != progress;
+    const bool advanced = std::exchange(progress, request->progress) != request->progress;
+    if (request->isDone) headers = request->responseHeaders;
     if (!request->error.empty()) {
         Fail(request->error);
     } else if (request->isDone) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,8 @@ public:
     explicit TimeoutWWW(const std::string& url, int timeoutMilliseconds = 5000);
 
     bool isDone() const { return status == DownloadStatus::Success || status == DownloadStatus::Error; }
+    /// Names are in lower case. Throws std::logic_error until the download is done.
+    const std::map<std::string, std::string>& responseHeaders() const;
     void Dispose() { Fail("Connection was disposed."); }
 
     DownloadStatus status = DownloadStatus::Pending;
@@ -34,6 +37,7 @@ private:
 
     std::shared_ptr<WebRequest> request;
     TimeSpan deadline;
+    std::map<std::string, std::string> headers;
 };
 
 }  // namespace bramble

@@ -63,12 +63,13 @@ protected:
 };
 
 TEST_F(WebBackEnd, PostsItsBodyAndTakesABadStatusAsAnError) {
-    OneAnswerServer server("payload", "HTTP/1.0 404 Not Found\r\n\r\ngone");
+    OneAnswerServer server("payload", "HTTP/1.0 404 Not Found\r\nX-Why: a\r\nx-why: b\r\n\r\ngone");
     const WebRequest answer = Fetch({server.url, "payload", {{"X-Fine", "1"}, {"X-Sly", "1\r\nX-Smuggled: 1"}}});
     EXPECT_THAT(server.Heard(),
                 testing::AllOf(HasSubstr("POST / "), HasSubstr("X-Fine: 1"), Not(HasSubstr("Smuggled"))));
     EXPECT_EQ(answer.status, 404);
     EXPECT_EQ(answer.bytes, "gone");
+    EXPECT_THAT(answer.responseHeaders, testing::ElementsAre(testing::Pair("x-why", "a, b")));
     EXPECT_THAT(answer.error, HasSubstr("404"));
 }
 

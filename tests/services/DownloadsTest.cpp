@@ -133,12 +133,17 @@ TEST_F(Downloads, ATimedDownloadSucceedsOrGivesUp) {
     };
     InstallContent();
     web.pages["http://cdn/a"] = "text";
-    const TimeoutWWW quick("http://cdn/a");
+    TimeoutWWW quick("http://cdn/a");
+    std::vector<float> reported;
+    quick.OnDownloadProgress = [&reported](float progress) { reported.push_back(progress); };
     InstallPresenter<Web, SilentWeb>();
     const TimeoutWWW stuck("http://cdn/a", 1000);
     RunFrames(9);
     EXPECT_EQ(quick.bytes, "text");
+    EXPECT_THAT(reported, ElementsAre(1));
+    EXPECT_NO_THROW(quick.responseHeaders());
     EXPECT_FALSE(stuck.isDone());
+    EXPECT_THROW(stuck.responseHeaders(), std::logic_error);
     RunFrames(2);
     EXPECT_EQ(stuck.status, DownloadStatus::Error);
 }

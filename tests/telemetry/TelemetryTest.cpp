@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <asio/ip/udp.hpp>
 #include <nlohmann/json.hpp>
 
 #include "foundation/Console.h"
@@ -10,6 +11,7 @@
 #include "telemetry/console/LogMail.h"
 #include "telemetry/crashes/EngineErrorsHandler.h"
 #include "telemetry/crashes/UnhandledExceptionLogger.h"
+#include "telemetry/editor/MetaFileUtils.h"
 #include "telemetry/logs/LogstashLoggers.h"
 #include "telemetry/recorders/PerformanceLogger.h"
 #include "telemetry/support/SurveyHandler.h"
@@ -178,6 +180,28 @@ TEST(PerformanceProbe, ReportsTheShareOfFramesInEachRange) {
     for (const char* range : {"MoreThan-50 25.00 ", "50-33 25.00 ", "33-25 0.00 ", "17-14 25.00 ", "LessThan14 25.00 "})
         EXPECT_THAT(lines, testing::Contains(StartsWith(
                                std::string("ClientPerformanceFromEditor.PercentageFramesInFPSRange:") + range)));
+}
+
+TEST(PerformanceProbe, SendsEachMetricAsADatagram) {
+    asio::io_context context;
+    asio::ip::udp::socket collector(context, {asio::ip::address_v4::loopback(), 0});
+    PerformanceLogReporter reporter{"127.0.0.1", collector.local_endpoint().port(), {}};
+    reporter.metrics = {{"a", 1.5f, "gauge", 7}, {"b", 2, "gauge", 8}};
+    reporter.Send();
+    for (const char* expected : {"a 1.50 7\n", "b 2.00 8\n"}) {
+        pollfd waiting{collector.native_handle(), POLLIN, 0};
+        ASSERT_EQ(poll(&waiting, 1, 10000), 1);
+        std::string datagram(64, ' ');
+        datagram.resize(collector.receive(asio::buffer(datagram)));
+        EXPECT_EQ(datagram, expected);
+    }
+}
+
+TEST_F(Telemetry, AMetaFileGivesBackTheIdentifierThatWasWritten) {
+    const auto file = Files::DataFolder() / "village.meta";
+    EXPECT_EQ(MetaFileUtils::GetGuidFromMeta(file), std::nullopt);
+    MetaFileUtils::OverwriteWithEmptyMetaFileUsingGuid(file, "abc123");
+    EXPECT_EQ(MetaFileUtils::GetGuidFromMeta(file), "abc123");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include "foundation/StringUtils.h"
 #include "platform/system/FrameScheduler.h"
 
 namespace bramble {
@@ -68,7 +69,7 @@ public:
         if (!watcher) return;
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-        *watcher = {true, 1, static_cast<int>(status), std::move(body), {}};
+        *watcher = {true, 1, static_cast<int>(status), std::move(body), {}, ResponseHeaders()};
         if (result != CURLE_OK)
             watcher->error = curl_easy_strerror(result);
         else if (status >= 400)
@@ -80,6 +81,16 @@ public:
     std::weak_ptr<WebRequest> request;
 
 private:
+    std::map<std::string, std::string> ResponseHeaders() const {
+        constexpr int kLastAnswer = -1;
+        std::map<std::string, std::string> found;
+        for (curl_header* header = nullptr; (header = curl_easy_nextheader(easy, CURLH_HEADER, kLastAnswer, header));) {
+            std::string& value = found[StringUtils::ToLower(header->name)];
+            value.append(value.empty() ? "" : ", ").append(header->value);
+        }
+        return found;
+    }
+
     CURLM* multi;
     curl_slist* headers = nullptr;
     std::string body;

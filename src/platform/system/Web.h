@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,8 @@ struct WebRequest {
     std::string bytes;
     /// Empty on success. A status of 400 or above is an error.
     std::string error;
+    /// Of the last answer, if there were redirects. Names are in lower case.
+    std::map<std::string, std::string> responseHeaders{};
 };
 
 /// Web requests: `auto request = Web::Get().Send({url}); while (!request->isDone) co_await NextFrame();`.

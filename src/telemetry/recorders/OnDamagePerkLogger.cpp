@@ -21,8 +21,8 @@ void OnDamagePerkLogger::OnDamage(float amount, const TileEntity* attacker) cons
     if (const auto* shot = attacker ? attacker->FindComponentType<ProjectileEntityComponent>() : nullptr)
         attacker = shot->projectileParent;
     if (!attacker || attacker->Parameters->Perks().empty()) return;
-    std::string line =
-        fmt::format("{} recieved {} damange from {}:", parent->Template()->id, amount, attacker->Template()->id);
+    std::string line = fmt::format("{} recieved {} damange from {}:", parent->Parameters->RefId(), amount,
+                                   attacker->Parameters->RefId());
     for (const PersonalPerkDiffTemplate* perk : attacker->Parameters->Perks())
         line += fmt::format("({}x{}+{}) ", perk->refProperty, perk->multiplier, perk->constant);
     Logger::DebugCh("PersonalPerk", line);

@@ -1,5 +1,6 @@
 #include "ui/dialogs/AlertToast.h"
 
+#include "foundation/AppWide.h"
 #include "foundation/Clock.h"
 #include "ui/Ui.h"
 
@@ -8,6 +9,10 @@ namespace {
 
 constexpr double secondsShown = 6;
 constexpr float toastZ = -50;
+
+struct NewestToast {
+    Ref<AlertToast> toast;
+};
 
 }  // namespace
 
@@ -18,6 +23,9 @@ void AlertToast::Describe(ComponentType<AlertToast>& type) { type.Field("message
 AlertToast* AlertToast::AddToRootUI(const std::string& messageText) {
     auto* toast = RootUI::Add<AlertToast>("UI/AlertToast");
     if (!toast) return nullptr;
+    // At one z every label is drawn over every pill, so the earlier message would show through the new one.
+    if (const Ref<AlertToast> earlier = std::exchange(AppWide<NewestToast>::Get().toast, toast))
+        earlier->node().SetLocalPosition({0, 0, toastZ + 1});
     toast->node().SetLocalPosition({0, 0, toastZ});
     toast->messageText = messageText;
     return toast;

@@ -176,7 +176,8 @@ void DvConsole::DrawMenus() {
 // While the view follows the newest lines, only those that fit are kept. Otherwise the list stands still.
 void DvConsole::RefreshLines() {
     const DvLogger& store = DvLogger::instance();
-    if (autoScrolling && std::exchange(stateHash, store.stateHash()) != stateHash) cachedLogs.reset();
+    if (const unsigned latest = store.stateHash(); autoScrolling && std::exchange(stateHash, latest) != latest)
+        cachedLogs.reset();
     if (cachedLogs) return;
     const auto fitting = static_cast<std::size_t>(ImGui::GetWindowHeight() / ImGui::GetTextLineHeight());
     auto logs = store.Logs();

@@ -45,7 +45,8 @@ constexpr std::pair<const char*, const char*> backdrops[] = {{kBorder, kFloor},
 
 constexpr float kColumnWidth = 200;
 // Below the HUD's own corners.
-constexpr float kColumnTop = 150;
+constexpr float kLeftColumnTop = 200;
+constexpr float kRightColumnTop = 160;
 
 struct EditedVillage {
     std::string name;
@@ -210,7 +211,7 @@ void VillageEditorHUD::Draw() {
     if (ImGui::Button("BG")) NextBackdrop();
     ImGui::End();
 
-    DeveloperGui::BeginAt("left", {0, 0}, {0, kColumnTop});
+    DeveloperGui::BeginAt("left", {0, 0}, {0, kLeftColumnTop});
     if (selectedTileEntity) {
         DrawSelected(*selectedTileEntity);
     } else {
@@ -220,7 +221,7 @@ void VillageEditorHUD::Draw() {
     }
     ImGui::End();
 
-    DeveloperGui::BeginAt("right", {1, 0}, {0, kColumnTop});
+    DeveloperGui::BeginAt("right", {1, 0}, {0, kRightColumnTop});
     DrawVillageControls();
     ImGui::End();
 }
@@ -228,7 +229,7 @@ void VillageEditorHUD::Draw() {
 void VillageEditorHUD::DrawSelected(TileEntity& building) {
     if (WideButton("Upgrade")) ChangeLevel(1);
     if (WideButton("Downgrade")) ChangeLevel(-1);
-    if (WideButton("Delete")) DeleteSelected();
+    if (WideButton("Delete")) return DeleteSelected();
     const BuildingTemplate* kind = building.AsBuildingTemplate();
     if (kind && ImGui::Button(fmt::format("Set All {} to level {}", kind->GetLocalName(), kind->level()).c_str())) {
         getWorld().tilemap->DebugSetAllEntitiesOfTypeToTemplate(kind->type, kind);
