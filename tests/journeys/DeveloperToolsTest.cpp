@@ -9,6 +9,7 @@
 #include "platform/widgets/InputWidget.h"
 #include "telemetry/editor/ArmyPresets.h"
 #include "telemetry/recorders/ReplayLogger.h"
+#include "telemetry/screens/TestPanels.h"
 #include "telemetry/screens/console/DvCPlugins.h"
 #include "telemetry/screens/console/DvConsole.h"
 #include "telemetry/screens/editor/FakePlayerPanel.h"
@@ -133,6 +134,18 @@ TEST_F(DeveloperTools, TheConsoleFiltersInspectsAndHides) {
     EXPECT_EQ(inspected, "Hello");
     Hit(Key::BackQuote);
     EXPECT_FALSE(console.Visible());
+}
+
+TEST_F(DeveloperTools, TheGlyphTestWalksThroughThePrintableCharacters) {
+    Start();
+    const Ref<LabelWidget> label = FakePlayerPanel::AddToRootUI()->countLabel;
+    auto& glyphs = Node::Create("Glyphs").Add<TextTestPanel>();
+    glyphs.Labels = {label};
+    Run(0.2f);
+    glyphs.NextTextClicked();
+    EXPECT_THAT(label->WrappedText(), AllOf(StartsWith("32  !"), EndsWith("567")));
+    glyphs.NextTextClicked();
+    EXPECT_EQ(label->WrappedText(), "56 89:;<=>?@ABCDEFGHIJKLMNO");
 }
 
 TEST_F(DeveloperTools, AComponentThatThrowsRestartsTheGameWithAnErrorCode) {

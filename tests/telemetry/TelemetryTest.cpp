@@ -13,6 +13,7 @@
 #include "telemetry/crashes/UnhandledExceptionLogger.h"
 #include "telemetry/editor/MetaFileUtils.h"
 #include "telemetry/logs/LogstashLoggers.h"
+#include "telemetry/recorders/CommsInspectorUtil.h"
 #include "telemetry/recorders/PerformanceLogger.h"
 #include "telemetry/support/SurveyHandler.h"
 #include "tests/support/GameFixture.h"
@@ -195,6 +196,17 @@ TEST(PerformanceProbe, SendsEachMetricAsADatagram) {
         datagram.resize(collector.receive(asio::buffer(datagram)));
         EXPECT_EQ(datagram, expected);
     }
+}
+
+TEST_F(Telemetry, TheTrafficRecorderKeepsOnlyBatchesThatHoldSomething) {
+    BaseResp response;
+    CommsInspectorUtil::RecordResponse(nullptr, nullptr);
+    response.notifications = NotificationsTO();
+    CommsInspectorUtil::RecordResponse(nullptr, &response);
+    response.notifications->notifications.emplace_back();
+    CommsInspectorUtil::RecordResponse(nullptr, &response);
+    EXPECT_THAT(CommsInspectorUtil::Get().responses, SizeIs(3));
+    EXPECT_THAT(CommsInspectorUtil::Get().notifications, SizeIs(1));
 }
 
 TEST_F(Telemetry, AMetaFileGivesBackTheIdentifierThatWasWritten) {
