@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver stays loaded: without its statics, the blocks that it keeps for good would look leaked.
+extern "C" [[gnu::visibility("default")]] int dlclose(void*) noexcept { return 0; }
+#endif
+
 namespace bramble {
 namespace {
 
