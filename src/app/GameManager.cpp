@@ -16,6 +16,7 @@
 #include "foundation/AppWide.h"
 #include "foundation/Logger.h"
 #include "foundation/Presenter.h"
+#include "foundation/Ref.h"
 #include "foundation/RoutineHelperManager.h"
 #include "net/AuditChangeManager.h"
 #include "net/Gateway.pb.h"
@@ -108,6 +109,8 @@ std::shared_ptr<const VersionInfo> GameManager::safeVersionInfo() {
 GameConfig* GameManager::gameConfig() { return instance().installedConfig.get(); }
 
 UserProfile* GameManager::profile() { return HasInstance() ? ExistingManager()->playerProfile.get() : nullptr; }
+
+UserProfile& GameManager::currentProfile() { return *Ref(profile()); }
 
 GameWorld* GameManager::activeWorld() { return HasInstance() ? ExistingManager()->shownWorld.get() : nullptr; }
 

@@ -73,6 +73,8 @@ public:
     static GameConfig* gameConfig();
     // Null until the login has synced one. Asking does not make the hub.
     static UserProfile* profile();
+    // The same, for screens that cannot be open without one: throws when there is none.
+    static UserProfile& currentProfile();
     static UserProfile* profileDoNotCreate() { return profile(); }
     // The world being shown or simulated, or null. Asking does not make the hub.
     static GameWorld* activeWorld();

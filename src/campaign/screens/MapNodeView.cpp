@@ -27,8 +27,6 @@ constexpr char HonorIcon[] = "IconHonor";
 constexpr char nextNodeKey[] = "nextnode";
 constexpr float fadeInStartAlpha = 0.25f;
 
-UserProfile& Player() { return *Ref(GameManager::profile()); }
-
 std::string IconFor(const NodeTemplate& node) {
     if (!node.nodeSprite.empty()) return node.nodeSprite;
     if (node.nodeType == NodeTemplateTypes::BATTLE) return BattleIcon;
@@ -153,28 +151,31 @@ void MapNodeView::Selected() { UIUtils::SetActiveIfExists(selectionMarker, true)
 void MapNodeView::Deselected() { UIUtils::SetActiveIfExists(selectionMarker, false); }
 
 bool MapNodeView::IsRevealed(const NodeTemplate& campaignNode) {
-    return campaignNode.revealedBy.empty() || Player().NodeProgression().HasCompletedNode(campaignNode.revealedBy);
+    return campaignNode.revealedBy.empty() ||
+           GameManager::currentProfile().NodeProgression().HasCompletedNode(campaignNode.revealedBy);
 }
 
 std::optional<NodeProgress> MapNodeView::Progress() const {
-    return Player().NodeProgression().GetNodeProgress(nodeTemplate->id);
+    return GameManager::currentProfile().NodeProgression().GetNodeProgress(nodeTemplate->id);
 }
 
 bool MapNodeView::NodeWasInvisibleBefore() const {
-    const auto& seen = Player().SeenNodeProgression;
+    const auto& seen = GameManager::currentProfile().SeenNodeProgression;
     return seen && !nodeTemplate->revealedBy.empty() && !seen->HasCompletedNode(nodeTemplate->revealedBy);
 }
 
 bool MapNodeView::CouldntStartNodeBefore() const {
-    const auto& seen = Player().SeenNodeProgression;
+    const auto& seen = GameManager::currentProfile().SeenNodeProgression;
     return seen && !NodeTemplateHelper::CanStartNode(nodeTemplate, *seen);
 }
 
 bool MapNodeView::CanStart() const {
-    return NodeTemplateHelper::CanStartNode(nodeTemplate, Player().NodeProgression());
+    return NodeTemplateHelper::CanStartNode(nodeTemplate, GameManager::currentProfile().NodeProgression());
 }
 
-bool MapNodeView::IsCompleted() const { return Player().NodeProgression().HasCompletedNode(nodeTemplate->id); }
+bool MapNodeView::IsCompleted() const {
+    return GameManager::currentProfile().NodeProgression().HasCompletedNode(nodeTemplate->id);
+}
 
 bool MapNodeView::IsScenery() const { return nodeTemplate->nodeType == NodeTemplateTypes::NONE; }
 
@@ -184,7 +185,7 @@ bool MapNodeView::ShouldShowStars() const {
 
 bool MapNodeView::TryAutoComplete() {
     return NodeTemplateHelper::MayAutoComplete(*nodeTemplate) &&
-           NodeTemplateHelper::CreateNode(*nodeTemplate)->TryToAutoComplete(Player());
+           NodeTemplateHelper::CreateNode(*nodeTemplate)->TryToAutoComplete(GameManager::currentProfile());
 }
 
 void MapNodeView::UpdateNodeType() {

@@ -39,8 +39,6 @@ struct Shared {
     bool noMapBarriers = false;
 };
 
-UserProfile& Player() { return *Ref(GameManager::profile()); }
-
 void ReportPlace(std::optional<std::string> nodeId = std::nullopt) {
     GameManager::instance().navigation->SetContext(StateContext::worldmap, std::move(nodeId));
 }
@@ -88,7 +86,7 @@ void WorldMapUI::WhenCreated() {
 }
 
 void WorldMapUI::Start() {
-    UserProfile& player = Player();
+    UserProfile& player = GameManager::currentProfile();
     ReportPlace();
     player.NodeProgression().OnProgressChanged.Add(this, [this] { RefreshMap(); });
 
@@ -128,7 +126,7 @@ void WorldMapUI::FillNodePanel() {
     UIUtils::SetActiveIfExists(GoButton, !action.empty());
     if (GoButton && !action.empty()) {
         GoButton->SetText(action);
-        GoButton->SetEnabled(selectedNode->CanStart(Player()));
+        GoButton->SetEnabled(selectedNode->CanStart(GameManager::currentProfile()));
     }
     if (NodeTypePlaceholder) nodeTypeSpecificUI = selectedNode->CreateAndAttachNodeInfoUI(*NodeTypePlaceholder);
 }
@@ -145,7 +143,7 @@ void WorldMapUI::ClearSelection(bool aboutToSetNewNode) {
 
 void WorldMapUI::OnStartClicked() {
     if (!dynamic_cast<BattleNode*>(selectedNode.get())) return DoStart();
-    BattleHelper::DoActionIfHasAdequateTroops(Player(), Guarded(this, [this] { DoStart(); }));
+    BattleHelper::DoActionIfHasAdequateTroops(GameManager::currentProfile(), Guarded(this, [this] { DoStart(); }));
 }
 
 void WorldMapUI::DoStart() {
@@ -154,17 +152,19 @@ void WorldMapUI::DoStart() {
     PersistSeenNodeProgression();
     ClearSelection(false);
     RegisterNodeAsLastEntryPoint(started);
-    const bool completedBefore = started->HaveCompletedOnce(Player());
-    started->StartNode(Player(), false);
-    if (!completedBefore && started->HaveCompletedOnce(Player())) ProcessLastNodeCompletion();
+    const bool completedBefore = started->HaveCompletedOnce(GameManager::currentProfile());
+    started->StartNode(GameManager::currentProfile(), false);
+    if (!completedBefore && started->HaveCompletedOnce(GameManager::currentProfile())) ProcessLastNodeCompletion();
 }
 
 void WorldMapUI::ProcessLastNodeCompletion() {
-    if (const auto finished = std::exchange(Player().LastWorldMapNode, nullptr)) ShowResultOf(*finished, false);
+    if (const auto finished = std::exchange(GameManager::currentProfile().LastWorldMapNode, nullptr))
+        ShowResultOf(*finished, false);
 }
 
 void WorldMapUI::ShowResultOf(CampaignNode& finished, bool force) {
-    finished.ShowNodeResultUI(Player(), Guarded(this, [this] { OnCompletedNodePanelClosed(); }), force);
+    finished.ShowNodeResultUI(GameManager::currentProfile(), Guarded(this, [this] { OnCompletedNodePanelClosed(); }),
+                              force);
 }
 
 void WorldMapUI::OnCompletedNodePanelClosed() {
@@ -176,10 +176,12 @@ void WorldMapUI::RefreshMap() {
     OnCompletedNodePanelClosed();
 }
 
-void WorldMapUI::PersistSeenNodeProgression() { Player().SeenNodeProgression = Player().NodeProgression().Clone(); }
+void WorldMapUI::PersistSeenNodeProgression() {
+    GameManager::currentProfile().SeenNodeProgression = GameManager::currentProfile().NodeProgression().Clone();
+}
 
 void WorldMapUI::RegisterNodeAsLastEntryPoint(std::shared_ptr<CampaignNode> started) {
-    Player().LastWorldMapNode = std::move(started);
+    GameManager::currentProfile().LastWorldMapNode = std::move(started);
 }
 
 // ---- Leaving ----
@@ -191,22 +193,22 @@ void WorldMapUI::OnBackButtonClicked() {
 
 void WorldMapUI::OnFindBattleButtonClicked() {
     PersistSeenNodeProgression();
-    BattleHelper::StartFindBattle(Player());
+    BattleHelper::StartFindBattle(GameManager::currentProfile());
 }
 
 void WorldMapUI::OnGetPlayer(const BaseResp& response) {
     const auto& rival = response.respGetProfile.OrDefault().playerState;
-    if (rival) GameManager::instance().startBattle(StartBattleData(*rival, Player().CreateTO()));
+    if (rival) GameManager::instance().startBattle(StartBattleData(*rival, GameManager::currentProfile().CreateTO()));
 }
 
 // ---- The raid panel ----
 
 void WorldMapUI::UpdateBattleButton() {
-    if (battleButton) UpdateNextBattleButton(*battleButton, Player(), std::nullopt, "BATTLE");
+    if (battleButton) UpdateNextBattleButton(*battleButton, GameManager::currentProfile(), std::nullopt, "BATTLE");
 }
 
 bool WorldMapUI::IsPvpOpen() {
-    return BattleHelper::CanDoPvpIncludingFake(Player(), *GameManager::gameConfig()) &&
+    return BattleHelper::CanDoPvpIncludingFake(GameManager::currentProfile(), *GameManager::gameConfig()) &&
            GameManager::Triggers()->IsButtonKeyFlagged("pvp");
 }
 
@@ -297,7 +299,7 @@ void WorldMapUI::DestroyPanBarriers() {
 void WorldMapUI::DrawAdminButtons() {
     const std::shared_ptr<CampaignNode> chosen = selectedNode;
     if (!chosen) return;
-    const bool completed = chosen->HaveCompletedOnce(Player());
+    const bool completed = chosen->HaveCompletedOnce(GameManager::currentProfile());
     if (OverlayGui::Button({5, 180, 127, 60}, completed ? "EndPrompt" : "Progress")) {
         completed ? ShowResultOf(*chosen, false) : DebugCompleteSelectedNode();
     }
@@ -316,8 +318,8 @@ void WorldMapUI::DebugCompleteSelectedNode() {
 void WorldMapUI::DebugCompleteNode(std::shared_ptr<CampaignNode> completed) {
     ClearSelection(false);
     RegisterNodeAsLastEntryPoint(completed);
-    if (completed->HaveCompletedOnce(Player())) return;
-    completed->DebugCompleteNode(Player());
+    if (completed->HaveCompletedOnce(GameManager::currentProfile())) return;
+    completed->DebugCompleteNode(GameManager::currentProfile());
     ProcessLastNodeCompletion();
 }
 

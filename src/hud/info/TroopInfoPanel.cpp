@@ -25,10 +25,8 @@ using ProductKind = TroopProductionUtils::ProductKind;
 
 constexpr char viewAsset[] = "UI/TroopInfoPanel";
 
-UserProfile& Player() { return *Ref(GameManager::profile()); }
-
 const EntityVariationTemplateWrapper* ActiveVariationOf(const std::string& troopType) {
-    const OwnedTroop* owned = Player().GetOwnedTroopByType(troopType);
+    const OwnedTroop* owned = GameManager::currentProfile().GetOwnedTroopByType(troopType);
     return owned ? owned->GetActiveVariation() : nullptr;
 }
 
@@ -44,7 +42,7 @@ void TroopInfoPanel::Describe(ComponentType<TroopInfoPanel>& type) {
 
 TroopInfoPanel* TroopInfoPanel::Create(const TroopTemplate& troop, TileEntity* smith, TroopInfoSmithBehavior behavior) {
     if (!smith && behavior == FindSmithOfRequiredType && !troop.smithType().empty()) {
-        smith = Player().FindSmithOfType(troop.smithType());
+        smith = GameManager::currentProfile().FindSmithOfType(troop.smithType());
     }
     auto* panel = RootUI::Open<TroopInfoPanel>(viewAsset);
     if (!panel) return nullptr;
@@ -114,7 +112,7 @@ void TroopInfoPanel::DrawBase() {
 }
 
 void TroopInfoPanel::OnFinishUpgrade() {
-    const OwnedTroop* owned = Template ? Player().GetOwnedTroopByType(Template->type) : nullptr;
+    const OwnedTroop* owned = Template ? GameManager::currentProfile().GetOwnedTroopByType(Template->type) : nullptr;
     if (owned && owned->GetTemplate() != Template) SetTemplate(owned->GetTemplate(), parameters->variation);
 }
 
@@ -125,7 +123,7 @@ std::string TroopInfoPanel::TroopInResearch() {
     const ProductKind kind = TroopProductionUtils::DecideProductKind(product);
     if (kind != ProductKind::Variation) return kind == ProductKind::Troop ? product : "";
     if (std::exchange(cachedProductId, product) != product) {
-        cachedProductVariation = Player().GetNextTroopVariationByType(product);
+        cachedProductVariation = GameManager::currentProfile().GetNextTroopVariationByType(product);
     }
     if (!cachedProductVariation || cachedProductVariation->ownerTypes().empty()) return {};
     return cachedProductVariation->ownerTypes().front();
@@ -148,7 +146,7 @@ void TroopInfoPanel::UpdateUpgradeButton() {
 
     const TroopTemplate* next = GameManager::gameConfig()->GetNextTroopTemplate(Troop());
     if (!next) return show(false, Lang::GetString("Max Upgrade Level Reached"));
-    const RequirementResult result = RequirementChecker::CanUpgradeToTroop(Player(), *next);
+    const RequirementResult result = RequirementChecker::CanUpgradeToTroop(GameManager::currentProfile(), *next);
     if (result.reason && !result.reason->HasPopup()) return show(false, result.reason->GetReasonString());
     show(true,
          research->GetIdForCurrentProduction() == Template->type ? Lang::GetString("UpgradeTroopFinishNow") : usual);
@@ -160,14 +158,16 @@ void TroopInfoPanel::UpdateSwitchButton() {
     if (IsResearchingVariation()) {
         text = Lang::GetString("UpgradeVariationFinishNow");
     } else if (const Variation* lowest = GameManager::gameConfig()->FindLowestLevelVariationToUnlock(Troop())) {
-        const RequirementResult result = RequirementChecker::CanUpgradeToTroopVariation(Player(), *lowest);
+        const RequirementResult result =
+            RequirementChecker::CanUpgradeToTroopVariation(GameManager::currentProfile(), *lowest);
         if (result.reason && !result.reason->IsCostRelated()) text = result.GetShortReasonString();
     }
     SwitchWeaponButton->SetText(text.empty() ? Lang::GetString("TEXT_SWITCH_WEAPON") : text);
 }
 
 bool TroopInfoPanel::ShouldShowSwitchButton() const {
-    return smith && Troop() && !GameManager::gameConfig()->FindEligibleTroopVariationTypes(Troop(), Player()).empty();
+    return smith && Troop() &&
+           !GameManager::gameConfig()->FindEligibleTroopVariationTypes(Troop(), GameManager::currentProfile()).empty();
 }
 
 void TroopInfoPanel::UpgradeClicked() {

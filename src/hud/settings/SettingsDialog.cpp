@@ -75,7 +75,7 @@ SettingsDialog* SettingsDialog::Show(bool showontop, const std::string& tabName)
     return panel;
 }
 
-ProfileSettingsTO& SettingsDialog::Settings() { return Ref(GameManager::profile())->Settings(); }
+ProfileSettingsTO& SettingsDialog::Settings() { return GameManager::currentProfile().Settings(); }
 
 void SettingsDialog::WhenEnabled() {
     shouldUpdateCheckboxes = true;

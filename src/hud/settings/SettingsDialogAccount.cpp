@@ -66,7 +66,7 @@ void SettingsDialog::OnGameCenterLogoutClicked() { SignOut(IosLogin(), kIosServi
 
 bool SettingsDialog::PremiumSupport() {
     if (!GameManager::gameConfig()->FeatureEnabled(FeatureFlags::BasicSupport)) return true;
-    const UserProfile& profile = *Ref(GameManager::profile());
+    const UserProfile& profile = GameManager::currentProfile();
     return profile.lottery || (ServerTime::Now() - profile.GetCreationTime()).TotalDays() < kDaysOfPremiumSupport;
 }
 

@@ -22,10 +22,8 @@
 namespace bramble {
 namespace {
 
-UserProfile& Player() { return *Ref(GameManager::profile()); }
-
 void StartUpgrade(TileEntity& building, const EntityVariationTemplateWrapper& variation) {
-    UpgradeBuildingCommand(Player(), building, UpgradeType::Variant, variation.id()).execute();
+    UpgradeBuildingCommand(GameManager::currentProfile(), building, UpgradeType::Variant, variation.id()).execute();
 }
 
 }  // namespace
@@ -114,7 +112,8 @@ void BuildingVariantPanel::SetActiveVarientOnUI(const Variation* variation) {
 }
 
 void BuildingVariantPanel::UpdateUpgradeButton(const Variation& selected, const Variation& next) {
-    const RequirementResult result = RequirementChecker::CanUpgradeToBuildingVariation(Player(), *entity, next);
+    const RequirementResult result =
+        RequirementChecker::CanUpgradeToBuildingVariation(GameManager::currentProfile(), *entity, next);
     if (result.reason && !result.reason->IsCostRelated())
         return VariantPanel->SetButton(false, result.GetShortReasonString());
     const Variation* target = structure->GetUpgradeTargetVarient();
@@ -130,8 +129,9 @@ void BuildingVariantPanel::OnVariantSelected(const Variation* variation) {
         structure->SwitchToVariant(variation);
         GameManager::GetRoutineHelper().StartRoutine(CheckAutoUpgradeDelayed(this, 2));
     });
-    RequirementFlow::TryOperation([variation] { return RequirementChecker::CanSwitchToVariation(Player(), variation); },
-                                  tryOn);
+    RequirementFlow::TryOperation(
+        [variation] { return RequirementChecker::CanSwitchToVariation(GameManager::currentProfile(), variation); },
+        tryOn);
 }
 
 Routine BuildingVariantPanel::CheckAutoUpgradeDelayed(Ref<BuildingVariantPanel> panel, int frames) {
@@ -160,7 +160,7 @@ void BuildingVariantPanel::onUpgradeConfirm() {
     if (!next) return;
     const auto check = [building = entity, next]() -> std::optional<RequirementResult> {
         if (!building) return std::nullopt;
-        return RequirementChecker::CanUpgradeToBuildingVariation(Player(), *building, *next);
+        return RequirementChecker::CanUpgradeToBuildingVariation(GameManager::currentProfile(), *building, *next);
     };
     const auto upgrade = Guarded(this, [this, next] {
         StartUpgrade(*entity, *next);

@@ -21,8 +21,6 @@
 namespace bramble {
 namespace {
 
-UserProfile& Player() { return *Ref(GameManager::profile()); }
-
 // Not sold, expired or replaced by its next level.
 bool IsStanding(const Ref<TileEntity>& building) {
     return building && !building->destroyed && !building->replacementEntityOnDestroy;
@@ -128,7 +126,8 @@ void UpgradeBuildingPanel::UpdateButton() {
     }
     basePanel->SetButton(true, text);
 
-    const RequirementResult result = RequirementChecker::CanUpgradeToBuilding(Player(), *next, false, count);
+    const RequirementResult result =
+        RequirementChecker::CanUpgradeToBuilding(GameManager::currentProfile(), *next, false, count);
     basePanel->upgradeButton->SetCostAndReqResult(price, result);
     if (result.reason && !result.reason->HasPopup()) basePanel->SetButton(false, result.reason->GetReasonString());
 }
@@ -139,7 +138,8 @@ void UpgradeBuildingPanel::OnUpgradeClicked() {
     const auto start =
         Guarded(this, [this, work = WorkList(buildings.begin(), buildings.end())] { UpgradeNext(work); });
     const Cost each = NextLevel()->purchaseCost();
-    if (each.resource == ResourceTypes::Premium && RequirementChecker::CanPayCost(Player(), each).success) {
+    if (each.resource == ResourceTypes::Premium &&
+        RequirementChecker::CanPayCost(GameManager::currentProfile(), each).success) {
         DiamondConfirmDialog::ShowDiamondDialog(IsoUtils::GetTotalUpgradeCost(buildings).amount, start);
     } else {
         start();
@@ -167,10 +167,11 @@ void UpgradeBuildingPanel::AttemptDoUpgrade(const WorkList& remaining, TileEntit
     const Ref<TileEntity> subject = building;
     const auto check = [subject, count = static_cast<int>(remaining.size()) + 1]() -> std::optional<RequirementResult> {
         if (!IsStanding(subject)) return std::nullopt;
-        return RequirementChecker::CanUpgradeToBuilding(Player(), *subject->FindNextLevelTemplate(), false, count);
+        return RequirementChecker::CanUpgradeToBuilding(GameManager::currentProfile(),
+                                                        *subject->FindNextLevelTemplate(), false, count);
     };
     const auto upgrade = [panel = Ref(this), subject, remaining] {
-        UpgradeBuildingCommand(Player(), *subject, UpgradeType::Level).execute();
+        UpgradeBuildingCommand(GameManager::currentProfile(), *subject, UpgradeType::Level).execute();
         if (panel) panel->UpgradeNext(remaining);
     };
     RequirementFlow::TryOperation(check, Guarded(this, [this] { Close(); }), Guarded(this, [this] { Refresh(); }),

@@ -21,8 +21,6 @@
 namespace bramble {
 namespace {
 
-UserProfile& Player() { return *Ref(GameManager::profile()); }
-
 Cost SkipPriceOf(const TroopUpgradeComponent& research) { return {research.GetCostToSkip(), ResourceTypes::Premium}; }
 
 }  // namespace
@@ -54,8 +52,9 @@ UpgradeBusyPanel* UpgradeBusyPanel::Create(TimeSpan remaining, const std::string
 
 UpgradeBusyPanel* UpgradeBusyPanel::CreateForBuilding(StructureTileEntityComponent& structure, Action afterSkip) {
     if (!structure.IsUpgrading()) return nullptr;
-    const auto skip =
-        Guarded(&structure, [&structure, afterSkip] { PayToSkipWithChecks(Player(), structure, afterSkip); });
+    const auto skip = Guarded(&structure, [&structure, afterSkip] {
+        PayToSkipWithChecks(GameManager::currentProfile(), structure, afterSkip);
+    });
     auto* panel = Create(structure.GetTimeRemainingToUpgrade(), "",
                          {structure.GetCostToSkipUpgrade(), ResourceTypes::Premium}, skip);
     if (!panel) return nullptr;
@@ -82,7 +81,7 @@ UpgradeBusyPanel* UpgradeBusyPanel::CreateForTroopUpgrade(TroopUpgradeComponent&
     });
     const Cost price = SkipPriceOf(research);
     auto* panel = Create(TimeSpan::FromSeconds(research.GetTotalQueueTimeSeconds()), "", price, [price, skip] {
-        RequirementFlow::TryOperation(RequirementChecker::PriceCheck(Player(), price), skip);
+        RequirementFlow::TryOperation(RequirementChecker::PriceCheck(GameManager::currentProfile(), price), skip);
     });
     if (panel) panel->ShowResearch(research.GetIdForCurrentProduction());
     return panel;
@@ -93,8 +92,10 @@ void UpgradeBusyPanel::ShowResearch(const std::string& productId) {
     if (Level) Level->SetText("");
     const auto kind = TroopProductionUtils::DecideProductKind(productId);
     if (kind == Variation) {
-        if (const auto* variation = Player().GetNextTroopVariationByType(productId)) ShowVariation(*variation);
-    } else if (const TroopTemplate* troop = kind == Troop ? Player().GetNextLevelTroopTemplate(productId) : nullptr) {
+        if (const auto* variation = GameManager::currentProfile().GetNextTroopVariationByType(productId))
+            ShowVariation(*variation);
+    } else if (const TroopTemplate* troop =
+                   kind == Troop ? GameManager::currentProfile().GetNextLevelTroopTemplate(productId) : nullptr) {
         Image->SetTroopTemplate(troop, true);
         SetJob(troop->level(), troop->descKey());
     }

@@ -18,11 +18,9 @@
 namespace bramble {
 namespace {
 
-UserProfile& Player() { return *Ref(GameManager::profile()); }
-
 const TroopTemplate* LevelOf(const std::string& type, int aboveResearched) {
     return GameManager::gameConfig()->FindTroopByTypeAndLevel(
-        type, Player().GetTroopTypeUpgradeLevel(type) + aboveResearched);
+        type, GameManager::currentProfile().GetTroopTypeUpgradeLevel(type) + aboveResearched);
 }
 
 }  // namespace
@@ -79,7 +77,7 @@ bool UpgradeTroopPanel::IsSmithBusy() const {
 void UpgradeTroopPanel::UpdateUpgradeButton(const TroopTemplate& next) {
     basePanel->upgradeButton->SetCost(next.upgradeCost());
     if (IsSmithBusy()) return basePanel->ShowButtonAsBusy();
-    const RequirementResult result = RequirementChecker::CanUpgradeToTroop(Player(), next);
+    const RequirementResult result = RequirementChecker::CanUpgradeToTroop(GameManager::currentProfile(), next);
     basePanel->upgradeButton->SetCostAndReqResult(next.upgradeCost(), result);
     const bool enabled = !result.reason || result.reason->HasPopup();
     const bool saysWhy = !enabled || result.ReasonAs<TooLowBlacksmithLevelReason>();
@@ -95,7 +93,7 @@ void UpgradeTroopPanel::OnUpgradeClicked() {
     const TroopTemplate* next = NextLevel();
     if (!upgradeComponent || !next) return;
     if (UpgradeBusyPanel::CreateForTroopUpgrade(*upgradeComponent, Guarded(this, [this] { Populate(); }))) return;
-    TryOperation([next] { return RequirementChecker::CanUpgradeToTroop(Player(), *next); },
+    TryOperation([next] { return RequirementChecker::CanUpgradeToTroop(GameManager::currentProfile(), *next); },
                  [this] {
                      Sound::Get().PostEvent("researchtraining_start");
                      upgradeComponent->QueueProductionFromId(troopType);
@@ -106,9 +104,10 @@ void UpgradeTroopPanel::OnUpgradeClicked() {
 void UpgradeTroopPanel::OnUpgradeBusyContinue() {
     if (!upgradeComponent || !upgradeComponent->IsProducing()) return;
     const Cost price(upgradeComponent->GetCostToSkip(), ResourceTypes::Premium);
-    TryOperation(RequirementChecker::PriceCheck(Player(), price, PurchaseAnalyticContext::SkipUpgradeTroop,
-                                                upgradeComponent->GetIdForCurrentProduction()),
-                 [this] { upgradeComponent->PayToSkip(0); });
+    TryOperation(
+        RequirementChecker::PriceCheck(GameManager::currentProfile(), price, PurchaseAnalyticContext::SkipUpgradeTroop,
+                                       upgradeComponent->GetIdForCurrentProduction()),
+        [this] { upgradeComponent->PayToSkip(0); });
 }
 
 }  // namespace bramble

@@ -17,10 +17,8 @@
 namespace bramble {
 namespace {
 
-UserProfile& Player() { return *Ref(GameManager::profile()); }
-
 const BuildingTemplate* NextHut() {
-    const TileEntity* hut = Player().GetCarpenterHut();
+    const TileEntity* hut = GameManager::currentProfile().GetCarpenterHut();
     return hut ? hut->FindNextLevelTemplate() : nullptr;
 }
 
@@ -56,7 +54,7 @@ void CarpenterItemSymbol::SetContent(TileEntity* entityBeingUpgraded, bool carpe
     if (entity) {
         PopulateForEntity();
     } else if (carpenterAvailable) {
-        const TileEntity* hut = Player().GetCarpenterHut();
+        const TileEntity* hut = GameManager::currentProfile().GetCarpenterHut();
         UIUtils::SetKey(label, "CPCarpenterAvailable");
         currencyButton->node().SetActive(false);
         ShowPortrait(hut ? hut->Template() : nullptr);
@@ -119,7 +117,7 @@ void CarpenterItemSymbol::RefreshTimes() {
 
 void CarpenterItemSymbol::ButtonClicked() {
     if (entity) {
-        PayToSkipWithChecks(Player(), *entity->StructureComponent());
+        PayToSkipWithChecks(GameManager::currentProfile(), *entity->StructureComponent());
     } else if (!locked) {
         OfferBuilder();
     }
@@ -127,13 +125,13 @@ void CarpenterItemSymbol::ButtonClicked() {
 
 // The row stays while the hut is being upgraded, and must not sell the same level again.
 void CarpenterItemSymbol::OfferBuilder() {
-    const Ref<TileEntity> hut = Player().GetCarpenterHut();
+    const Ref<TileEntity> hut = GameManager::currentProfile().GetCarpenterHut();
     const BuildingTemplate* next = NextHut();
     if (!next || !IsSettled(hut.Get())) return;
 
     const auto upgrade = [hut] {
         if (hut && hut->IsAlive() && IsSettled(hut.Get()))
-            UpgradeBuildingCommand(Player(), *hut, UpgradeType::Level).execute();
+            UpgradeBuildingCommand(GameManager::currentProfile(), *hut, UpgradeType::Level).execute();
     };
     RequirementFlow::TryOperation(
         PlayerCheck(hut.Get(),
@@ -162,9 +160,9 @@ CarpenterPanel* CarpenterPanel::AddToRootUI(Action breakCallback, Action success
 }
 
 void CarpenterPanel::Populate() {
-    prevTotal = Player().GetNumCarpenterSlots();
-    prevBusy = Player().GetNumCarpenterSlotsUsed();
-    const EntityList work = Player().FindAllEntitiesUnderConstruction();
+    prevTotal = GameManager::currentProfile().GetNumCarpenterSlots();
+    prevBusy = GameManager::currentProfile().GetNumCarpenterSlotsUsed();
+    const EntityList work = GameManager::currentProfile().FindAllEntitiesUnderConstruction();
 
     bool offerDue = NextHut() != nullptr;
     for (int i = 0; i < std::ssize(items); ++i) {
@@ -185,9 +183,11 @@ void CarpenterPanel::Populate() {
 
 void CarpenterPanel::FrameStep() {
     if (!GameManager::profile() || IsMarkedForDestruction()) return;
-    if (Player().GetNumCarpenterSlotsUsed() == prevBusy && Player().GetNumCarpenterSlots() == prevTotal) return;
+    if (GameManager::currentProfile().GetNumCarpenterSlotsUsed() == prevBusy &&
+        GameManager::currentProfile().GetNumCarpenterSlots() == prevTotal)
+        return;
     // The counts are in flux until the hut is finished.
-    if (!IsSettled(Player().GetCarpenterHut())) return;
+    if (!IsSettled(GameManager::currentProfile().GetCarpenterHut())) return;
     Populate();
     if (prevBusy >= prevTotal || !successCallback) return;
     successCallback();

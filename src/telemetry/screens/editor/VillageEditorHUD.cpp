@@ -200,7 +200,7 @@ void VillageEditorHUD::BattleThisNode() {
         lastBattleNode = std::move(battle);
         TriggersManager::SetEnabled(true);
     }
-    GameManager::instance().startBattle(lastBattleNode, Village("NoNode", *Ref(GameManager::profile())->world), false);
+    GameManager::instance().startBattle(lastBattleNode, Village("NoNode", *GameManager::currentProfile().world), false);
 }
 
 void VillageEditorHUD::Draw() {
@@ -216,7 +216,7 @@ void VillageEditorHUD::Draw() {
         DrawSelected(*selectedTileEntity);
     } else {
         for (const ArmyPreset& preset : ArmyPreset::All()) {
-            if (ImGui::Button(preset.name, {kColumnWidth / 2, 0})) preset.Apply(*Ref(GameManager::profile()));
+            if (ImGui::Button(preset.name, {kColumnWidth / 2, 0})) preset.Apply(GameManager::currentProfile());
         }
     }
     ImGui::End();
