@@ -38,7 +38,7 @@ TEST_F(Symbols, ADisabledButtonIsGreyAndDeaf) {
 
 TEST_F(Symbols, APriceFollowsTheRequirement) {
     auto& button = Put<CurrencyButtonSymbol>(R"(<PriceButton/>)");
-    const LabelWidget& amount = *button._CostLabel->_CostLabel;
+    const LabelWidget& amount = *button.costLabel->costLabel;
     const Cost price(1200, ResourceTypes::Solid);
 
     const ReasonTraits hopeless{.overwritesButtonText = false, .popup = false};
@@ -58,16 +58,16 @@ TEST_F(Symbols, APriceFollowsTheRequirement) {
 TEST_F(Symbols, ACurrencyBarCountsUpAndPulsesForAGain) {
     auto& bar = Put<CurrencyBarSymbol>(R"(<CurrencyBar maxKey="CurrencyBarMax"/>)");
     bar.AutoUpdateForProfile(&profile(), true);
-    const float iconWidth = bar._Icon->Size().x;
+    const float iconWidth = bar.iconSprite->Size().x;
     profile().AddResource(ResourceTypes::Solid, 600);
     Run(0.25f);
-    EXPECT_GT(bar._Icon->Size().x, iconWidth);
+    EXPECT_GT(bar.iconSprite->Size().x, iconWidth);
     EXPECT_THAT(std::stoi(TextOf("number")), testing::AllOf(testing::Gt(0), testing::Lt(600)));
     Run(1);
     EXPECT_EQ(TextOf("number"), "600");
     EXPECT_EQ(TextOf("max"), "Max: 1,000");
-    EXPECT_FLOAT_EQ(bar._Icon->Size().x, iconWidth);
-    EXPECT_FLOAT_EQ(bar._ProgressBar->Slider->Value(), 0.6f);
+    EXPECT_FLOAT_EQ(bar.iconSprite->Size().x, iconWidth);
+    EXPECT_FLOAT_EQ(bar.progressBar->Slider->Value(), 0.6f);
 }
 
 TEST_F(Symbols, AProgressBarReadsItsValues) {

@@ -90,7 +90,7 @@ void HomelandExpansionsPane::Start() {
         upgradeButton->OnClick.Add(this, [this, next] { OnUpgradeClicked(*next); });
     } else {
         upgradeButton->SetDisabled();
-        UIUtils::SetActiveIfExists(upgradeButton->_CostLabel, false);
+        UIUtils::SetActiveIfExists(upgradeButton->costLabel, false);
     }
 }
 

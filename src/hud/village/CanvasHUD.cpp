@@ -202,7 +202,7 @@ void CanvasHUD::SetUpBars() {
     for (const auto& bar : {CoinBar, EssenceBar, DiamondBar}) SetupCurrencyBar(bar.Get());
     if (GoldBar && IsOn(FeatureFlags::GoldCurrency)) {
         SetupCurrencyBar(GoldBar.Get());
-        if (GoldBar->_Icon) GoldBar->_Icon->SizeToPicture();
+        if (GoldBar->iconSprite) GoldBar->iconSprite->SizeToPicture();
     } else {
         UIUtils::SetActiveIfExists(GoldBar, false);
     }

@@ -30,8 +30,8 @@ void SimpleButtonSymbol::Describe(ComponentType<SimpleButtonSymbol>& type) {
     type.Field("Label", &SimpleButtonSymbol::Label);
     type.Field("ButtonClickTarget", &SimpleButtonSymbol::ButtonClickTarget);
     type.Field("ButtonClickFunctionName", &SimpleButtonSymbol::ButtonClickFunctionName);
-    type.Field("_Rooster", &SimpleButtonSymbol::_Rooster);
-    type.Field("_Icon", &SimpleButtonSymbol::_Icon);
+    type.Field("_Rooster", &SimpleButtonSymbol::roosterLabel);
+    type.Field("_Icon", &SimpleButtonSymbol::iconSprite);
     type.Field("ShineSymbol", &SimpleButtonSymbol::ShineSymbol);
     type.Handler("OnButtonClicked", &SimpleButtonSymbol::OnButtonClicked);
 }
@@ -57,14 +57,14 @@ void SimpleButtonSymbol::SetText(const std::string& str, bool localise) {
 
 void SimpleButtonSymbol::SetRooster(const std::string& str) {
     RoosterText = str;
-    if (_Rooster) _Rooster->SetText(str, false);
+    if (roosterLabel) roosterLabel->SetText(str, false);
 }
 
 void SimpleButtonSymbol::SetIconName(const std::string& str) {
     IconName = str;
-    if (!_Icon) return;
-    _Icon->SetPath(str);
-    _Icon->SizeToPicture();
+    if (!iconSprite) return;
+    iconSprite->SetPath(str);
+    iconSprite->SizeToPicture();
 }
 
 void SimpleButtonSymbol::SetEnabled(bool enabled) {

@@ -40,8 +40,8 @@ public:
     /// A second receiver of clicks, which gets the symbol's node.
     Ref<Node> ButtonClickTarget;
     std::string ButtonClickFunctionName;
-    Ref<SimpleLabelSymbol> _Rooster;
-    Ref<SpriteWidget> _Icon;
+    Ref<SimpleLabelSymbol> roosterLabel;
+    Ref<SpriteWidget> iconSprite;
     /// The path of a view asset.
     std::string ShineSymbol;
 

@@ -41,25 +41,25 @@ BRAMBLE_COMPONENT(CurrencyBarSymbol);
 void CurrencyLabelSymbol::Describe(ComponentType<CurrencyLabelSymbol>& type) {
     type.Field("ResourceType", &CurrencyLabelSymbol::ResourceType);
     type.Field("Amount", &CurrencyLabelSymbol::Amount);
-    type.Field("_CostLabel", &CurrencyLabelSymbol::_CostLabel);
-    type.Field("_Icon", &CurrencyLabelSymbol::_Icon);
+    type.Field("_CostLabel", &CurrencyLabelSymbol::costLabel);
+    type.Field("_Icon", &CurrencyLabelSymbol::iconSprite);
     type.Field("OverrideIcon", &CurrencyLabelSymbol::OverrideIcon);
     type.Field("autoCenter", &CurrencyLabelSymbol::autoCenter);
     type.Field("paddingBetweenIconAndText", &CurrencyLabelSymbol::paddingBetweenIconAndText);
 }
 
 void CurrencyLabelSymbol::OnSymbolUpdated() {
-    UIUtils::SetText(_CostLabel, overrideText.value_or(UIUtils::FormatCurrency(Amount)));
-    UIUtils::SetSprite(_Icon, OverrideIcon.empty() ? ResourceTypesUtil::GetIconName(ResourceType) : OverrideIcon);
-    if (autoCenter && _CostLabel && _Icon) Centre();
+    UIUtils::SetText(costLabel, overrideText.value_or(UIUtils::FormatCurrency(Amount)));
+    UIUtils::SetSprite(iconSprite, OverrideIcon.empty() ? ResourceTypesUtil::GetIconName(ResourceType) : OverrideIcon);
+    if (autoCenter && costLabel && iconSprite) Centre();
 }
 
 void CurrencyLabelSymbol::Centre() {
-    const float iconRoom = _Icon->node().IsActiveSelf() ? _Icon->Size().x + paddingBetweenIconAndText : 0;
-    const float left = -(iconRoom + _CostLabel->PrintedSize().x) / 2;
-    _Icon->pivot = _CostLabel->pivot = Pivot::Left;
-    _Icon->node().SetLocalX(left);
-    _CostLabel->node().SetLocalX(left + iconRoom);
+    const float iconRoom = iconSprite->node().IsActiveSelf() ? iconSprite->Size().x + paddingBetweenIconAndText : 0;
+    const float left = -(iconRoom + costLabel->PrintedSize().x) / 2;
+    iconSprite->pivot = costLabel->pivot = Pivot::Left;
+    iconSprite->node().SetLocalX(left);
+    costLabel->node().SetLocalX(left + iconRoom);
 }
 
 void CurrencyLabelSymbol::SetCost(std::optional<Cost> cost) {
@@ -70,22 +70,22 @@ void CurrencyLabelSymbol::SetCost(std::optional<Cost> cost) {
 
 void CurrencyLabelSymbol::SetOverrideText(std::optional<std::string> text) {
     overrideText = std::move(text);
-    UIUtils::SetText(_CostLabel, overrideText.value_or(""));
-    if (autoCenter && _CostLabel && _Icon) Centre();
+    UIUtils::SetText(costLabel, overrideText.value_or(""));
+    if (autoCenter && costLabel && iconSprite) Centre();
 }
 
 float CurrencyLabelSymbol::GetTotalWidth() const {
-    const float text = _CostLabel ? _CostLabel->PrintedSize().x : 0;
-    if (!_CostLabel || !_Icon) return text;
-    return text + (_Icon->Size().x + paddingBetweenIconAndText + _CostLabel->node().LocalPosition().x -
-                   _Icon->node().LocalPosition().x);
+    const float text = costLabel ? costLabel->PrintedSize().x : 0;
+    if (!costLabel || !iconSprite) return text;
+    return text + (iconSprite->Size().x + paddingBetweenIconAndText + costLabel->node().LocalPosition().x -
+                   iconSprite->node().LocalPosition().x);
 }
 
 void CurrencyButtonSymbol::Describe(ComponentType<CurrencyButtonSymbol>& type) {
     type.Field("invalidColor", &CurrencyButtonSymbol::invalidColor);
     type.Field("ResourceType", &CurrencyButtonSymbol::ResourceType);
     type.Field("Amount", &CurrencyButtonSymbol::Amount);
-    type.Field("_CostLabel", &CurrencyButtonSymbol::_CostLabel);
+    type.Field("_CostLabel", &CurrencyButtonSymbol::costLabel);
     type.Field("UseOutlines", &CurrencyButtonSymbol::UseOutlines);
     type.Field("EnabledOutline", &CurrencyButtonSymbol::EnabledOutline);
     type.Field("DisabledOutline", &CurrencyButtonSymbol::DisabledOutline);
@@ -106,15 +106,15 @@ void CurrencyButtonSymbol::Start() {
 void CurrencyButtonSymbol::OnSymbolUpdated() {
     blocked = false;
     SimpleButtonSymbol::OnSymbolUpdated();
-    if (!_CostLabel) return;
-    _CostLabel->OverrideIcon = OverrideIcon;
-    _CostLabel->node().SetActive(Amount > 0 || ForceDisplay);
-    _CostLabel->SetCost(Cost(Amount, ResourceType));
+    if (!costLabel) return;
+    costLabel->OverrideIcon = OverrideIcon;
+    costLabel->node().SetActive(Amount > 0 || ForceDisplay);
+    costLabel->SetCost(Cost(Amount, ResourceType));
 }
 
 void CurrencyButtonSymbol::SetText(const std::string& str, bool localise) {
     SimpleButtonSymbol::SetText(str, localise);
-    if (_CostLabel && !Label && !str.empty()) _CostLabel->SetOverrideText(localise ? Lang::GetString(str, str) : str);
+    if (costLabel && !Label && !str.empty()) costLabel->SetOverrideText(localise ? Lang::GetString(str, str) : str);
 }
 
 void CurrencyButtonSymbol::SetCost(std::optional<Cost> cost) {
@@ -132,18 +132,18 @@ void CurrencyButtonSymbol::SetCostAndReqResult(std::optional<Cost> cost, const R
                                                bool canOverrideText) {
     SetCost(cost);
     if (result.success) {
-        if (_CostLabel) _CostLabel->SetOverrideText(std::nullopt);
+        if (costLabel) costLabel->SetOverrideText(std::nullopt);
     } else if (result.reason) {
         ShowFailure(result, canOverrideText);
     }
-    if (_CostLabel) _CostLabel->OnSymbolUpdated();
+    if (costLabel) costLabel->OnSymbolUpdated();
 }
 
 void CurrencyButtonSymbol::ShowFailure(const RequirementResult& result, bool canOverrideText) {
     const RequirementFailedReason& reason = *result.reason;
     const bool saysWhy = canOverrideText && reason.OverwritesButtonText();
     if (saysWhy && !Label) {
-        if (_CostLabel) _CostLabel->SetOverrideText(reason.GetShortReasonString());
+        if (costLabel) costLabel->SetOverrideText(reason.GetShortReasonString());
     } else {
         if (saysWhy) Label->text = ButtonText = reason.GetShortReasonString();
         ShowInvalidColor();
@@ -165,7 +165,7 @@ void CurrencyButtonSymbol::SetDisabled() {
 }
 
 void CurrencyButtonSymbol::HideCurrencyIcon() {
-    if (_CostLabel) UIUtils::SetActiveIfExists(_CostLabel->_Icon, false);
+    if (costLabel) UIUtils::SetActiveIfExists(costLabel->iconSprite, false);
 }
 
 void CurrencyButtonSymbol::ShowAsPayable() {
@@ -175,7 +175,7 @@ void CurrencyButtonSymbol::ShowAsPayable() {
 }
 
 void CurrencyButtonSymbol::ColourAmount(Color color) {
-    if (_CostLabel) UIUtils::SetColor(_CostLabel->_CostLabel, color);
+    if (costLabel) UIUtils::SetColor(costLabel->costLabel, color);
 }
 
 void CurrencyButtonSymbol::SetOutline(Color color) {
@@ -192,17 +192,17 @@ void CurrencyBarSymbol::Describe(ComponentType<CurrencyBarSymbol>& type) {
     type.Field("MaxString", &CurrencyBarSymbol::MaxString);
     type.Field("ButtonClickTarget", &CurrencyBarSymbol::ButtonClickTarget);
     type.Field("ButtonClickFunctionName", &CurrencyBarSymbol::ButtonClickFunctionName);
-    type.Field("_ProgressBar", &CurrencyBarSymbol::_ProgressBar);
-    type.Field("_Button", &CurrencyBarSymbol::_Button);
-    type.Field("_Icon", &CurrencyBarSymbol::_Icon);
-    type.Field("_IconLabel", &CurrencyBarSymbol::_IconLabel);
-    type.Field("_MaxLabel", &CurrencyBarSymbol::_MaxLabel);
+    type.Field("_ProgressBar", &CurrencyBarSymbol::progressBar);
+    type.Field("_Button", &CurrencyBarSymbol::buttonNode);
+    type.Field("_Icon", &CurrencyBarSymbol::iconSprite);
+    type.Field("_IconLabel", &CurrencyBarSymbol::iconLabel);
+    type.Field("_MaxLabel", &CurrencyBarSymbol::maxLabel);
     type.Handler("OnButtonClicked", &CurrencyBarSymbol::OnButtonClicked);
     type.Handler("OnAutoHandleBuyClicked", &CurrencyBarSymbol::OnAutoHandleBuyClicked);
 }
 
 void CurrencyBarSymbol::WhenCreated() {
-    if (_ProgressBar && _ProgressBar->ProgressNumber) _ProgressBar->ProgressNumber->ShowDecimals = false;
+    if (progressBar && progressBar->ProgressNumber) progressBar->ProgressNumber->ShowDecimals = false;
     OnSymbolUpdated();
     // A bar can be given its value before it is first shown.
     if (hasUpdated) SetMaxValue(lastCap);
@@ -211,14 +211,14 @@ void CurrencyBarSymbol::WhenCreated() {
 void CurrencyBarSymbol::OnSymbolUpdated() {
     SetMaxValue(0);
     SetResource(ResourceType);
-    UIUtils::SetActiveIfExists(_IconLabel, false);
+    UIUtils::SetActiveIfExists(iconLabel, false);
     SetShowButton(ShowButton);
 }
 
 void CurrencyBarSymbol::SetResource(ResourceTypes resource) {
     ResourceType = resource;
-    if (_ProgressBar) ShowFill();
-    ShowSprite(_Icon, IconName.empty() ? ResourceTypesUtil::GetIconName(resource) : IconName);
+    if (progressBar) ShowFill();
+    ShowSprite(iconSprite, IconName.empty() ? ResourceTypesUtil::GetIconName(resource) : IconName);
     UpdateForAutoProfile(false);
 }
 
@@ -228,9 +228,9 @@ void CurrencyBarSymbol::ShowFill() {
     if (family.empty() && ResourceType == ResourceTypes::Solid) family = "Coins";
     const auto named = [&](const char* part) { return family.empty() ? "" : "SmallProgress" + family + part; };
     const bool forced = family.empty() && ForceProgressBar;
-    ShowSprite(_ProgressBar->SliderForegroundSprite, forced ? "SmallProgressKami" : named("Primary"));
-    ShowSprite(_ProgressBar->SecondarySprite, named("Secondary"));
-    if (forced) _ProgressBar->SetColor(ForcedProgressColor);
+    ShowSprite(progressBar->SliderForegroundSprite, forced ? "SmallProgressKami" : named("Primary"));
+    ShowSprite(progressBar->SecondarySprite, named("Secondary"));
+    if (forced) progressBar->SetColor(ForcedProgressColor);
 }
 
 void CurrencyBarSymbol::SetValue(double value, double cap, bool animated) {
@@ -239,25 +239,25 @@ void CurrencyBarSymbol::SetValue(double value, double cap, bool animated) {
     if (animated && value > lastValue) PulseIcon();
     lastValue = value;
     lastCap = cap;
-    if (_ProgressBar) _ProgressBar->SetValue(value, cap, animated);
+    if (progressBar) progressBar->SetValue(value, cap, animated);
     SetMaxValue(cap);
 }
 
 void CurrencyBarSymbol::PulseIcon() {
-    if (!_Icon || Tweens::IsTweening(&_Icon->node())) return;
-    _Icon->SizeToPicture();
-    const Vector2 swollen = _Icon->Size() * CURRENCY_ICON_TWEEN_SCALE;
-    Tweens::To(_Icon->node(), pulseSeconds).Scale({swollen.x, swollen.y, 1}).Loops(CURRENCY_ICON_TWEEN_LOOPS * 2);
+    if (!iconSprite || Tweens::IsTweening(&iconSprite->node())) return;
+    iconSprite->SizeToPicture();
+    const Vector2 swollen = iconSprite->Size() * CURRENCY_ICON_TWEEN_SCALE;
+    Tweens::To(iconSprite->node(), pulseSeconds).Scale({swollen.x, swollen.y, 1}).Loops(CURRENCY_ICON_TWEEN_LOOPS * 2);
 }
 
 void CurrencyBarSymbol::SetMaxValue(double cap) {
-    UIUtils::SetKey(_MaxLabel, MaxString, {{"val", UIUtils::FormatCurrency(TruncateToInt(cap))}});
+    UIUtils::SetKey(maxLabel, MaxString, {{"val", UIUtils::FormatCurrency(TruncateToInt(cap))}});
 }
 
 void CurrencyBarSymbol::SetShowButton(bool show) {
     const bool needsStore = ResourceType == ResourceTypes::Premium || ResourceType == ResourceTypes::Gas;
     ShowButton = show && (!needsStore || GameManager::gameConfig()->HasIAPAvailable());
-    UIUtils::SetActiveIfExists(_Button, ShowButton);
+    UIUtils::SetActiveIfExists(buttonNode, ShowButton);
 }
 
 void CurrencyBarSymbol::AutoUpdateForProfile(UserProfile* profile, bool handleBuyButton) {
@@ -288,12 +288,12 @@ void CurrencyBarSymbol::OnAutoHandleBuyClicked() {
 }
 
 void CurrencyBarSymbol::SetIconLabel(const std::string& text) {
-    UIUtils::SetText(_IconLabel, text);
-    UIUtils::SetActiveIfExists(_IconLabel, true);
+    UIUtils::SetText(iconLabel, text);
+    UIUtils::SetActiveIfExists(iconLabel, true);
 }
 
 void CurrencyBarSymbol::SetTextDirectly(const std::string& text) {
-    if (_ProgressBar) _ProgressBar->SetValueString(text);
+    if (progressBar) progressBar->SetValueString(text);
 }
 
 void CurrencyBarSymbol::OnButtonClicked() {

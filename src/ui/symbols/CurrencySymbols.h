@@ -25,8 +25,8 @@ public:
 
     ResourceTypes ResourceType = ResourceTypes::Liquid;
     int Amount = 0;
-    Ref<LabelWidget> _CostLabel;
-    Ref<SpriteWidget> _Icon;
+    Ref<LabelWidget> costLabel;
+    Ref<SpriteWidget> iconSprite;
     /// Shown instead of the amount, even when empty.
     std::optional<std::string> overrideText;
     std::string OverrideIcon;
@@ -60,7 +60,7 @@ public:
     Color invalidColor = ColorExtensionMethods::RgbToColor({207, 36, 36});
     ResourceTypes ResourceType = ResourceTypes::Liquid;
     int Amount = 0;
-    Ref<CurrencyLabelSymbol> _CostLabel;
+    Ref<CurrencyLabelSymbol> costLabel;
     bool UseOutlines = false;
     Color EnabledOutline, DisabledOutline, BlockedOutline;
     /// For the owner to fill.
@@ -114,10 +114,10 @@ public:
     std::string MaxString;
     Ref<Node> ButtonClickTarget;
     std::string ButtonClickFunctionName;
-    Ref<ProgressBarViewComp> _ProgressBar;
-    Ref<Node> _Button;
-    Ref<SpriteWidget> _Icon;
-    Ref<LabelWidget> _IconLabel, _MaxLabel;
+    Ref<ProgressBarViewComp> progressBar;
+    Ref<Node> buttonNode;
+    Ref<SpriteWidget> iconSprite;
+    Ref<LabelWidget> iconLabel, maxLabel;
 
 protected:
     void WhenCreated() override;

@@ -38,14 +38,14 @@ void SimpleLabelSymbol::Describe(ComponentType<SimpleLabelSymbol>& type) {
     type.Field("LabelText", &SimpleLabelSymbol::LabelText);
     type.Field("Localise", &SimpleLabelSymbol::Localise);
     type.Field("HideBackgroundWhenEmpty", &SimpleLabelSymbol::HideBackgroundWhenEmpty);
-    type.Field("_Label", &SimpleLabelSymbol::_Label);
-    type.Field("_Background", &SimpleLabelSymbol::_Background);
+    type.Field("_Label", &SimpleLabelSymbol::textLabel);
+    type.Field("_Background", &SimpleLabelSymbol::backgroundNode);
 }
 
 void SimpleLabelSymbol::SetText(const std::string& str, bool localise) {
     LabelText = str;
-    UIUtils::SetText(_Label, localise && !str.empty() ? Lang::GetString(str) : str);
-    UIUtils::SetActiveIfExists(_Background, !str.empty() || !HideBackgroundWhenEmpty);
+    UIUtils::SetText(textLabel, localise && !str.empty() ? Lang::GetString(str) : str);
+    UIUtils::SetActiveIfExists(backgroundNode, !str.empty() || !HideBackgroundWhenEmpty);
 }
 
 void LabelSymbol::Describe(ComponentType<LabelSymbol>& type) {

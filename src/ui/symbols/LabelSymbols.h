@@ -19,8 +19,8 @@ public:
     std::string LabelText;
     bool Localise = false;
     bool HideBackgroundWhenEmpty = true;
-    Ref<LabelWidget> _Label;
-    Ref<Node> _Background;
+    Ref<LabelWidget> textLabel;
+    Ref<Node> backgroundNode;
 
 protected:
     void WhenCreated() override { OnSymbolUpdated(); }

@@ -18,8 +18,6 @@
 namespace bramble {
 namespace {
 
-UserProfile& Player() { return *Ref(GameManager::profile()); }
-
 Cost PriceOf(const ShieldTemplate& shield) {
     const std::string currency = StringUtils::ToLower(shield.currency);
     if (currency == "liquid") return {shield.amount, ResourceTypes::Liquid};
@@ -74,7 +72,7 @@ void ShopItemResource::SetCurrencyPurchase(ResourceTypes resource, float share, 
 }
 
 Cost ShopItemResource::AmountToBuy() const {
-    const int missing = Player().GetAmountOfResourceRequiredToFillStorage(buyResource);
+    const int missing = GameManager::currentProfile().GetAmountOfResourceRequiredToFillStorage(buyResource);
     return {std::min(missing, RoundHalfEvenToInt(static_cast<float>(missing) * buyPercent)), buyResource};
 }
 
@@ -96,7 +94,8 @@ void ShopItemResource::Refresh() {
 void ShopItemResource::OnClick() {
     const Cost amount = AmountToBuy();
     if (amount.amount < 1) return;
-    BuyResourceHelper::ShowExactBuyResourceUI(Player(), amount, PurchaseAnalyticContext::BuyResource,
+    BuyResourceHelper::ShowExactBuyResourceUI(GameManager::currentProfile(), amount,
+                                              PurchaseAnalyticContext::BuyResource,
                                               NumberFormat::General(buyPercent) + "_percent");
 }
 
@@ -115,14 +114,14 @@ void ShopItemShield::Refresh() {
     UIUtils::SetKey(descLabel, shieldTemplate->descKey);
     cost = PriceOf(*shieldTemplate);
     buyButton->SetCostUnchecked(cost);
-    UIUtils::SetActiveIfExists(buyButton->_CostLabel, true);
+    UIUtils::SetActiveIfExists(buyButton->costLabel, true);
     UIUtils::SetImage(ImageWithPath, shieldTemplate->spriteName);
     UpdateCooldown();
 }
 
 void ShopItemShield::UpdateCooldown() {
     if (!shieldTemplate) return;
-    const TimeSpan wait = Player().GetTimeUntilCanBuyShield(*shieldTemplate);
+    const TimeSpan wait = GameManager::currentProfile().GetTimeUntilCanBuyShield(*shieldTemplate);
     const bool ready = wait <= TimeSpan::Zero();
     ToggleEnabled(ready);
     UIUtils::SetActiveIfExists(descLabel, ready);
@@ -139,8 +138,9 @@ void ShopItemShield::OnClick() {
 
 void ShopItemShield::AskToBuy() {
     const Replacements values{{"shield", Lang::GetString(shieldTemplate->nameKey)}, {"price", cost.GetLocalString()}};
-    Confirm(Lang::GetString("BuyShieldConfirm", values), "BuyShieldConfirm",
-            [this] { PurchaseAtOnce("PurchaseShieldLoading", BuyShieldCommand(Player(), *shieldTemplate, cost)); });
+    Confirm(Lang::GetString("BuyShieldConfirm", values), "BuyShieldConfirm", [this] {
+        PurchaseAtOnce("PurchaseShieldLoading", BuyShieldCommand(GameManager::currentProfile(), *shieldTemplate, cost));
+    });
 }
 
 // ---- Tokens ----
@@ -157,20 +157,21 @@ void ShopItemToken::Refresh() {
     UIUtils::SetKey(label, template_->shopNameKey);
     UIUtils::SetKey(descLabel, template_->shopDescKey);
     cost = BuyTokenCommand::PriceOf(*template_);
-    buyButton->SetCostAndReqResult(cost, RequirementChecker::CanPayCost(Player(), cost), false);
-    UIUtils::SetActiveIfExists(buyButton->_CostLabel, true);
-    if (Player().HasRewardToken(template_->id)) buyButton->SetDisabled();
+    buyButton->SetCostAndReqResult(cost, RequirementChecker::CanPayCost(GameManager::currentProfile(), cost), false);
+    UIUtils::SetActiveIfExists(buyButton->costLabel, true);
+    if (GameManager::currentProfile().HasRewardToken(template_->id)) buyButton->SetDisabled();
     UIUtils::SetImage(ImageWithPath, template_->shopImage);
 }
 
 void ShopItemToken::OnClick() {
-    RequirementFlow::TryOperation(RequirementChecker::PriceCheck(Player(), cost),
+    RequirementFlow::TryOperation(RequirementChecker::PriceCheck(GameManager::currentProfile(), cost),
                                   Guarded(this, [this] { AskToBuy(); }));
 }
 
 void ShopItemToken::AskToBuy() {
-    Confirm(Lang::GetString(template_->shopConfirmKey, {{"price", cost.GetLocalString()}}), "BuyTokenConfirm",
-            [this] { PurchaseAtOnce("PurchaseTokenLoading", BuyTokenCommand(Player(), *template_, cost)); });
+    Confirm(Lang::GetString(template_->shopConfirmKey, {{"price", cost.GetLocalString()}}), "BuyTokenConfirm", [this] {
+        PurchaseAtOnce("PurchaseTokenLoading", BuyTokenCommand(GameManager::currentProfile(), *template_, cost));
+    });
 }
 
 // ---- Shared links ----
@@ -213,7 +214,8 @@ void ShopItemViral::ShowReward() {
 
 void ShopItemViral::UpdateAvailability() {
     const ViralsGameService* service = ViralsOrWarn("availability");
-    if (ViralButton) ViralButton->SetEnabled(service && service->CanUserClaimViral(Player(), *viralTemplate));
+    if (ViralButton)
+        ViralButton->SetEnabled(service && service->CanUserClaimViral(GameManager::currentProfile(), *viralTemplate));
 }
 
 void ShopItemViral::OnClick() {
