@@ -41,7 +41,9 @@ public:
 
 private:
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < sizeX && y < sizeY; }
-    std::size_t IndexOf(int x, int y) const { return static_cast<std::size_t>(x * sizeY + y); }
+    std::size_t IndexOf(int x, int y) const {
+        return static_cast<std::size_t>(x) * static_cast<std::size_t>(sizeY) + static_cast<std::size_t>(y);
+    }
 
     std::vector<bool> map;
     std::vector<bool> triggerMap;

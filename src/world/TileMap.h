@@ -347,7 +347,9 @@ private:
 
     Layer& LayerOf(OwnerType owner) { return allEntities[static_cast<std::size_t>(owner)]; }
     const Layer& LayerOf(OwnerType owner) const { return allEntities[static_cast<std::size_t>(owner)]; }
-    std::size_t IndexOf(TilePosition pos) const { return static_cast<std::size_t>(pos.x * size.y + pos.y); }
+    std::size_t IndexOf(TilePosition pos) const {
+        return static_cast<std::size_t>(pos.x) * static_cast<std::size_t>(size.y) + static_cast<std::size_t>(pos.y);
+    }
     const EntityList& Defenders() const { return LayerOf(Owner_Defence).entities; }
     /// A copy of both owners' lists, the defender's first.
     EntityList Everyone() const;

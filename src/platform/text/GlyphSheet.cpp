@@ -13,8 +13,8 @@ Image Framed(const GlyphBitmap& glyph, int margin) {
     Image image = Image::Filled(glyph.width + 2 * margin, glyph.height + 2 * margin, clearWhite);
     auto coverage = glyph.coverage.begin();
     for (int y = 0; y < glyph.height; ++y) {
-        const auto row = static_cast<std::size_t>((y + margin) * image.width + margin);
-        for (int x = 0; x < glyph.width; ++x) image.pixels[(row + x) * 4 + 3] = *coverage++;
+        const int row = (y + margin) * image.width + margin;
+        for (int x = 0; x < glyph.width; ++x) image.pixels[static_cast<std::size_t>(row + x) * 4 + 3] = *coverage++;
     }
     return image;
 }

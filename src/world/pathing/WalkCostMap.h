@@ -45,7 +45,9 @@ public:
 
     bool IsPosValid(TilePosition pos) const { return pos.x >= 0 && pos.y >= 0 && pos.x < sizeX && pos.y < sizeY; }
     WalkCostNode* GetNodeAtPos(TilePosition pos) const {
-        return IsPosValid(pos) ? allNodes[static_cast<std::size_t>(pos.x * sizeY + pos.y)] : nullptr;
+        return IsPosValid(pos) ? allNodes[static_cast<std::size_t>(pos.x) * static_cast<std::size_t>(sizeY) +
+                                          static_cast<std::size_t>(pos.y)]
+                               : nullptr;
     }
     /// -1 outside the grid.
     int GetValueAtPos(TilePosition pos, EntityType type) const;
