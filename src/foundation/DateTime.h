@@ -60,7 +60,8 @@ public:
     friend constexpr TimeSpan operator-(DateTime a, DateTime b) { return TimeSpan::FromTicks(a.ticks - b.ticks); }
     constexpr DateTime& operator+=(TimeSpan span) { return *this = *this + span; }
     constexpr DateTime& operator-=(TimeSpan span) { return *this = *this - span; }
-    friend constexpr auto operator<=>(DateTime, DateTime) = default;
+    // The linter takes the 0 of the comparison that the compiler writes here for a null pointer.
+    friend constexpr auto operator<=>(DateTime, DateTime) = default;  // NOLINT(modernize-use-nullptr)
 
 private:
     static constexpr std::int64_t kMaxTicks = 3'652'059 * TimeSpan::TicksPerDay - 1;

@@ -18,7 +18,8 @@ public:
     EventBase() = default;
     // Listeners subscribed to an object, not to its value, so they follow neither a copy nor an assignment.
     EventBase(const EventBase&) {}
-    EventBase& operator=(const EventBase&) { return *this; }
+    // Assigning keeps this event's own handlers, which makes assigning to itself harmless.
+    EventBase& operator=(const EventBase&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
 
     /// Removes every handler of `owner`. A handler removed during a raise is not called any more.
     void Remove(const Tracked* owner);
