@@ -19,7 +19,8 @@ float PriceBetween(int lowPrice, int highPrice, float units, float span) {
 }
 
 float PriceWithinWeek(const GlobalSettings& prices, int wholeHours, int wholeMinutes, int wholeSeconds) {
-    const auto days = static_cast<float>(wholeHours / 24);
+    const int wholeDays = wholeHours / 24;
+    const auto days = static_cast<float>(wholeDays);
     const auto hours = static_cast<float>(wholeHours % 24);
     const auto minutes = static_cast<float>(wholeMinutes);
     const auto seconds = static_cast<float>(wholeSeconds);
@@ -43,7 +44,8 @@ int TimeCostAlgorithm::GetCostForTime(const GameConfig& config, int seconds) {
     if (seconds < 1) return 1;
     const GlobalSettings& prices = config.globalSettings();
     const int hours = seconds / 3600;
-    const float forWholeWeeks = static_cast<float>(hours / kHoursPerWeek) * static_cast<float>(prices.timeSkipWeek);
+    const int wholeWeeks = hours / kHoursPerWeek;
+    const float forWholeWeeks = static_cast<float>(wholeWeeks) * static_cast<float>(prices.timeSkipWeek);
     const float forTheRest = PriceWithinWeek(prices, hours % kHoursPerWeek, seconds / 60 % 60, seconds % 60);
     return std::max(1, CeilToInt(forWholeWeeks + forTheRest));
 }

@@ -14,7 +14,8 @@ namespace bramble {
 int XPGainConversions::GetXPGainForBuilding(const BuildingTemplate& building, const BuildingTemplate* previous) {
     // Switching back and forth between the forms of one level must not be a source of experience.
     if (previous && previous != &building && previous->level() == building.level()) return 0;
-    return FloorToInt(std::sqrt(static_cast<float>(building.buildSec() / 60)));
+    const int wholeMinutes = building.buildSec() / 60;
+    return FloorToInt(std::sqrt(static_cast<float>(wholeMinutes)));
 }
 
 int XPGainConversions::GetXPGainForBattleOutcome(const BattleOutcome& outcome) {

@@ -153,7 +153,8 @@ void LoginProcessBase::onSyncProfileFailure(const BaseResp& response) {
         return onFailure(response);
     }
     Analytics::TrackEvent("login_underattack");
-    const TimeSpan timeLeft = TimeSpan::FromSeconds(static_cast<double>(waitingTime / 1000));
+    const std::int64_t wholeSeconds = waitingTime / 1000;
+    const TimeSpan timeLeft = TimeSpan::FromSeconds(static_cast<double>(wholeSeconds));
     ErrorCodeDetails details = ErrorCode::UNDER_ATTACK;
     details.SetOverrideText(
         Lang::GetString("UnderAttack", {{"timeleft", DateUtils::CreateFriendlyTimeSpanString(timeLeft)}}));
