@@ -9,6 +9,10 @@
 #include "hud/upgrade/UpgradeEntityPanel.h"
 #include "hud/upgrade/UpgradeHeroPanel.h"
 #include "hud/upgrade/UpgradeTroopPanel.h"
+#include "platform/system/Device.h"
+#include "platform/widgets/UISpace.h"
+#include "platform/widgets/Widget.h"
+#include "services/device/BrambleDevice.h"
 #include "tests/support/screens/Journey.h"
 #include "village/production/TroopUpgradeComponent.h"
 
@@ -67,6 +71,24 @@ TEST_F(Upgrades, TheInfoPanelFollowsABuildingThroughItsUpgrade) {
     Advance(1h);
     EXPECT_EQ(TextOf("stats/value"), "2");
     EXPECT_FALSE(Find("countdown"));
+}
+
+// A tablet moves it furthest to the side.
+TEST_F(Upgrades, TheInfoPanelStandsBesideItsBuildingWithinANarrowTablet) {
+    onLaunch = [] {
+        Stage::Get().SetScreenSize(960, 720);
+        Device::Get().info.dpi = 132;
+    };
+    Start();
+    BuildingInfoPanel::Create(Building("castle"));
+    WaitForPanel();
+    const Node& panel = Current<BuildingInfoPanel>()->node();
+    const Bounds box = Widget::BoundsOf(panel);
+    const float halfScreen = UISpace::ScreenSize().x / 2;
+    ASSERT_TRUE(BrambleDevice::IsTablet());
+    EXPECT_LT(panel.LocalPosition().x, 0) << "the building stands to its right";
+    EXPECT_GE(panel.LocalPosition().x + box.min.x, -halfScreen);
+    EXPECT_LE(panel.LocalPosition().x + box.max.x, halfScreen);
 }
 
 TEST_F(Upgrades, WallsAreUpgradedTogetherForTheTotalShown) {
