@@ -1,5 +1,8 @@
 #include "army/screens/training/SharedTroopPanel.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "app/GameManager.h"
 #include "app/Navigation.h"
 #include "army/screens/ArmyDisplay.h"
@@ -66,7 +69,7 @@ void SharedTroopPanel::FillDojoSlots() {
     UserProfile& profile = *GameManager::profile();
     auto halls = profile.FindAllDojosNotUnderConstruction(true);
     const auto* spellHall = SharedTroopQueueHelper::FindSpellBuilding(profile);
-    std::ranges::stable_partition(halls, [&](const auto* hall) { return hall != spellHall; });
+    std::stable_partition(halls.begin(), halls.end(), [&](const auto* hall) { return hall != spellHall; });
     if (halls.size() > DojoSlots.size()) {
         Logger::Warn(fmt::format("Troop panel cannot show all troop camps. Own {} camps, but can only show {}",
                                  halls.size(), DojoSlots.size()));
@@ -85,7 +88,7 @@ void SharedTroopPanel::FillSymbols() {
         if (!IsLockedFor(RequirementChecker::CanQueueTroopProduction(profile, *troop))) troops.push_back(troop);
     }
     SortForDisplay(troops);
-    std::ranges::stable_partition(troops, std::not_fn(TroopTemplate::IsSpellOrFakeSpell));
+    std::stable_partition(troops.begin(), troops.end(), std::not_fn(TroopTemplate::IsSpellOrFakeSpell));
 
     UIUtils::RemoveAllChildren(grid);
     int slotIndex = 0;
