@@ -145,7 +145,7 @@ void TroopProductionComponent::AddTrainedTroop(const std::string& troopType) {
 
 void TroopProductionComponent::RemoveItemFromQueue(const std::string& troopType) {
     // A copy, because the caller's text may be that of the very item that goes.
-    const std::string type = troopType;
+    const std::string type = troopType;  // NOLINT(performance-unnecessary-copy-initialization)
     UserProfile* profile = GameManager::profile();
     if (!TakeOneOut(type)) {
         Logger::WarnCh(LogChannels::World, ErrorCodeDetails(ErrorCode::GAMELOGIC_ERROR), "Couldn't find troop type ",

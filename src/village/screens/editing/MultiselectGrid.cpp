@@ -42,7 +42,7 @@ void MultiselectGrid::Create() {
     node().DestroyChildren();
     const GameWorld* world = GameManager::activeWorld();
     size = world ? world->size() : WorldSetup(TileWorldMode::Canvas).Size;
-    squares.assign(static_cast<std::size_t>(size.x * size.y), std::nullopt);
+    squares.assign(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y), std::nullopt);
     ClearSelection();
 }
 
@@ -58,7 +58,8 @@ void MultiselectGrid::ClearSelection() {
 }
 
 void MultiselectGrid::SetSpritePos(int x, int y, bool selected) {
-    auto& square = squares.at(static_cast<std::size_t>(x * size.y + y));
+    auto& square =
+        squares.at(static_cast<std::size_t>(x) * static_cast<std::size_t>(size.y) + static_cast<std::size_t>(y));
     if (!square) {
         if (!selected && !ShowBaseGrid) return;
         // Made in the opposite state, so that the first change colours it.
