@@ -8,6 +8,8 @@
 #include "contests/tournaments/ClanTournamentHelper.h"
 #include "foundation/ServerTime.h"
 #include "hud/village/CanvasHUD.h"
+#include "proto/content/Contests.pb.h"
+#include "ui/root/RootUI.h"
 #include "sandbox/Gateway.h"
 #include "sandbox/answers/Clans.h"
 #include "social/feed/FeedCollection.h"
@@ -182,6 +184,12 @@ TEST_F(ContestJourney, TheSideBarFollowsATournamentThroughItsPhases) {
     Run(1);
     Screenshot("contest_personal_running");
     EXPECT_EQ(TextOf("box/act"), Lang::GetString("PT_ViewMyRoom"));
+
+    Advance(25h);
+    Run(1);
+    Screenshot("contest_personal_over");
+    EXPECT_TRUE(Shows(ContestHelper::FindById("PT1_GOLD")->GetContestOverHeader()));
+    EXPECT_FALSE(Find("box/act"));
 }
 
 TEST_F(ContestJourney, AClanClimbsTheLadderAndSeesWhatItWon) {
@@ -324,6 +332,48 @@ TEST_F(ContestJourney, ALongBoardIsPagedToItsEndOnAFewRows) {
     EXPECT_TRUE(Shows("Vole 500"));
     EXPECT_FALSE(Shows("Vole 501"));
     EXPECT_EQ(FindAll("players/look0").size(), 20u);
+}
+
+TEST_F(ContestJourney, ARoomRowOfAnotherContestScoresNothing) {
+    AllowError(ErrorCode::CONTEST_TEMPLATE_ERROR);
+    Start();
+    Advance(1h);
+    gateway().On(ReqRepType::GetTournamentRoom, [](sandbox::Realm& realm, const BaseReq&, BaseResp& response) {
+        auto& players = response.respGetTournamentRoom.Ensure().players;
+        for (const auto& [name, contestId, score] : {std::tuple{"Sorrel", "gone", 900}, {"Oswin", "PT1_GOLD", 40}}) {
+            PlayerTournamentTO& row = players.emplace_back();
+            row.clide = name == std::string("Oswin") ? realm.player.profile->clide : name;
+            row.username = name;
+            row.contestId = contestId;
+            row.tournamentRoomId = realm.player.playerTournamentTO->tournamentRoomId;
+            row.score = score;
+        }
+    });
+    ContestIntroPopup::Show(ContestHelper::FindById("PT1_GOLD"));
+    Click("continue");
+    WaitForText("Sorrel");
+    Run(1);
+    Screenshot("contest_room_stranger");
+    EXPECT_EQ(TextOf("room/look0/score0"), "0");
+    EXPECT_FALSE(TextOf("room/look0/rank0").empty());
+    EXPECT_EQ(TextOf("room/look1/score1"), "40");
+}
+
+TEST_F(ContestJourney, TheHallOfFameLeavesOutAContestOfAnUnknownKind) {
+    AllowError(ErrorCode::CMS_ERROR);
+    ContestTemplate odd = content.contests.front();
+    odd.id = "odd";
+    odd.contestType = "riddle";
+    content.contests.push_back(odd);
+    Start();
+    for (const char* contestId : {"odd", "WB1"}) {
+        ContestResultTO& result = profile().ContestResults.emplace_back();
+        result.contestId = contestId;
+        result.clanName = "Thistledown";
+    }
+    HallOfFamePanel::Show({}, HallOfFameSelection::All);
+    Run(1);
+    EXPECT_EQ(FindAll("list/winner").size(), 1u);
 }
 
 TEST_F(ContestJourney, APlayerIsVisitedAfterTabsChangeDuringARequest) {
