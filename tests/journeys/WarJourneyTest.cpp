@@ -1,4 +1,7 @@
+#include "config/FeatureFlags.h"
 #include "config/Lang.h"
+#include "contests/enrolment/ActiveAllianceContest.h"
+#include "proto/content/Contests.pb.h"
 #include "foundation/ServerTime.h"
 #include "sandbox/answers/Clans.h"
 #include "social/feed/FeedCollection.h"
@@ -22,12 +25,53 @@ public:
         SetResource(ResourceTypes::Solid, 5000);
         CompleteCampaignUpTo(content.globalSettings->fakePvpNode);
         content.contests.clear();
+        if (!keptContest.empty()) {
+            gateway().Edit([this](const sandbox::Realm& realm) {
+                for (const ContestTemplate& contest : realm.content.contests) {
+                    if (contest.id == keptContest) content.contests.push_back(contest);
+                }
+            });
+        }
         content.clanTournaments.clear();
         content.armistices.clear();
         Start();
         gateway().Edit([clanId](sandbox::Realm& realm) { sandbox::JoinClan(realm, clanId, ClanRoleTO::Leader); });
         Restart(1min);
     }
+
+    /// Every troop goes down at (1, 1).
+    void RaidWithEverything() {
+        BattleHelper::StartFindBattle(profile());
+        WaitForWorld(TileWorldMode::Battle);
+        TapTile({1, 1});
+        for (const auto& slot : bar().slots) {
+            if (!slot->node().IsActiveSelf()) continue;
+            Journey::Click(slot->node());
+            Hold({1, 1}, 5);
+            LetGo({1, 1});
+        }
+    }
+
+    /// Past the first slide of the result, to the next.
+    void TurnTheSlide() { Run(BattleResultOverlay::SlideAnimationDelaySecs + 1.5f); }
+
+    void OpenTactics(const std::string& nodeId) {
+        Select(nodeId);
+        Run(1);
+        Click("tactics");
+        Run(2);
+    }
+
+    static void PlaceFor(const std::string& clanId, const std::string& weaponId, const std::string& nodeId) {
+        ActiveWarWeaponTO weapon;
+        weapon.weaponId = weaponId;
+        weapon.ownerClanId = clanId;
+        weapon.nodeId = nodeId;
+        profile().GetClanWar()->AddDebugWeapon(weapon);
+    }
+
+    /// Before the start, a contest of the sandbox's to keep.
+    std::string keptContest;
 
     void OpenWarTab() {
         Click("clanToggle");
@@ -105,6 +149,11 @@ TEST_F(WarJourney, ADeclaredWarStartsRunsOutAndIsValidatedOnce) {
     Screenshot("war-finished");
     Click("ok");
     EXPECT_TRUE(Shows("Order of the Thorn won the war"));
+    Click("ok");
+    Run(1);
+    Screenshot("war-tab-last-war");
+    EXPECT_TRUE(Shows(Lang::GetString("ClanWarFinishedTabResultLost")));
+    EXPECT_EQ(FindAll("lastWar/scores/barName").size(), 3u);
 }
 
 TEST_F(WarJourney, AStarredRaidScoresInTheWarAndEnrolsInALeague) {
@@ -112,15 +161,7 @@ TEST_F(WarJourney, AStarredRaidScoresInTheWarAndEnrolsInALeague) {
     const auto points = [] { return profile().GetClanWar()->FindRival("clan-thorn")->warPoints; };
     const int before = points();
     ASSERT_FALSE(profile().IsInLeague());
-    BattleHelper::StartFindBattle(profile());
-    WaitForWorld(TileWorldMode::Battle);
-    TapTile({1, 1});
-    for (const auto& slot : bar().slots) {
-        if (!slot->node().IsActiveSelf()) continue;
-        Journey::Click(slot->node());
-        Hold({1, 1}, 5);
-        LetGo({1, 1});
-    }
+    RaidWithEverything();
     WaitFor([] { return battle().GetStarsEarned() > 0; }, 180);
     WaitForResult();
     WaitForText("Riverbank Rovers", 30);
@@ -128,6 +169,29 @@ TEST_F(WarJourney, AStarredRaidScoresInTheWarAndEnrolsInALeague) {
     Screenshot("war-raid");
     EXPECT_GT(points(), before);
     EXPECT_TRUE(profile().IsInLeague());
+    Run(2.5f);
+    Screenshot("war-raid-scores");
+    EXPECT_EQ(FindAll("warSlide/scores/barName").size(), 3u);
+}
+
+TEST_F(WarJourney, ARaidShowsHowFarTheClanContestsNextPrizeIs) {
+    keptContest = "AVE1";
+    StartAsLeaderOf("clan-acorn");
+    Advance(25h);
+    OpenWarTab();
+    Click("openBox/act");
+    ClickKey("ContestEnrollAreYouSureYes");
+    WaitFor([] { return Find("rungs") != nullptr; });
+    RootUI::ClearAllPanels();
+    Click("clanToggle");
+
+    RaidWithEverything();
+    Retreat();
+    WaitForResult();
+    TurnTheSlide();
+    Screenshot("war-raid-contest");
+    const int missing = 100 - profile().GetClan()->ActiveContest->GetCurrentPoints();
+    EXPECT_TRUE(Shows(Lang::GetString("ContestPointsToGo", {{"points", std::to_string(missing)}})));
 }
 
 TEST_F(WarJourney, AGiftToTheChestIsThereWhenTheConquestIsWeighedUp) {
@@ -138,6 +202,14 @@ TEST_F(WarJourney, AGiftToTheChestIsThereWhenTheConquestIsWeighedUp) {
     Click("warchestTab");
     Run(1);
     Screenshot("war-chest-tab");
+    Click("info");
+    Run(1);
+    Screenshot("war-chest-prompt");
+    const bool berries = config().FeatureEnabled(FeatureFlags::WarchestPremium);
+    EXPECT_TRUE(Find(berries ? "threeWeapons" : "twoWeapons"));
+    EXPECT_FALSE(Find(berries ? "twoWeapons" : "threeWeapons"));
+    Tap(Vector2{640, 500});
+    WaitFor([] { return !Find("threeWeapons") && !Find("twoWeapons"); });
     Click("donate");
     Run(1);
     Screenshot("war-donate");
@@ -172,6 +244,9 @@ TEST_F(WarJourney, ATunnelOpensADistantTerritoryAndEnoughPointsTakeIt) {
     WaitFor([] { return !RootUI::HasPanels(); });
     EXPECT_EQ(WarchestHelper::GetMyWarchest(ResourceTypes::Premium), 0);
     EXPECT_FALSE(Shows("Out of reach"));
+    Run(1);
+    Screenshot("war-map-weapon");
+    EXPECT_EQ(FindAll("menu/placedFlag2").size() + FindAll("menu/placedFlag1").size(), 1u);
 
     Territory("tw_n").AddClanPoints("clan-river", 60);
     WaitFor([] { return Territory("tw_n").HasOwner(); });
@@ -198,6 +273,43 @@ TEST_F(WarJourney, TheChestPaysOnlyForAWeaponThatWasPlaced) {
         EXPECT_EQ(WarchestHelper::GetMyWarchest(ResourceTypes::Premium), berries);
     }
     EXPECT_TRUE(Shows(Lang::GetString("TW_PlaceWeaponFail_placedRecently")));
+}
+
+TEST_F(WarJourney, TheTacticsPanelRefusesWhatTheRulesForbidBeforeAsking) {
+    StartAsLeaderOf("clan-river");
+    OpenMap();
+    Run(2);
+    struct Refusal {
+        const char* nodeId;
+        const char* button;
+        const char* weaponId;
+        const char* key;
+    };
+    PlaceFor("clan-thorn", "stockade_0", "tw_b1");
+    for (const auto& [nodeId, button, weaponId, key] :
+         {Refusal{"tw_n", "buy1", "rally_0", "TW_WeaponOutOfReach"},
+          Refusal{"tw_b1", "buy2", "stockade_0", "TW_WeaponAlreadyOnNode"}}) {
+        OpenTactics(nodeId);
+        Click(button);
+        Run(1);
+        Screenshot(std::string("war-refused-") + nodeId);
+        const Replacements names{
+            {"weapon", TerritoryWarHelper::GetLocalisedWeaponName(TerritoryWarHelper::FindWarWeaponById(weaponId))},
+            {"node", Lang::GetString(Territory(nodeId).Template.name)}};
+        EXPECT_TRUE(Shows(Lang::GetString(key, names))) << nodeId;
+        EXPECT_FALSE(Shows(Lang::GetString("TW_WeaponConfirmYes")));
+        ClickText("OK");
+        Click("close");
+        Run(1);
+    }
+    EXPECT_TRUE(gateway().Audits(AuditChangeType::FinaliseTerritoryNodeType).empty());
+
+    // A kind that has been placed as often as it may be is offered no more.
+    PlaceFor("clan-river", "far_1", "tw_a1");
+    OpenTactics("tw_a1");
+    Screenshot("war-refused-spent");
+    EXPECT_TRUE(Shows(Lang::GetString("SpentAllfar")));
+    EXPECT_FALSE(Find("buy3"));
 }
 
 TEST_F(WarJourney, AnArmisticeTakesTheWarTabsPlace) {

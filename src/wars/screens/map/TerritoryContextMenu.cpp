@@ -33,6 +33,15 @@ float Banded(float share) {
     return share < 0.8f ? 25.f / 40 : 35.f / 40;
 }
 
+// The clan as the war knows it, with its flag.
+ClanPtr OwnerOf(const ClanWar& war, const std::string& clanId) {
+    const ClanWarRivalTO* rival = war.FindRival(clanId);
+    if (!rival) return nullptr;
+    ClanPtr clan = ClanHandler::GetInstance().FindOrCreateClan(rival->clanId, rival->clanName);
+    clan->InitFromRivalTO(*rival);
+    return clan;
+}
+
 }  // namespace
 
 BRAMBLE_COMPONENT(TerritoryContestedClanSymbol);
@@ -101,9 +110,10 @@ void TerritoryContextWeaponLine::FillInWeaponInfoForNode(const TerritoryNode& te
     UIUtils::SetActiveIfExists(weaponContainer, !clanName.empty());
     UIUtils::SetText(clanLabel, clanName);
     if (clanName.empty()) return UIUtils::SetText(weaponLabel, "");
-    UIUtils::SetKey(weaponLabel,
-                    "weapon_" + TerritoryWarHelper::FindWarWeaponById(weapons.front().weaponId)->weaponType + "_placed",
-                    {{"clan", clanName}});
+    const WarWeaponTemplate* weapon = TerritoryWarHelper::FindWarWeaponById(weapons.front().weaponId);
+    UIUtils::SetKey(weaponLabel, "weapon_" + weapon->weaponType + "_placed", {{"clan", clanName}});
+    if (auto* symbol = weaponContainer ? weaponContainer->Get<WarWeaponSymbol>() : nullptr)
+        symbol->Set(weapon, OwnerOf(*war, weapons.front().ownerClanId));
 }
 
 BRAMBLE_COMPONENT(TerritoryContextContested);

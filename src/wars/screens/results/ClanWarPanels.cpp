@@ -109,6 +109,7 @@ BRAMBLE_COMPONENT(ClanWarScoresElement);
 
 void ClanWarScoresElement::Describe(ComponentType<ClanWarScoresElement>& type) {
     type.Field("progressBars", &ClanWarScoresElement::progressBars);
+    type.Field("barPitch", &ClanWarScoresElement::barPitch);
 }
 
 ClanWarScoresElement* ClanWarScoresElement::AddToParent(Node& parent, std::shared_ptr<ClanWar> war) {
@@ -130,6 +131,8 @@ void ClanWarScoresElement::UpdateTrophies(bool animated) {
         progressBars[i]->ShowCap = false;
         progressBars[i]->SetValue(rivals[i].warPoints, cap, animated);
     }
+    const std::size_t unused = progressBars.size() - std::min(progressBars.size(), rivals.size());
+    node().SetLocalY(-static_cast<float>(unused) * barPitch / 2);
 }
 
 BRAMBLE_COMPONENT(ClanWarWinnerElement);

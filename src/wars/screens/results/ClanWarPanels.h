@@ -50,6 +50,8 @@ public:
 
 private:
     std::vector<Ref<ProgressBarViewComp>> progressBars;
+    /// The distance between two bars, so that fewer clans than bars stay in the middle.
+    float barPitch = 0;
     std::shared_ptr<ClanWar> clanWar;
 };
 

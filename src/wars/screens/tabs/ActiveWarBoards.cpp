@@ -15,6 +15,7 @@
 #include "wars/TerritoryWarHelper.h"
 #include "wars/screens/WarScreenSupport.h"
 #include "wars/screens/map/TerritoryMap.h"
+#include "wars/screens/tabs/WarTabDetails.h"
 #include "wars/territory/TerritoryNode.h"
 #include "wars/territory/TerritoryState.h"
 
@@ -70,12 +71,13 @@ void ClanWarActiveTab::Populate(ClanPtr shown) {
     ClanWarActiveTabContent::Populate(std::move(shown));
     WarRivals rivals = clan->ClanWar->Rivals();
     std::ranges::stable_sort(rivals, std::greater(), &ClanWarRivalTO::warPoints);
-    const int plusCap = std::max(500, rivals.empty() ? 0 : rivals.front().warPoints);
-    const int negCap = std::min(-100, rivals.empty() ? 0 : rivals.back().warPoints);
+    const WarScoreCaps caps(rivals);
     for (std::size_t i = 0; i < leaderboardItems.size(); ++i) {
         UIUtils::SetActiveIfExists(leaderboardItems[i], i < rivals.size());
-        if (i < rivals.size()) leaderboardItems[i]->SetRival(rivals[i], plusCap, negCap);
+        if (i < rivals.size()) leaderboardItems[i]->SetRival(rivals[i], caps.plus, caps.negative);
     }
+    if (auto* detail = node().GetInChildren<ClanWarActiveTabDetail>(Search::IncludeInactive))
+        detail->SetClanWar(clan->ClanWar);
 
     const ClanWarRivalTO* ours = clan->ClanWar->FindRival(PlayersClanId());
     const int honour = ours ? ours->startTrophies : clan->GetClanHonourPoints();

@@ -11,6 +11,7 @@
 namespace bramble {
 
 class ClanWarActiveTabContent;
+class ClanWarFinishedTabDetail;
 
 /// What a war would win.
 class NoClanWarTab : public Component {
@@ -72,6 +73,8 @@ private:
 
     ClanPtr clan;
     Ref<ClanWarActiveTabContent> activeWarContent;
+    /// How the last war went, over the picture until the next is declared.
+    Ref<ClanWarFinishedTabDetail> lastWarDetail;
     std::string activeWarAsset;
     float reloadCheckTimer = 0;
     int heightSet = 0;

@@ -13,6 +13,13 @@
 
 namespace bramble {
 
+WarScoreCaps::WarScoreCaps(const std::vector<ClanWarRivalTO>& rivals) {
+    for (const ClanWarRivalTO& rival : rivals) {
+        plus = std::max(plus, rival.warPoints);
+        negative = std::min(negative, rival.warPoints);
+    }
+}
+
 BRAMBLE_COMPONENT(PrizeIconsSymbol);
 
 void PrizeIconsSymbol::Describe(ComponentType<PrizeIconsSymbol>& type) {
@@ -150,7 +157,8 @@ void WarRivalSymbol::SetRival(const ClanWarRivalTO& rival, int plusCap, int negC
     negativeBar->ShowCap = positiveBar->ShowCap = false;
     UIUtils::SetActiveIfExists(negativeBar, behind);
     UIUtils::SetActiveIfExists(positiveBar, !behind);
-    (behind ? negativeBar : positiveBar)->SetValue(std::abs(rival.warPoints), behind ? negCap : plusCap);
+    // The negative cap is below zero, and the bar fills towards its size.
+    (behind ? negativeBar : positiveBar)->SetValue(std::abs(rival.warPoints), std::abs(behind ? negCap : plusCap));
     UIUtils::SetText(nameLabel, rival.clanName);
 }
 

@@ -10,6 +10,14 @@
 
 namespace bramble {
 
+/// The ends of a classic war's score bars: 500 and -100, or further out to take in every clan.
+struct WarScoreCaps {
+    explicit WarScoreCaps(const std::vector<ClanWarRivalTO>& rivals);
+
+    int plus = 500;
+    int negative = -100;
+};
+
 /// One icon for each resource, of which one shows.
 class PrizeIconsSymbol : public SymbolDefinition {
 public:
