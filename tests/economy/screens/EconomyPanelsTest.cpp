@@ -202,6 +202,7 @@ TEST_F(RewardPanels, AWatchedAdvertBringsItsPrize) {
     Screenshot("advert");
     Click("continue");
     WaitFor([] { return Current<GachaPrizePanel>(); });
+    Screenshot("advert_won");
     EXPECT_THAT(gateway().Requests(ReqRepType::ClaimVideoAdReward), testing::SizeIs(1));
 }
 
@@ -218,6 +219,7 @@ TEST_F(RewardPanels, AnUnlockRunsItsActionOnceAndAnUnknownTokenShowsNothing) {
     Screenshot("unlocked_building");
     Click("ok");
     EntityUnlockedPopup::ShowDiamonds(25, count, true);
+    Screenshot("unlocked_berries");
     Click("info");
     EXPECT_TRUE(Shows("Berries hurry"));
     Click("ok");
