@@ -312,6 +312,21 @@ TEST_F(WarJourney, TheTacticsPanelRefusesWhatTheRulesForbidBeforeAsking) {
     EXPECT_FALSE(Find("buy3"));
 }
 
+TEST_F(WarJourney, AMemberWhoJoinedDuringTheWarIsToldThatTheyCannotScore) {
+    StartAsLeaderOf("clan-thorn");
+    Quit();
+    gateway().Edit([](sandbox::Realm& realm) {
+        auto membership = *realm.Load<MembershipTO>("clans/membership");
+        membership.timestamp = realm.player.clanWar->starttime + 60'000;
+        realm.Store("clans/membership", membership);
+    });
+    Start();
+    ASSERT_FALSE(profile().IsInEligibleClanWar());
+    OpenWarTab();
+    Screenshot("war-board-late");
+    EXPECT_TRUE(Shows(Lang::GetString("JoinedClanAfterWarStartedWarning")));
+}
+
 TEST_F(WarJourney, AnArmisticeTakesTheWarTabsPlace) {
     StartAsLeaderOf("clan-acorn");
     ArmisticeTemplate& truce = config().armistices().emplace_back();
