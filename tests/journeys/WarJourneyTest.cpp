@@ -327,6 +327,19 @@ TEST_F(WarJourney, AMemberWhoJoinedDuringTheWarIsToldThatTheyCannotScore) {
     EXPECT_TRUE(Shows(Lang::GetString("JoinedClanAfterWarStartedWarning")));
 }
 
+TEST_F(WarJourney, OfflineTheMapShowsAConquestOfItsOwn) {
+    Start();
+    game().mockedComms = true;
+    game().GotoTerritoryMap();
+    WaitFor([] { return TerritoryMap::Current() != nullptr; });
+    WaitForScene();
+    Run(2);
+    Screenshot("war-map-offline");
+    ASSERT_TRUE(TerritoryMap::Current());
+    EXPECT_TRUE(Territory("tw_nw").HasOwner());
+    EXPECT_TRUE(Shows("Territory clan 0"));
+}
+
 TEST_F(WarJourney, AnArmisticeTakesTheWarTabsPlace) {
     StartAsLeaderOf("clan-acorn");
     ArmisticeTemplate& truce = config().armistices().emplace_back();

@@ -4,6 +4,8 @@
 #include "foundation/Clock.h"
 #include "foundation/ServerTime.h"
 #include "profile/UserProfile.h"
+#include "proto/state/ClanWars.pb.h"
+#include "wars/ClanWar.h"
 #include "wars/territory/TerritoryState.h"
 
 namespace bramble {
@@ -45,6 +47,11 @@ void TerritoryState::PopulateForOfflineTesting() {
     ClanWar& war = *profile.GetClanWar();
     war.SetDebugTerritoryState(shared_from_this());
     if (war.EndTime < ServerTime::Now()) war.EndTime = ServerTime::Now().AddMinutes(1);
+    // The map leaves at once unless the player is in a running conquest.
+    if (war.Status != ClanWarStatusTO::InProgress) {
+        war.Status = ClanWarStatusTO::InProgress;
+        war.StartTime = ServerTime::Now();
+    }
     PopulateEmptyClanIds(kClans);
     WarTemplateId = "tw1";
 
