@@ -41,7 +41,9 @@ TEST_F(BattleHud, StacksHonourSkillAndWarPointsAndRoundsHalvesToEven) {
     PlayAs("oswin");
     state.profile->enrolledInLeague = true;
     Start();
-    StartBattleData raid(state, profile().CreateTO());
+    PlayerStateTO rival = state;
+    rival.profile->username = "Oswin Otterly";
+    StartBattleData raid(rival, profile().CreateTO());
     raid.honourGain = 12.5f;
     raid.honourLoss = -13.5f;
     raid.warPointsGain = 9;
