@@ -162,7 +162,7 @@ TEST_F(Refusal, ALackOfDewForTroopsOffersItInBatches) {
 struct Countdown : RequirementFailedReason {
     Countdown() : RequirementFailedReason({.prefix = "TW_NotEnoughEnergy", .viewAsset = "UI/ReqNotMetExt"}) {}
     Replacements GetReplacements() const override {
-        return {{"timeRemaining", std::to_string(left)},
+        return {{"timeRemaining", std::to_string(left) + "m 0s"},
                 {"energyName", "Vigour"},
                 {"energyQuantity", "1"},
                 {"energyRechargeTime", "1h"},
@@ -181,7 +181,7 @@ TEST_F(Refusal, OneThatPassesWithTimeCountsDownAndClosesAsCancelled) {
     RequirementFlow::Show(reason, true, {.cancelCallback = [&] { ++cancels; }});
     Screenshot("refusal_countdown");
     reason->left = 1;
-    EXPECT_EQ(TextOf("header"), "More in 1");
+    EXPECT_EQ(TextOf("header"), "More in 1m 0s");
     reason->left = 0;
     Frames(3);
     EXPECT_FALSE(RootUI::HasPanels());
