@@ -8,6 +8,8 @@
 namespace bramble {
 namespace {
 
+using testing::ElementsAre;
+
 constexpr char kWorldAngles[] = "48.59 -45 0";
 
 MATCHER_P(Looks, expected, "") {
@@ -193,6 +195,34 @@ TEST_F(Rendering, PicturesDecodeAndResizeAndRubbishDoesNot) {
     EXPECT_THAT(texture->ReadPixels().PixelAt(0, 1), Looks(Color::Blue()));
     EXPECT_EQ(Texture::Decode(Files::Read(file)->substr(0, 40)), nullptr);
     EXPECT_EQ(Texture::Load("test/None"), nullptr);
+}
+
+TEST_F(Rendering, PicturesFirstDrawnTogetherAreDecodedTogetherAsFarAsTheBoundAllows) {
+    const auto file = std::filesystem::path(kBuildFolder) / "screenshots/two-bands.png";
+    ASSERT_TRUE(TwoBands()->ReadPixels().SavePng(file));
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (const std::string name : {"A", "B", "C"}) {
+        Resources::Provide("pictures/test/" + name, ".png", Files::Read(file));
+        pictures.push_back(Texture::Load("test/" + name));
+    }
+    // Its loader may touch anything, so it runs where the picture is drawn.
+    bool copied = false;
+    const auto copy = Texture::Deferred(8, 8, [&copied] {
+        copied = true;
+        return Image::Filled(8, 8, Color::Red());
+    });
+    const std::vector<Texture*> drawn{pictures[0].get(), copy.get(), pictures[1].get(), pictures[0].get(),
+                                      pictures[2].get()};
+    const std::size_t twoPictures = 2 * 8 * 8 * 4;
+
+    EXPECT_THAT(Texture::LoadTogether(drawn, twoPictures), ElementsAre(pictures[0].get(), pictures[1].get()));
+    EXPECT_THAT(Texture::LoadTogether(drawn, twoPictures), ElementsAre(pictures[2].get()));
+    EXPECT_FALSE(copied);
+    for (const auto& picture : pictures) {
+        const Image pixels = picture->ReadPixels();
+        EXPECT_THAT(pixels.PixelAt(0, 0), Looks(Color::Red()));
+        EXPECT_THAT(pixels.PixelAt(7, 7), Looks(Color::Blue()));
+    }
 }
 
 }  // namespace

@@ -39,8 +39,7 @@ private:
 std::shared_ptr<Texture> ReadPage(SheetLine& line, const std::string& key) {
     const auto width = static_cast<int>(line.Number());
     const auto height = static_cast<int>(line.Number());
-    auto page = Texture::Deferred(
-        width, height, [key] { return Image::Decode(Resources::Load(key, ".png").value_or("")).value_or(Image{}); });
+    auto page = Texture::DeferredPng(width, height, key);
     page->name = key;
     page->mipmapped = true;
     return page;

@@ -13,6 +13,9 @@
 namespace bramble {
 namespace {
 
+// Decoded pictures held at once before their upload, when a frame draws many for the first time.
+constexpr std::size_t kDecodedBytesAtOnce = 64 << 20;
+
 // The baker keeps sprites apart down to this level.
 constexpr int kSmallestMipLevel = 3;
 
@@ -116,6 +119,7 @@ void Gpu::Clear(Texture* target, Color color) {
 
 void Gpu::Draw(const DrawList& list, Texture* target, bool blend) {
     if (list.Batches().empty()) return;
+    LoadPicturesOf(list);
     BindTarget(target);
     Pass pass{list.TargetSize(), target != nullptr, blend};
     glViewport(0, 0, static_cast<GLsizei>(pass.size.x), static_cast<GLsizei>(pass.size.y));
@@ -125,6 +129,24 @@ void Gpu::Draw(const DrawList& list, Texture* target, bool blend) {
     Stream(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
     for (const DrawList::Batch& batch : list.Batches()) DrawBatch(batch, pass);
     glDisable(GL_SCISSOR_TEST);
+}
+
+void Gpu::LoadPicturesOf(const DrawList& list) {
+    std::vector<Texture*> textures;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (batch.paint.texture) textures.push_back(batch.paint.texture);
+        const Material* material = batch.paint.material;
+        if (!material) continue;
+        if (material->mainTexture) textures.push_back(material->mainTexture.get());
+        for (const auto& [name, texture] : material->textures) {
+            if (texture) textures.push_back(texture.get());
+        }
+    }
+    // A few at a time, so that a screenful of new pictures is never in memory all at once.
+    for (auto loaded = Texture::LoadTogether(textures, kDecodedBytesAtOnce); !loaded.empty();
+         loaded = Texture::LoadTogether(textures, kDecodedBytesAtOnce)) {
+        for (Texture* texture : loaded) Bind(*texture, 0);
+    }
 }
 
 void Gpu::DrawBatch(const DrawList::Batch& batch, Pass& pass) {

@@ -38,6 +38,7 @@ private:
     struct Pass;
 
     void Adopt(std::unique_ptr<GraphicsWindow> opened);
+    void LoadPicturesOf(const DrawList& list);
     void BindTarget(Texture* target);
     void Allocate(Texture& texture);
     void UploadStaleRows(Texture& texture);

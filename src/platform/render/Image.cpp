@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <memory>
 
 namespace bramble {
@@ -51,18 +50,25 @@ std::optional<Image> Image::Decode(std::string_view bytes) {
     const bool isPng = bytes.starts_with("\x89PNG");
     if (!isPng && !bytes.starts_with("\xff\xd8")) return std::nullopt;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const Surface decoded = Own(isPng ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
+    Surface rgba = Own(isPng ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
     SDL_RWclose(stream);
-    const Surface rgba = Own(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    // A PNG with an alpha channel decodes to our layout already; the big pictures are such, and copying costs.
+    if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = Own(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
     if (!rgba) return std::nullopt;
 
-    Image image = Filled(rgba->w, rgba->h, Color::Clear());
+    Image image{rgba->w, rgba->h, {}};
+    const auto rowBytes = static_cast<std::size_t>(image.width) * 4;
+    image.pixels.reserve(rowBytes * static_cast<std::size_t>(image.height));
     for (int y = 0; y < image.height; ++y) {
-        std::memcpy(&image.pixels[OffsetOf(image, 0, y)], static_cast<const char*>(rgba->pixels) + y * rgba->pitch,
-                    OffsetOf(image, 0, 1));
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+        image.pixels.insert(image.pixels.end(), row, row + rowBytes);
     }
     return image;
 }
+
+void Image::PrepareDecoders() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
 
 Color Image::PixelAt(int x, int y) const {
     const std::size_t offset = OffsetOf(*this, x, y);

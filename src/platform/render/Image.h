@@ -19,6 +19,8 @@ struct Image {
     static Image Filled(int width, int height, Color color);
     /// From the bytes of a PNG or JPEG file; nothing when they are neither.
     static std::optional<Image> Decode(std::string_view bytes);
+    /// Readies the decoders; after that, Decode may run on several threads at once.
+    static void PrepareDecoders();
 
     Color PixelAt(int x, int y) const;
     Image Resized(int newWidth, int newHeight) const;

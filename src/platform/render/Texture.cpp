@@ -1,7 +1,11 @@
 #include "platform/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "foundation/AppWide.h"
 #include "platform/render/Gpu.h"
@@ -10,6 +14,9 @@
 
 namespace bramble {
 namespace {
+
+/// Besides the thread that draws. More would only compete with the software renderer's own threads.
+constexpr std::size_t kMostDecodingHelpers = 7;
 
 struct SharedTextures {
     std::map<std::string, std::weak_ptr<Texture>, std::less<>> pictures;
@@ -25,9 +32,7 @@ int BigEndianAt(std::string_view bytes, std::size_t offset) {
 /// A PNG states its size in its first bytes, so decoding can wait.
 std::shared_ptr<Texture> DeferPng(const std::string& key, std::string_view bytes) {
     if (bytes.size() < 24) return nullptr;
-    return Texture::Deferred(BigEndianAt(bytes, 16), BigEndianAt(bytes, 20), [key] {
-        return Image::Decode(Resources::Load(key, ".png").value_or("")).value_or(Image{});
-    });
+    return Texture::DeferredPng(BigEndianAt(bytes, 16), BigEndianAt(bytes, 20), key);
 }
 
 std::shared_ptr<Texture> ReadPicture(const std::string& key) {
@@ -68,6 +73,55 @@ std::shared_ptr<Texture> Texture::Deferred(int width, int height, std::function<
     auto texture = std::make_shared<Texture>(width, height);
     texture->loader = std::move(load);
     return texture;
+}
+
+std::shared_ptr<Texture> Texture::DeferredPng(int width, int height, std::string key) {
+    auto texture = Deferred(width, height, [key = std::move(key)] {
+        return Image::Decode(Resources::Load(key, ".png").value_or("")).value_or(Image{});
+    });
+    texture->loadsAnywhere = true;
+    return texture;
+}
+
+std::vector<Texture*> Texture::LoadTogether(std::span<Texture* const> textures, std::size_t mostBytes) {
+    std::vector<Texture*> waiting;
+    std::size_t bytes = 0;
+    for (Texture* texture : textures) {
+        const bool stale = texture->needsStorage || texture->staleTop < texture->staleBottom;
+        const bool waits =
+            texture->loader && texture->loadsAnywhere && texture->pixels.pixels.empty() && !texture->drawnInto && stale;
+        if (!waits || std::find(waiting.begin(), waiting.end(), texture) != waiting.end()) continue;
+        const std::size_t size =
+            static_cast<std::size_t>(texture->width) * static_cast<std::size_t>(texture->height) * 4;
+        if (!waiting.empty() && bytes + size > mostBytes) continue;
+        waiting.push_back(texture);
+        bytes += size;
+    }
+    if (waiting.size() < 2) return waiting;
+    Image::PrepareDecoders();
+
+    // A picture that fails here is loaded again where it is first drawn, which reports it as before.
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < waiting.size(); i = next++) {
+            try {
+                waiting[i]->pixels = waiting[i]->loader();
+            } catch (...) {
+                waiting[i]->pixels = {};
+            }
+        }
+    };
+    const std::size_t helpers = std::min<std::size_t>(
+        {waiting.size() - 1, kMostDecodingHelpers, std::max(std::thread::hardware_concurrency(), 1u) - 1});
+    std::vector<std::jthread> threads;
+    threads.reserve(helpers);
+    try {
+        for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    } catch (const std::system_error&) {
+        // Fewer helpers, then.
+    }
+    work();
+    return waiting;
 }
 
 std::shared_ptr<Texture> Texture::CreateTarget(int width, int height) {

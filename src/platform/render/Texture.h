@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/render/Image.h"
 
@@ -20,6 +22,12 @@ public:
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
     static std::shared_ptr<Texture> FromImage(Image image);
     static std::shared_ptr<Texture> Deferred(int width, int height, std::function<Image()> load);
+    /// The PNG resource at a key without extension, decoded when first drawn, on any thread.
+    static std::shared_ptr<Texture> DeferredPng(int width, int height, std::string key);
+    /// Decodes side by side those of these textures that wait for their pictures, as many as fit in that many bytes
+    /// (at least one), so that a screen that shows many for the first time waits less. Returns them, to be uploaded;
+    /// with only one it is left to the upload.
+    static std::vector<Texture*> LoadTogether(std::span<Texture* const> textures, std::size_t mostBytes);
     /// A transparent texture that cameras and blits can draw into.
     static std::shared_ptr<Texture> CreateTarget(int width, int height);
     static const std::shared_ptr<Texture>& White();
@@ -59,6 +67,8 @@ private:
     int height;
     Image pixels;
     std::function<Image()> loader;
+    /// The loader only reads and decodes, so it may run on another thread.
+    bool loadsAnywhere = false;
     /// The rows that the GPU has not seen yet.
     int staleTop = 0;
     int staleBottom = 0;
