@@ -1,5 +1,6 @@
 #include "config/FeatureFlags.h"
 #include "config/Lang.h"
+#include "platform/widgets/SliderWidget.h"
 #include "contests/enrolment/ActiveAllianceContest.h"
 #include "proto/content/Contests.pb.h"
 #include "foundation/ServerTime.h"
@@ -131,6 +132,19 @@ TEST_F(WarJourney, ADeclaredWarStartsRunsOutAndIsValidatedOnce) {
     Click("row1/more");
     Run(1);
     Screenshot("war-board");
+    EXPECT_TRUE(Find("points/ahead"));
+    EXPECT_FALSE(Find("points/behind"));
+    Click("close");
+    profile().GetClanWar()->FindRival("clan-acorn")->warPoints = -50;
+    ClanWarTab& tab = *Ref(RootUI::FindRootUI()->node().GetInChildren<ClanWarTab>());
+    tab.RefreshContents();
+    Run(1);
+    Click("row3/more");
+    Run(1);
+    Screenshot("war-board-behind");
+    EXPECT_FALSE(Find("points/ahead"));
+    EXPECT_EQ(TextOf("points/behind"), "-50");
+    EXPECT_FLOAT_EQ(Find("points/behind")->GetInChildren<SliderWidget>()->Value(), 0.5f) << "50 of 100";
     ClickKey("WarContributions");
     Run(1);
     Screenshot("war-contributions");
