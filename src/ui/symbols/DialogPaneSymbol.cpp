@@ -2,6 +2,7 @@
 
 #include "foundation/Console.h"
 #include "ui/Ui.h"
+#include "ui/symbols/ButtonSymbols.h"
 
 namespace bramble {
 
@@ -34,7 +35,8 @@ void DialogPaneSymbol::SetTitleText(const std::string& title) { UIUtils::SetText
 void DialogPaneSymbol::SetBackButtonShown(bool show) { UIUtils::SetActiveIfExists(BackButton, show); }
 
 void DialogPaneSymbol::SetBackText(const std::string& title) {
-    if (BackButton) UIUtils::SetText(BackButton->GetInChildren<LabelWidget>(Search::IncludeInactive), title);
+    // Through the button's own label: a round back button has none, and its badge is no place for a title.
+    if (auto* button = BackButton ? BackButton->Get<SimpleButtonSymbol>() : nullptr) button->SetText(title);
 }
 
 void DialogPaneSymbol::Close() {

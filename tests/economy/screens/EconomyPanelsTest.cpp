@@ -51,6 +51,7 @@ TEST_F(ShopScreen, EveryCategoryOpensAndTheBackKeyLeadsOutOneStepAtATime) {
         EXPECT_EQ(shop.activeCategory, category);
         EXPECT_THAT(ItemsOf(shop), Not(IsEmpty())) << category;
         Screenshot("shop_" + category);
+        EXPECT_EQ(TextOf("back"), "") << "the round back button has no words, and its badge stays empty";
         Hit(Key::Escape);
         EXPECT_FALSE(shop.activeCategory);
     }
