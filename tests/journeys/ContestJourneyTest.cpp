@@ -9,11 +9,11 @@
 #include "foundation/ServerTime.h"
 #include "hud/village/CanvasHUD.h"
 #include "proto/content/Contests.pb.h"
-#include "ui/root/RootUI.h"
 #include "sandbox/Gateway.h"
 #include "sandbox/answers/Clans.h"
 #include "social/feed/FeedCollection.h"
 #include "tests/support/screens/Journey.h"
+#include "ui/root/RootUI.h"
 #include "ui/widgets/DragPanelPaginator.h"
 
 namespace bramble {

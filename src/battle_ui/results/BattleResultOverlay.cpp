@@ -12,10 +12,10 @@
 #include "battle_ui/results/BattleResultSlides.h"
 #include "campaign/NodeTemplateHelper.h"
 #include "campaign/nodes/BattleNode.h"
+#include "clans/Clan.h"
 #include "config/GameConfig.h"
 #include "config/GameConfigHelper.h"
 #include "config/TroopTemplate.h"
-#include "clans/Clan.h"
 #include "contests/ContestHelper.h"
 #include "contests/enrolment/ActiveAllianceContest.h"
 #include "contests/screens/popups/ContestPopups.h"
@@ -247,8 +247,8 @@ void BattleResultOverlay::SetUpWarSlide() {
 void BattleResultOverlay::SetUpContestSlide() {
     const UserProfile& player = Player();
     const auto contest = player.GetClan() ? player.GetClan()->ActiveContest : nullptr;
-    const bool shown = !battleManager->IsPVE() && contest && contest->helper && contest->IsInProgress() &&
-                       ContestPlaceholder;
+    const bool shown =
+        !battleManager->IsPVE() && contest && contest->helper && contest->IsInProgress() && ContestPlaceholder;
     if (PlaceSlide(ContestSlide.Get(), shown)) PostBattleContestElement::AddToParent(*ContestPlaceholder, contest);
 }
 

@@ -37,9 +37,9 @@ TEST_F(PostBattleContest, TheNextPrizeIsTheFirstAboveTheBestScoreAndTheDistanceI
         const char* prize;
         const char* toGo;
     };
-    for (const auto& [best, now, prize, toGo] : {Case{300, 250, "8,000 Dew", "250 points to go"},
-                                                 Case{0, 0, "2,000 Acorns", "100 points to go"},
-                                                 Case{500, -20, "60 Berries", "1,520 points to go"}}) {
+    for (const auto& [best, now, prize, toGo] :
+         {Case{300, 250, "8,000 Dew", "250 points to go"}, Case{0, 0, "2,000 Acorns", "100 points to go"},
+          Case{500, -20, "60 Berries", "1,520 points to go"}}) {
         ShowAfterARaid(best, now);
         EXPECT_EQ(TextOf("prize"), prize) << best;
         EXPECT_EQ(TextOf("toGo"), toGo) << best;
