@@ -81,6 +81,8 @@ public:
     BareFrame() {
         std::vector<Vertex> vertices;
         DrawList list;
+        // As the pictures were, one draw call for each run of a page.
+        list.sharePages = false;
         for (const Camera* camera : Camera::All()) {
             camera->Collect(list);
             for (const DrawList::Batch& batch : list.Batches()) {

@@ -6,6 +6,7 @@
 #include "platform/desktop/Desktop.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Gpu.h"
+#include "platform/render/PageCache.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Stage.h"
@@ -70,6 +71,7 @@ public:
         double batches = 0;
         for ([[maybe_unused]] auto round : state) batches += frame();
         state.counters["batches"] = {batches, benchmark::Counter::kAvgIterations};
+        state.counters["shared_layers"] = PageCache::Get().LayerCount();
     }
 
 private:

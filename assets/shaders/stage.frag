@@ -9,7 +9,14 @@ in vec2 pixel;
 #endif
 out vec4 result;
 
-uniform sampler2D mainTexture, _AlphaTex, _FrostTex, _DecalTex, _DecalTex2, _ClothTex;
+#ifdef PAGE_ARRAY
+// Atlas sprites from the shared pages; only looks that read the texture at the given point use them.
+uniform highp sampler2DArray mainTexture;
+flat in float page;
+#else
+uniform sampler2D mainTexture;
+#endif
+uniform sampler2D _AlphaTex, _FrostTex, _DecalTex, _DecalTex2, _ClothTex;
 uniform float time;
 uniform vec4 clipArea;
 uniform vec2 clipSoftness;
@@ -40,6 +47,8 @@ vec4 Sample() {
     float wave = sin(texturePoint.y * 9.0 + texturePoint.x * 4.0 - time * 3.14159);
     vec4 cloth = texture(mainTexture, texturePoint + vec2(wave * 0.015 * texturePoint.y, 0.0));
     return vec4(cloth.rgb * (1.0 + wave * 0.07), cloth.a);
+#elif defined(PAGE_ARRAY)
+    return texture(mainTexture, vec3(texturePoint, page), -0.45);
 #else
     // Biased towards the larger mipmap, which keeps outlines crisp.
     return texture(mainTexture, texturePoint, -0.45);

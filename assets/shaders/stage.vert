@@ -1,12 +1,16 @@
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
+layout(location = 3) in float layer;
 
 // The scale and the offset from target pixels.
 uniform vec4 toClipSpace;
 
 out vec2 texturePoint;
 out vec4 tint;
+#ifdef PAGE_ARRAY
+flat out float page;
+#endif
 
 #if defined(SOFT_CLIP) || defined(RAINBOW)
 out vec2 pixel;
@@ -22,6 +26,9 @@ void main() {
     float alpha = clamp(color.a, 0.0, 1.0);
     tint = vec4(color.rgb * alpha, alpha);
     texturePoint = uv;
+#ifdef PAGE_ARRAY
+    page = layer;
+#endif
 #ifdef SUB_RECTANGLE
     texturePoint = vec2(ClipCoord.x, 1.0 - ClipCoord.y - ClipCoord.w) + uv * ClipCoord.zw;
 #endif

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "foundation/AppWide.h"
+#include "platform/render/PageCache.h"
 #include "platform/scene/MissingAssets.h"
 #include "platform/scene/XmlTemplate.h"
 #include "platform/system/Resources.h"
@@ -42,6 +43,7 @@ std::shared_ptr<Texture> ReadPage(SheetLine& line, const std::string& key) {
     auto page = Texture::DeferredPng(width, height, key);
     page->name = key;
     page->mipmapped = true;
+    page->layout = std::make_shared<PageLayout>();
     return page;
 }
 
@@ -79,6 +81,7 @@ void ReadSheets(const std::vector<std::string>& keys, Atlas& atlas) {
             if (kind == "clip") clipLines.push_back(text.substr(kind.size() + 1));
             if (kind != "sprite") continue;
             const AtlasSprite sprite = ReadSprite(line, pages);
+            sprite.texture->layout->AddSprite(sprite.outer, sprite.name);
             atlas.sprites[sprite.name] = sprite;
         }
     }

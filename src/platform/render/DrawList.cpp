@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "platform/render/Material.h"
+#include "platform/render/PageCache.h"
+#include "platform/render/Texture.h"
 
 namespace bramble {
 namespace {
@@ -112,8 +114,8 @@ void DrawList::Clip(const Affine& toWorld, const Rect& area, Vector2 softness) {
     clip = next;
 }
 
-/// Adds nothing, and answers false, when none of it would show.
-bool DrawList::Append(const Affine& toWorld, std::span<const Vertex> points, const Paint& paint) {
+/// Adds nothing, and answers false, when none of it would show. Moves atlas sprites to the shared pages.
+bool DrawList::Append(const Affine& toWorld, std::span<const Vertex> points, Paint& paint) {
     const Affine map = toPixels * toWorld;
     const Color tint = paint.material ? paint.material->color : Color::White();
     const std::size_t first = vertices.size();
@@ -131,6 +133,10 @@ bool DrawList::Append(const Affine& toWorld, std::span<const Vertex> points, con
     const Rect window = clip ? clip->pixels : Rect{0, 0, targetSize.x, targetSize.y};
     if (anyShows && high.x > window.x && low.x < window.MaxX() && high.y > window.y && low.y < window.MaxY()) {
         pieces.push_back({.bounds = Between(low, high)});
+        if (sharePages && paint.texture && paint.texture->layout && PageCache::Accepts(paint.material)) {
+            if (Texture* shared = PageCache::Get().Place(*paint.texture, std::span(vertices).subspan(first)))
+                paint.texture = shared;
+        }
         return true;
     }
     vertices.resize(first);

@@ -19,6 +19,8 @@ struct Vertex {
     Vector2 uv;
     /// Not premultiplied, and not clamped.
     Color color;
+    /// Of a texture array.
+    float layer = 0;
 };
 
 /// What geometry is drawn with. No texture means the material's, or else plain white; no material, the default shader.
@@ -61,6 +63,10 @@ public:
     void Clip(const Affine& toWorld, const Rect& area, Vector2 softness = {0, 0});
     void Unclip() { clip.reset(); }
 
+    /// Whether atlas sprites are drawn from PageCache's shared layers, which lets sprites of different pages share a
+    /// batch. Set it before adding.
+    bool sharePages = true;
+
     /// Moves geometry back into earlier batches with its paint wherever nothing drawn in between overlaps it, which
     /// leaves the picture as it is. Call it once, when everything has been added.
     void MergeBatches();
@@ -86,7 +92,7 @@ private:
         Rect bounds;
     };
 
-    bool Append(const Affine& toWorld, std::span<const Vertex> points, const Paint& paint);
+    bool Append(const Affine& toWorld, std::span<const Vertex> points, Paint& paint);
     void ExtendBatch(const Paint& paint, std::size_t firstVertex, std::size_t indexCount);
 
     Affine toPixels;

@@ -1,6 +1,7 @@
 #include "platform/render/Gpu.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include "foundation/AppWide.h"
 #include "foundation/Time.h"
 #include "platform/render/Material.h"
+#include "platform/render/PageCache.h"
 #include "platform/render/Texture.h"
 
 namespace bramble {
@@ -15,6 +17,8 @@ namespace {
 
 // Decoded pictures held at once before their upload, when a frame draws many for the first time.
 constexpr std::size_t kDecodedBytesAtOnce = 64 << 20;
+
+constexpr int kMappedBytes = 4 << 20;
 
 // The baker keeps sprites apart down to this level.
 constexpr int kSmallestMipLevel = 3;
@@ -92,6 +96,10 @@ GraphicsWindow& Gpu::OpenWindow(const std::string& title, int width, int height)
 }
 
 void Gpu::Adopt(std::unique_ptr<GraphicsWindow> opened) {
+    // Pictures, while they are decoded and uploaded, and a software renderer's textures are large. From a fixed size
+    // up they are mapped apart, so that they go back to the system as soon as they are freed, rather than staying in
+    // the heap for the next such one.
+    mallopt(M_MMAP_THRESHOLD, kMappedBytes);
     window = std::move(opened);
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
@@ -102,7 +110,8 @@ void Gpu::Adopt(std::unique_ptr<GraphicsWindow> opened) {
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, position)));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, uv)));
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, color)));
-    for (GLuint attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, layer)));
+    for (GLuint attribute = 0; attribute < 4; ++attribute) glEnableVertexAttribArray(attribute);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
 }
@@ -119,6 +128,7 @@ void Gpu::Clear(Texture* target, Color color) {
 
 void Gpu::Draw(const DrawList& list, Texture* target, bool blend) {
     if (list.Batches().empty()) return;
+    if (PageCache* pages = AppWide<PageCache>::Find(); pages && pages->HasWaiting()) pages->Upload();
     LoadPicturesOf(list);
     BindTarget(target);
     Pass pass{list.TargetSize(), target != nullptr, blend};
@@ -153,11 +163,10 @@ void Gpu::DrawBatch(const DrawList::Batch& batch, Pass& pass) {
     const Material* material = batch.paint.material;
     const Shader& shader = material && material->shader ? *material->shader : Shader::Default();
     const bool softClip = batch.clip && batch.clip->softness != Vector2{};
-    const ShaderProgram& program = Use(shader, softClip, pass);
-    SetParameters(program, shader, material);
-
     Texture* texture = batch.paint.texture;
     if (!texture) texture = (material && material->mainTexture ? material->mainTexture : Texture::White()).get();
+    const ShaderProgram& program = Use(shader, softClip, texture->layers > 0, pass);
+    SetParameters(program, shader, material);
     Bind(*texture, 0);
 
     Switch(GL_SCISSOR_TEST, batch.clip.has_value());
@@ -175,12 +184,12 @@ void Gpu::DrawBatch(const DrawList::Batch& batch, Pass& pass) {
                    Offset(batch.firstIndex * sizeof(std::uint32_t)));
 }
 
-ShaderProgram& Gpu::Use(const Shader& shader, bool softClip, Pass& pass) {
+ShaderProgram& Gpu::Use(const Shader& shader, bool softClip, bool layered, Pass& pass) {
     auto& variants = programs[softClip ? 1 : 0];
-    auto found = variants.find(shader.features);
+    const std::string features = layered ? shader.features + " PAGE_ARRAY" : shader.features;
+    auto found = variants.find(features);
     if (found == variants.end()) {
-        found =
-            variants.emplace(shader.features, ShaderProgram(shader.features + (softClip ? " SOFT_CLIP" : ""))).first;
+        found = variants.emplace(features, ShaderProgram(features + (softClip ? " SOFT_CLIP" : ""))).first;
     }
     ShaderProgram& program = found->second;
     if (pass.program == &program) return program;
@@ -208,15 +217,30 @@ void Gpu::SetParameters(const ShaderProgram& program, const Shader& shader, cons
 }
 
 void Gpu::Bind(Texture& texture, int unit) {
-    if (!texture.handle) glGenTextures(1, &texture.handle);
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    if (texture.layers > 0) {
+        if (!texture.handle) AllocateArray(texture, texture.layers);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, texture.handle);
+        return;
+    }
+    if (!texture.handle) glGenTextures(1, &texture.handle);
     glBindTexture(GL_TEXTURE_2D, texture.handle);
     if (texture.needsStorage) Allocate(texture);
     if (texture.staleTop < texture.staleBottom) UploadStaleRows(texture);
 }
 
 void Gpu::Allocate(Texture& texture) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // Storage that was given once is fixed, so a new size needs a new name.
+    if (std::exchange(texture.fixedStorage, true)) {
+        glDeleteTextures(1, &texture.handle);
+        glGenTextures(1, &texture.handle);
+        glBindTexture(GL_TEXTURE_2D, texture.handle);
+    }
+    // Every level at once: the driver would otherwise hold the picture twice while it makes the mipmaps.
+    int levels = 1;
+    while (texture.mipmapped && levels <= kSmallestMipLevel && std::max(texture.width, texture.height) >> levels > 0)
+        ++levels;
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, texture.width, texture.height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, texture.mipmapped ? kSmallestMipLevel : 0);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
@@ -226,6 +250,48 @@ void Gpu::Allocate(Texture& texture) {
     texture.opaque = true;
     texture.staleTop = 0;
     texture.staleBottom = texture.height;
+}
+
+void Gpu::AllocateArray(Texture& array, int layers) {
+    glGenTextures(1, &array.handle);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, array.handle);
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, kSmallestMipLevel + 1, GL_RGBA8, array.width, array.height, layers);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, kSmallestMipLevel);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, axis, GL_CLAMP_TO_EDGE);
+    array.layers = layers;
+    array.needsStorage = false;
+    array.opaque = false;
+}
+
+// The driver holds every layer in full from the start, so the array grows only as the layers fill.
+void Gpu::ResizeArray(Texture& array, int layers) {
+    const unsigned old = std::exchange(array.handle, 0);
+    const int kept = old ? std::min(array.layers, layers) : 0;
+    glActiveTexture(GL_TEXTURE0);
+    AllocateArray(array, layers);
+    if (kept > 0) {
+        if (!copyFramebuffer) glGenFramebuffers(1, &copyFramebuffer);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, copyFramebuffer);
+        for (int level = 0; level <= kSmallestMipLevel; ++level) {
+            for (int layer = 0; layer < kept; ++layer) {
+                glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, old, level, layer);
+                glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, 0, 0, array.width >> level,
+                                    array.height >> level);
+            }
+        }
+        glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, 0, 0, 0);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    }
+    if (old) glDeleteTextures(1, &old);
+}
+
+void Gpu::WriteLayer(Texture& array, int layer, int level, int x, int y, int width, int height,
+                     std::span<const std::uint8_t> pixels) {
+    Bind(array, 0);
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, x, y, layer, width, height, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.data());
 }
 
 void Gpu::UploadStaleRows(Texture& texture) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/render/DrawList.h"
@@ -33,6 +34,11 @@ public:
     /// Brings the texture up to date and binds it to that unit.
     void Bind(Texture& texture, int unit);
     void Release(Texture& texture);
+    /// Gives a texture array that many layers of its size, keeping what the layers that it had hold.
+    void ResizeArray(Texture& array, int layers);
+    /// Overwrites a rectangle of one mipmap level of one layer with premultiplied pixels, top row first.
+    void WriteLayer(Texture& array, int layer, int level, int x, int y, int width, int height,
+                    std::span<const std::uint8_t> pixels);
 
 private:
     struct Pass;
@@ -41,17 +47,19 @@ private:
     void LoadPicturesOf(const DrawList& list);
     void BindTarget(Texture* target);
     void Allocate(Texture& texture);
+    void AllocateArray(Texture& array, int layers);
     void UploadStaleRows(Texture& texture);
     void DrawBatch(const DrawList::Batch& batch, Pass& pass);
-    ShaderProgram& Use(const Shader& shader, bool softClip, Pass& pass);
+    ShaderProgram& Use(const Shader& shader, bool softClip, bool layered, Pass& pass);
     void SetParameters(const ShaderProgram& program, const Shader& shader, const Material* material);
 
     std::unique_ptr<GraphicsWindow> window;
-    /// By features; the second map has them with a soft clip.
+    /// By features and PAGE_ARRAY; the second map has them with a soft clip.
     std::map<std::string, ShaderProgram, std::less<>> programs[2];
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
+    unsigned copyFramebuffer = 0;
 };
 
 }  // namespace bramble

@@ -9,6 +9,7 @@
 
 #include "foundation/AppWide.h"
 #include "platform/render/Gpu.h"
+#include "platform/render/PageCache.h"
 #include "platform/scene/XmlTemplate.h"
 #include "platform/system/Resources.h"
 
@@ -178,6 +179,13 @@ void Texture::Discard() {
     staleTop = staleBottom = 0;
     drawnInto = opaque = false;
     needsStorage = true;
+}
+
+Image Texture::CopyPixels() {
+    if (drawnInto) return Gpu::Get().ReadBack(*this);
+    if (pixels.pixels.empty() && loader) return loader();
+    EnsurePixels();
+    return pixels;
 }
 
 Image Texture::ReadPixels() {

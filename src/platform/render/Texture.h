@@ -11,9 +11,11 @@
 
 namespace bramble {
 
+struct PageLayout;
+
 /// A picture to draw with, or into. Files are decoded, and the GPU is touched, only when it is first drawn.
 /// Texture coordinates run from the top left corner.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     /// The built-in picture at a resource path without extension; none when it is missing. A picture is shared by
     /// everyone who holds it.
@@ -43,9 +45,13 @@ public:
     bool mipmapped = false;
     /// Texture pixels for each logical pixel of the art.
     float density = 1;
+    /// Set on an atlas page, whose sprites can then be drawn from PageCache's shared layers.
+    std::shared_ptr<PageLayout> layout;
 
     int Width() const { return width; }
     int Height() const { return height; }
+    /// Of a texture array; 0 for a plain texture.
+    int LayerCount() const { return layers; }
 
     void SetImage(Image image);
     /// Overwrites the rectangle whose top left corner is (x, y).
@@ -57,6 +63,8 @@ public:
     bool WasDrawnInto() const { return drawnInto; }
     /// The present pixels, read back from the GPU if they were drawn there.
     Image ReadPixels();
+    /// The same, decoded again if need be, without keeping them here.
+    Image CopyPixels();
 
 private:
     friend class Gpu;
@@ -65,6 +73,7 @@ private:
 
     int width;
     int height;
+    int layers = 0;
     Image pixels;
     std::function<Image()> loader;
     /// The loader only reads and decodes, so it may run on another thread.
@@ -75,6 +84,7 @@ private:
     bool drawnInto = false;
     bool opaque = false;
     bool needsStorage = true;
+    bool fixedStorage = false;
     unsigned handle = 0;
     unsigned framebuffer = 0;
 };
