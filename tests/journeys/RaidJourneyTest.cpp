@@ -113,7 +113,7 @@ TEST_F(RaidJourney, FromTheMapToARetreatAndItsReplayInTheLog) {
 TEST_F(RaidJourney, AnInterruptedRaidIsWatchedToItsEndAndSavedOnLeaving) {
     Raid();
     SendEveryoneIn();
-    WaitFor([this] { return gateway().Audits(AuditChangeType::BattleUpdateType).size() >= 1; });
+    WaitFor([this] { return !gateway().Audits(AuditChangeType::BattleUpdateType).empty(); });
     Kill();
 
     Launch();

@@ -52,7 +52,8 @@ private:
 // Local files arrive within the frame, and nothing else is ever fetched.
 class LocalWeb : public CurlWeb {
     std::shared_ptr<WebRequest> Send(const WebQuery& query) override {
-        if (!query.url.starts_with("file:")) return Web::Send(query);
+        // The base answers "No network" without sending anything.
+        if (!query.url.starts_with("file:")) return Web::Send(query);  // NOLINT(bugprone-parent-virtual-call)
         auto request = CurlWeb::Send(query);
         Finish(*request);
         return request;
