@@ -5,6 +5,9 @@
 #ifdef __SANITIZE_ADDRESS__
 // The graphics driver stays loaded: without its statics, the blocks that it keeps for good would look leaked.
 extern "C" [[gnu::visibility("default")]] int dlclose(void*) noexcept { return 0; }
+// A window on a desktop makes SDL talk to the session bus, whose library frees its connection only at a shutdown
+// that SDL never asks for.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
 #endif
 
 namespace bramble {
