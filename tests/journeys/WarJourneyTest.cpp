@@ -1,9 +1,6 @@
 #include "config/FeatureFlags.h"
 #include "config/Lang.h"
-#include "contests/enrolment/ActiveAllianceContest.h"
 #include "foundation/ServerTime.h"
-#include "platform/widgets/SliderWidget.h"
-#include "proto/content/Contests.pb.h"
 #include "sandbox/answers/Clans.h"
 #include "social/feed/FeedCollection.h"
 #include "tests/battle_ui/RaidFixture.h"
@@ -26,13 +23,6 @@ public:
         SetResource(ResourceTypes::Solid, 5000);
         CompleteCampaignUpTo(content.globalSettings->fakePvpNode);
         content.contests.clear();
-        if (!keptContest.empty()) {
-            gateway().Edit([this](const sandbox::Realm& realm) {
-                for (const ContestTemplate& contest : realm.content.contests) {
-                    if (contest.id == keptContest) content.contests.push_back(contest);
-                }
-            });
-        }
         content.clanTournaments.clear();
         content.armistices.clear();
         Start();
@@ -53,9 +43,6 @@ public:
         }
     }
 
-    /// Past the first slide of the result, to the next.
-    void TurnTheSlide() { Run(BattleResultOverlay::SlideAnimationDelaySecs + 1.5f); }
-
     void OpenTactics(const std::string& nodeId) {
         Select(nodeId);
         Run(1);
@@ -70,9 +57,6 @@ public:
         weapon.nodeId = nodeId;
         profile().GetClanWar()->AddDebugWeapon(weapon);
     }
-
-    /// Before the start, a contest of the sandbox's to keep.
-    std::string keptContest;
 
     void OpenWarTab() {
         Click("clanToggle");
@@ -132,19 +116,6 @@ TEST_F(WarJourney, ADeclaredWarStartsRunsOutAndIsValidatedOnce) {
     Click("row1/more");
     Run(1);
     Screenshot("war-board");
-    EXPECT_TRUE(Find("points/ahead"));
-    EXPECT_FALSE(Find("points/behind"));
-    Click("close");
-    profile().GetClanWar()->FindRival("clan-acorn")->warPoints = -50;
-    ClanWarTab& tab = *Ref(RootUI::FindRootUI()->node().GetInChildren<ClanWarTab>());
-    tab.RefreshContents();
-    Run(1);
-    Click("row3/more");
-    Run(1);
-    Screenshot("war-board-behind");
-    EXPECT_FALSE(Find("points/ahead"));
-    EXPECT_EQ(TextOf("points/behind"), "-50");
-    EXPECT_FLOAT_EQ(Find("points/behind")->GetInChildren<SliderWidget>()->Value(), 0.5f) << "50 of 100";
     ClickKey("WarContributions");
     Run(1);
     Screenshot("war-contributions");
@@ -186,26 +157,6 @@ TEST_F(WarJourney, AStarredRaidScoresInTheWarAndEnrolsInALeague) {
     Run(2.5f);
     Screenshot("war-raid-scores");
     EXPECT_EQ(FindAll("warSlide/scores/barName").size(), 3u);
-}
-
-TEST_F(WarJourney, ARaidShowsHowFarTheClanContestsNextPrizeIs) {
-    keptContest = "AVE1";
-    StartAsLeaderOf("clan-acorn");
-    Advance(25h);
-    OpenWarTab();
-    Click("openBox/act");
-    ClickKey("ContestEnrollAreYouSureYes");
-    WaitFor([] { return Find("rungs") != nullptr; });
-    RootUI::ClearAllPanels();
-    Click("clanToggle");
-
-    RaidWithEverything();
-    Retreat();
-    WaitForResult();
-    TurnTheSlide();
-    Screenshot("war-raid-contest");
-    const int missing = 100 - profile().GetClan()->ActiveContest->GetCurrentPoints();
-    EXPECT_TRUE(Shows(Lang::GetString("ContestPointsToGo", {{"points", std::to_string(missing)}})));
 }
 
 TEST_F(WarJourney, AGiftToTheChestIsThereWhenTheConquestIsWeighedUp) {
@@ -260,7 +211,7 @@ TEST_F(WarJourney, ATunnelOpensADistantTerritoryAndEnoughPointsTakeIt) {
     EXPECT_FALSE(Shows("Out of reach"));
     Run(1);
     Screenshot("war-map-weapon");
-    EXPECT_EQ(FindAll("menu/placedFlag2").size() + FindAll("menu/placedFlag1").size(), 1u);
+    EXPECT_TRUE(Shows("Riverbank Rovers has tunnelled in"));
 
     Territory("tw_n").AddClanPoints("clan-river", 60);
     WaitFor([] { return Territory("tw_n").HasOwner(); });

@@ -12,13 +12,10 @@
 #include "battle_ui/results/BattleResultSlides.h"
 #include "campaign/NodeTemplateHelper.h"
 #include "campaign/nodes/BattleNode.h"
-#include "clans/Clan.h"
 #include "config/GameConfig.h"
 #include "config/GameConfigHelper.h"
 #include "config/TroopTemplate.h"
 #include "contests/ContestHelper.h"
-#include "contests/enrolment/ActiveAllianceContest.h"
-#include "contests/screens/popups/ContestPopups.h"
 #include "foundation/Rounding.h"
 #include "foundation/RoutineHelperManager.h"
 #include "platform/widgets/UIInteraction.h"
@@ -72,8 +69,6 @@ void BattleResultOverlay::Describe(ComponentType<BattleResultOverlay>& type) {
     type.Field("skillXpHolder", &Overlay::skillXpHolder);
     type.Field("skillXpLabel", &Overlay::skillXpLabel);
     type.Field("WarProgressPlaceholder", &Overlay::WarProgressPlaceholder);
-    type.Field("ContestSlide", &Overlay::ContestSlide);
-    type.Field("ContestPlaceholder", &Overlay::ContestPlaceholder);
     type.Field("stolenCollectableLabel", &Overlay::stolenCollectableLabel);
     type.Field("stolenCollectableSprite", &Overlay::stolenCollectableSprite);
     type.Field("retryButton", &Overlay::retryButton);
@@ -93,7 +88,6 @@ void BattleResultOverlay::Start() {
     ShowHeadline(stars);
     FillFirstSlide(stars);
     SetUpWarSlide();
-    SetUpContestSlide();
     SetUpCollectableSlide();
     SetUpSkillXpSlide();
 
@@ -241,15 +235,6 @@ void BattleResultOverlay::SetUpWarSlide() {
     if (warSlideIndex && battleManager->warStateAtStartOfBattle)
         clanWarScoreElement =
             ClanWarScoresElement::AddToParent(*WarProgressPlaceholder, battleManager->warStateAtStartOfBattle);
-}
-
-// A raid is what scores in a clan contest, so after one the player sees how far the next prize is.
-void BattleResultOverlay::SetUpContestSlide() {
-    const UserProfile& player = Player();
-    const auto contest = player.GetClan() ? player.GetClan()->ActiveContest : nullptr;
-    const bool shown =
-        !battleManager->IsPVE() && contest && contest->helper && contest->IsInProgress() && ContestPlaceholder;
-    if (PlaceSlide(ContestSlide.Get(), shown)) PostBattleContestElement::AddToParent(*ContestPlaceholder, contest);
 }
 
 void BattleResultOverlay::SetUpCollectableSlide() {

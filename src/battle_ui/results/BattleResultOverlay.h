@@ -52,7 +52,6 @@ private:
     std::optional<int> PlaceSlide(Node* slide, bool shown);
     void SetUpTerritorySlide();
     void SetUpWarSlide();
-    void SetUpContestSlide();
     void SetUpCollectableSlide();
     void SetUpSkillXpSlide();
     void AddNewScoresToWarEffort();
@@ -75,8 +74,6 @@ private:
     Ref<UIDraggablePanel> SlidesDraggablePanel;
     Ref<BattleResultTerritoryWarsSlide> TerritoryWarSlide;
     Ref<Node> WarProgressSlide, WarProgressPlaceholder, ItemCollectedSlide;
-    /// The clan contest's next prize, while one runs.
-    Ref<Node> ContestSlide, ContestPlaceholder;
     Ref<SpriteWidget> stolenCollectableSprite;
     Ref<BattleResultSkillXpSlide> SkillXpSlide;
 

@@ -12,26 +12,12 @@
 #include "proto/messages/Kinds.pb.h"
 #include "ui/Ui.h"
 #include "ui/root/GameUiPanel.h"
-#include "wars/ClanWar.h"
-#include "wars/TerritoryWarHelper.h"
 #include "wars/screens/contributions/WarContributionLeaderboardPanel.h"
-#include "wars/screens/tabs/RivalSymbols.h"
 
 namespace bramble {
 namespace {
 
 constexpr int kMembersFreshSeconds = 10;
-
-// A classic war's points, on the scale of the board that the menu was opened from.
-void ShowWarPoints(WarRivalSymbol* symbol, const std::string& clanId) {
-    if (!symbol) return;
-    const ClanWar* war = TerritoryWarHelper::PlayersWar();
-    const ClanWarRivalTO* rival = war && !war->IsTerritoryWar() ? war->FindRival(clanId) : nullptr;
-    symbol->node().SetActive(rival != nullptr);
-    if (!rival) return;
-    const WarScoreCaps caps(war->Rivals());
-    symbol->SetRival(*rival, caps.plus, caps.negative);
-}
 
 }  // namespace
 
@@ -97,7 +83,6 @@ void ClanWarContextMenu::WhenDestroyed() {
 void ClanWarContextMenu::ShowContent() {
     UIUtils::SetActiveIfExists(LoadingSpanner, false);
     UIUtils::SetActiveIfExists(ContentHolder, true);
-    ShowWarPoints(node().GetInChildren<WarRivalSymbol>(Search::IncludeInactive), clan->GetId());
     const Clan::Members& members = WarContributionLeaderboardPanel::RankMembers(*clan);
     const auto own = std::ranges::find(members, clan->FindMember(GameManager::profile()->clide)) - members.begin();
     const auto last = std::ssize(TopContributionRows) - 1;

@@ -33,15 +33,6 @@ float Banded(float share) {
     return share < 0.8f ? 25.f / 40 : 35.f / 40;
 }
 
-// The clan as the war knows it, with its flag.
-ClanPtr OwnerOf(const ClanWar& war, const std::string& clanId) {
-    const ClanWarRivalTO* rival = war.FindRival(clanId);
-    if (!rival) return nullptr;
-    ClanPtr clan = ClanHandler::GetInstance().FindOrCreateClan(rival->clanId, rival->clanName);
-    clan->InitFromRivalTO(*rival);
-    return clan;
-}
-
 }  // namespace
 
 BRAMBLE_COMPONENT(TerritoryContestedClanSymbol);
@@ -104,16 +95,21 @@ void TerritoryContextWeaponLine::Describe(ComponentType<TerritoryContextWeaponLi
 }
 
 void TerritoryContextWeaponLine::FillInWeaponInfoForNode(const TerritoryNode& territory) {
+    UIUtils::SetText(weaponLabel, "");
+    UIUtils::SetText(clanLabel, "");
+    UIUtils::SetActiveIfExists(weaponContainer, false);
     const ClanWar* war = TerritoryWarHelper::PlayersWar();
+    if (!war) return;
     const auto weapons = TerritoryWarHelper::GetWeaponsOnNodeVisibleToClan(war, &territory, PlayersClan().get());
-    const std::string clanName = weapons.empty() ? "" : war->GetClanNameForId(weapons.front().ownerClanId);
-    UIUtils::SetActiveIfExists(weaponContainer, !clanName.empty());
-    UIUtils::SetText(clanLabel, clanName);
-    if (clanName.empty()) return UIUtils::SetText(weaponLabel, "");
+    if (weapons.empty()) return;
+    // A weapon that the content no longer lists leaves the line empty.
     const WarWeaponTemplate* weapon = TerritoryWarHelper::FindWarWeaponById(weapons.front().weaponId);
+    if (!weapon) return;
+    const std::string clanName = war->GetClanNameForId(weapons.front().ownerClanId);
+    if (clanName.empty()) return;
+    UIUtils::SetActiveIfExists(weaponContainer, true);
+    UIUtils::SetText(clanLabel, clanName);
     UIUtils::SetKey(weaponLabel, "weapon_" + weapon->weaponType + "_placed", {{"clan", clanName}});
-    if (auto* symbol = weaponContainer ? weaponContainer->Get<WarWeaponSymbol>() : nullptr)
-        symbol->Set(weapon, OwnerOf(*war, weapons.front().ownerClanId));
 }
 
 BRAMBLE_COMPONENT(TerritoryContextContested);
