@@ -38,6 +38,11 @@ public:
             ReportException(std::current_exception());
         }
     }
+
+    /// Raises an event of the frame loop, each handler shielded from the failures of the others.
+    static void RaiseShielded(const Event<>& event) {
+        event.RaiseThrough([](const auto& handler) { Shield(handler); });
+    }
 };
 
 }  // namespace bramble

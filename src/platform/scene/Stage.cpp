@@ -21,10 +21,6 @@ public:
     std::string CurrentName() const override { return Stage::Get().SceneName(); }
 };
 
-void RaiseShielded(const Event<>& event) {
-    event.RaiseThrough([](const auto& handler) { Console::Shield(handler); });
-}
-
 int TreeDepth(const Node& node) { return node.Parent() ? 1 + TreeDepth(*node.Parent()) : 0; }
 
 }  // namespace
@@ -54,7 +50,7 @@ void Stage::RunFrame(float seconds) {
 
     // Before the frame steps, or a pan that ends on a building would select it.
     Console::Shield(StepInput);
-    RaiseShielded(onPointerPhase);
+    Console::RaiseShielded(onPointerPhase);
 
     RunStarts();
     StepAll(&Component::FrameStep);
@@ -62,7 +58,7 @@ void Stage::RunFrame(float seconds) {
     // Started now, what this frame made is never drawn as its asset left it.
     RunStarts();
     Console::Shield([] { Tweens::Step(Time::Delta()); });
-    RaiseShielded(onAnimatePhase);
+    Console::RaiseShielded(onAnimatePhase);
     StepAll(&Component::AnimateStep);
     StepAll(&Component::LateStep);
 
@@ -70,7 +66,7 @@ void Stage::RunFrame(float seconds) {
     DestroyMarked();
     FreeDead();
     CompactRunning();
-    RaiseShielded(onFrameEnded);
+    Console::RaiseShielded(onFrameEnded);
 }
 
 void Stage::SetScreenSize(int width, int height) {
@@ -81,14 +77,14 @@ void Stage::SetScreenSize(int width, int height) {
     if (width == screenWidth && height == screenHeight) return;
     screenWidth = width;
     screenHeight = height;
-    RaiseShielded(onScreenResized);
+    Console::RaiseShielded(onScreenResized);
 }
 
 void Stage::LoadScene(std::string name) { pendingScene = std::move(name); }
 
 void Stage::FinishSceneLoad() {
     sceneName = std::exchange(pendingScene, {});
-    RaiseShielded(Scenes::OnSceneLeft());
+    Console::RaiseShielded(Scenes::OnSceneLeft());
     const std::vector<Ref<Node>> before(topLevel.begin(), topLevel.end());
     for (const auto& node : before) {
         if (node && !node->survivesSceneLoads) node->DestroyNow();

@@ -22,10 +22,6 @@ struct Schedule {
 
 Schedule& TheSchedule() { return AppWide<Schedule>::Get(); }
 
-void RaiseShielded(const Event<>& event) {
-    event.RaiseThrough([](const auto& handler) { Console::Shield(handler); });
-}
-
 }  // namespace
 
 Event<>& FrameScheduler::OnFixedStep() { return TheSchedule().onFixedStep; }
@@ -34,10 +30,10 @@ Event<bool>& FrameScheduler::OnApplicationPause() { return TheSchedule().onAppli
 
 void FrameScheduler::AtEndOfFrame(std::function<void()> work) { TheSchedule().deferred.push_back(std::move(work)); }
 
-void FrameScheduler::RunFixedStep() { RaiseShielded(OnFixedStep()); }
+void FrameScheduler::RunFixedStep() { Console::RaiseShielded(OnFixedStep()); }
 
 void FrameScheduler::RunFrameSteps() {
-    RaiseShielded(OnFrame());
+    Console::RaiseShielded(OnFrame());
     RoutineRunner::ResumeAll();
 }
 
