@@ -153,12 +153,14 @@ void WarRivalSymbol::Describe(ComponentType<WarRivalSymbol>& type) {
 
 void WarRivalSymbol::SetRival(const ClanWarRivalTO& rival, int plusCap, int negCap) {
     const bool behind = rival.warPoints < 0;
-    negativeBar->isNegative = true;
-    negativeBar->ShowCap = positiveBar->ShowCap = false;
+    if (negativeBar) negativeBar->isNegative = true;
+    for (ProgressBarViewComp* bar : {negativeBar.Get(), positiveBar.Get()})
+        if (bar) bar->ShowCap = false;
     UIUtils::SetActiveIfExists(negativeBar, behind);
     UIUtils::SetActiveIfExists(positiveBar, !behind);
     // The negative cap is below zero, and the bar fills towards its size.
-    (behind ? negativeBar : positiveBar)->SetValue(std::abs(rival.warPoints), std::abs(behind ? negCap : plusCap));
+    if (ProgressBarViewComp* shown = behind ? negativeBar.Get() : positiveBar.Get())
+        shown->SetValue(std::abs(rival.warPoints), std::abs(behind ? negCap : plusCap));
     UIUtils::SetText(nameLabel, rival.clanName);
 }
 
