@@ -240,27 +240,30 @@ int PageCache::LayerCount() const { return static_cast<int>(skylines.size()); }
 
 bool PageCache::HasWaiting() const { return !waiting.empty() || layers->LayerCount() < LayerCount(); }
 
+// One page at a time: decoding several side by side saved no time on a busy machine, and a raid's memory would have
+// had to hold them all at once.
 void PageCache::Upload() {
     Gpu& gpu = Gpu::Get();
     if (layers->LayerCount() < LayerCount()) gpu.ResizeArray(*layers, LayerCount());
     for (const std::weak_ptr<Texture>& held : std::exchange(waiting, {})) {
         const std::shared_ptr<Texture> page = held.lock();
-        if (!page || !page->layout || page->layout->epoch != epoch) continue;
-        // Decoded once for all of its new cells, and dropped at once.
-        const Image pixels = page->CopyPixels();
-        for (PageLayout::Cell& cell : page->layout->cells) {
-            if (cell.layer < 0 || cell.uploaded) continue;
-            std::vector<std::uint8_t> level = Premultiplied(pixels, cell);
-            for (int step = 0;; ++step) {
-                const int width = cell.width >> step;
-                const int height = cell.height >> step;
-                gpu.WriteLayer(*layers, cell.layer, step, cell.sharedX >> step, cell.sharedY >> step, width, height,
-                               level);
-                if (step == kMipLevels) break;
-                level = Halved(level, width, height);
-            }
-            cell.uploaded = true;
+        if (page && page->layout && page->layout->epoch == epoch) Copy(*page->layout, page->CopyPixels());
+    }
+}
+
+void PageCache::Copy(PageLayout& layout, const Image& pixels) {
+    Gpu& gpu = Gpu::Get();
+    for (PageLayout::Cell& cell : layout.cells) {
+        if (cell.layer < 0 || cell.uploaded) continue;
+        std::vector<std::uint8_t> level = Premultiplied(pixels, cell);
+        for (int step = 0;; ++step) {
+            const int width = cell.width >> step;
+            const int height = cell.height >> step;
+            gpu.WriteLayer(*layers, cell.layer, step, cell.sharedX >> step, cell.sharedY >> step, width, height, level);
+            if (step == kMipLevels) break;
+            level = Halved(level, width, height);
         }
+        cell.uploaded = true;
     }
 }
 

@@ -13,6 +13,7 @@ namespace bramble {
 
 class Material;
 class Texture;
+struct Image;
 struct Vertex;
 
 /// Where the sprites of an atlas page lie: each in a cell of whole 8-pixel blocks, 4 pixels in from its edges, so that
@@ -83,6 +84,7 @@ private:
 
     bool PlaceGroup(PageLayout& layout, int group);
     bool PlaceCell(PageLayout::Cell& cell);
+    void Copy(PageLayout& layout, const Image& pixels);
 
     std::shared_ptr<Texture> layers;
     std::vector<Skyline> skylines;

@@ -183,7 +183,7 @@ void Texture::Discard() {
 
 Image Texture::CopyPixels() {
     if (drawnInto) return Gpu::Get().ReadBack(*this);
-    if (pixels.pixels.empty() && loader) return loader();
+    if (loader) return pixels.pixels.empty() ? loader() : std::exchange(pixels, {});
     EnsurePixels();
     return pixels;
 }

@@ -63,7 +63,7 @@ public:
     bool WasDrawnInto() const { return drawnInto; }
     /// The present pixels, read back from the GPU if they were drawn there.
     Image ReadPixels();
-    /// The same, decoded again if need be, without keeping them here.
+    /// The same, decoded again if need be; pixels that can be loaded again are handed over, not kept here.
     Image CopyPixels();
 
 private:
