@@ -108,8 +108,17 @@ void CurrencyButtonSymbol::OnSymbolUpdated() {
     SimpleButtonSymbol::OnSymbolUpdated();
     if (!costLabel) return;
     costLabel->OverrideIcon = OverrideIcon;
-    costLabel->node().SetActive(Amount > 0 || ForceDisplay);
+    const bool priced = Amount > 0 || ForceDisplay;
+    costLabel->node().SetActive(priced);
     costLabel->SetCost(Cost(Amount, ResourceType));
+    PlaceLabel(priced);
+}
+
+// A text that stands above the price takes the middle of the button while no price shows, as on a locked one.
+void CurrencyButtonSymbol::PlaceLabel(bool priced) {
+    if (!Label) return;
+    if (!labelRestY) labelRestY = Label->node().LocalPosition().y;
+    Label->node().SetLocalY(priced ? *labelRestY : 0);
 }
 
 void CurrencyButtonSymbol::SetText(const std::string& str, bool localise) {

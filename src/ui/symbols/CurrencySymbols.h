@@ -77,8 +77,11 @@ private:
     void ShowFailure(const RequirementResult& result, bool canOverrideText);
     void ColourAmount(Color color);
     void SetOutline(Color color);
+    void PlaceLabel(bool priced);
 
     bool blocked = false;
+    /// Where the view put the text, above the price.
+    std::optional<float> labelRestY;
 };
 
 /// A resource's bar, with its icon, its cap and a button that leads to the shop.
