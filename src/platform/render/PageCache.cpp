@@ -193,7 +193,9 @@ Texture* PageCache::Place(Texture& page, std::span<Vertex> points) {
             pixel.y > cell->y + cell->height)
             return nullptr;
     }
-    if (cell->layer < 0 && !PlaceGroup(*layout, cell->group)) return nullptr;
+    // The last layer may take only some of a group.
+    if (cell->layer < 0) PlaceGroup(*layout, cell->group);
+    if (cell->layer < 0) return nullptr;
 
     const Vector2 shift{static_cast<float>(cell->sharedX - cell->x), static_cast<float>(cell->sharedY - cell->y)};
     for (Vertex& point : points) {
@@ -206,16 +208,14 @@ Texture* PageCache::Place(Texture& page, std::span<Vertex> points) {
     return layers.get();
 }
 
-bool PageCache::PlaceGroup(PageLayout& layout, int group) {
+void PageCache::PlaceGroup(PageLayout& layout, int group) {
     std::vector<PageLayout::Cell*> members;
     for (PageLayout::Cell& cell : layout.cells) {
         if (cell.group == group && cell.layer < 0) members.push_back(&cell);
     }
     // Tall ones first pack more tightly.
     std::ranges::stable_sort(members, std::greater{}, [](const PageLayout::Cell* cell) { return cell->height; });
-    bool all = true;
-    for (PageLayout::Cell* cell : members) all = PlaceCell(*cell) && all;
-    return all || std::ranges::any_of(members, [](const PageLayout::Cell* cell) { return cell->layer >= 0; });
+    for (PageLayout::Cell* cell : members) PlaceCell(*cell);
 }
 
 bool PageCache::PlaceCell(PageLayout::Cell& cell) {

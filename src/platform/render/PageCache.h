@@ -82,7 +82,7 @@ public:
 private:
     struct Skyline;
 
-    bool PlaceGroup(PageLayout& layout, int group);
+    void PlaceGroup(PageLayout& layout, int group);
     bool PlaceCell(PageLayout::Cell& cell);
     void Copy(PageLayout& layout, const Image& pixels);
 
