@@ -120,7 +120,8 @@ void ContestHelper::ShowPreContestPopup() const {
 
 void ContestHelper::ShowPostContestPopup(const ContestResultTO& result) {
     if (IsWarContest()) return Presenter<ContestPresenter>().ShowContestFinished(*this, result);
-    const std::string& winner = result.clanName;
+    // A personal tournament is won by a player, who has no clan to name.
+    const std::string winner = GetWinnerName(result);
     Presenter<ContestPresenter>().ShowBigImagePopup(
         {.title = TextOf(contest->victoryHeader, {{"name", winner}}),
          .subtitle = TextOf(contest->victorySubHeader, {{"clan", winner}}),
