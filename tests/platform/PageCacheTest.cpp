@@ -100,6 +100,8 @@ TEST_F(SharedPages, LooksThatReadTheirPageElsewhereStayOnIt) {
     list.Begin({}, kSide, kSide);
     const Rect beyond{disc->OuterUv().x, disc->OuterUv().y, 0.9f, 0.9f};
     list.AddQuad({}, area, beyond, Color::White(), {disc->texture.get(), nullptr});
+    list.AddQuad({}, area, {1e30f, 0, 1, 1}, Color::White(), {disc->texture.get(), nullptr});
+    ASSERT_EQ(list.Batches().size(), 1u);
     EXPECT_EQ(list.Batches()[0].paint.texture, disc->texture.get());
 }
 

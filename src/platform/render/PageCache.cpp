@@ -122,9 +122,13 @@ PageLayout::Cell* PageLayout::CellAt(Vector2 pixel) {
             }
         }
     }
-    if (!(pixel.x >= 0 && pixel.y >= 0)) return nullptr;
+    const auto rows = static_cast<float>(blocks.size() / std::max<std::size_t>(blocksAcross, 1));
+    // Also false for points that are not numbers.
+    if (!(pixel.x >= 0 && pixel.y >= 0 && pixel.x < static_cast<float>(blocksAcross * kBlock) &&
+          pixel.y < rows * kBlock))
+        return nullptr;
     const auto column = static_cast<std::size_t>(pixel.x / kBlock);
-    const std::size_t row = static_cast<std::size_t>(pixel.y / kBlock);
+    const auto row = static_cast<std::size_t>(pixel.y / kBlock);
     if (column >= static_cast<std::size_t>(blocksAcross) || row * blocksAcross + column >= blocks.size())
         return nullptr;
     const std::uint16_t index = blocks[row * blocksAcross + column];
