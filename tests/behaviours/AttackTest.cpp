@@ -144,6 +144,20 @@ TEST_F(Attack, AThrowerLeavesAfterItsLastThrow) {
     EXPECT_EQ(All("TRP_skeleton_1").size(), 2u);
 }
 
+TEST_F(Attack, AThrowerOffTheMapThrowsNothingButStillSpendsItsThrows) {
+    TileEntity& castle = Place("BLD_castle_1", {20, 20});
+    StartBattle();
+    const auto thrower = std::make_shared<TileEntity>(&Troop("thrower"), Owner_Offence);
+    thrower->AddComponent<ProjectileUnitAttackTileEntityComponent>("TRP_skeleton_1");
+    thrower->InitComponents();
+    thrower->HandleMessage(TileEntityMessageType::Attack, &castle);
+    for (int step = 0; step < 400 && !thrower->destroyed; ++step) thrower->Update(Step());
+    EXPECT_TRUE(thrower->destroyed);
+    EXPECT_TRUE(log->Has("was trying to throw a troop 'TRP_skeleton_1' but it stood on no tile map"));
+    Tick();
+    EXPECT_TRUE(All("TRP_skeleton_1").empty());
+}
+
 TEST_F(Attack, AnUnknownProjectileIsLoggedAndTheBattleGoesOn) {
     content.Troop("TRP_archer_1").projectileUsed = "PRJ_missing";
     TileEntity& hut = Place("BLD_carpenter_1", {20, 20});

@@ -125,6 +125,17 @@ TEST_F(Buildings, AMissingUpgradeIsReportedAndTheBuildingStandsAgainAfterALoad) 
     EXPECT_EQ(Reload(cannon.ToTransferObject()).state, TileEntityState_Idle);
 }
 
+TEST_F(Buildings, AnUpgradeOffTheMapIsReportedAndLeavesTheBuildingAsItWas) {
+    GoHome();
+    const TileEntityPtr cannon = Config().getBuildingTemplate("DEF_cannon_1")->createEntity(Owner_Defence);
+    cannon->SetHealthRatio(0.5f);
+    StartUpgrade(*cannon, UpgradeType::Level, "DEF_cannon_2");
+    EXPECT_EQ(Structure(*cannon).FinishBuildOrUpgrade(), cannon.get());
+    EXPECT_TRUE(log->Has(ErrorCode::BUILDING_UPGRADE_ERROR));
+    EXPECT_EQ(cannon->Template()->id, "DEF_cannon_1");
+    EXPECT_FALSE(cannon->replacementEntityOnDestroy);
+}
+
 TEST_F(Buildings, OnlyAVariationUpgradeCarriesTheBoostOver) {
     content.Building("DEF_cannon_1").boostTimeSeconds = 3600;
     content.AddBuildingVariation("brass", 1, "cannon");

@@ -38,7 +38,14 @@ void ProjectileUnitAttackTileEntityComponent::SpawnProjectile() {
 void ProjectileUnitAttackTileEntityComponent::ThrowTroop() {
     const TroopTemplate* kind = parent->Config().getTroopTemplate(projectile, true);
     if (!kind) return;
-    if (const TileEntityPtr troop = kind->createEntity(parent->owner, parent->World()->mode()))
+    const GameWorld* world = parent->World();
+    if (!world) {
+        Logger::ErrorCh(LogChannels::Battle, ErrorCode::NOT_FOUND, "A tile entity of type '", temp->id,
+                        "' was trying to throw a troop '", projectile,
+                        "' but it stood on no tile map. Skipping projectile.");
+        return;
+    }
+    if (const TileEntityPtr troop = kind->createEntity(parent->owner, world->mode()))
         Launch(*parent, troop, CurrentTarget());
 }
 

@@ -154,7 +154,8 @@ TileEntity* StructureTileEntityComponent::FinishUpgrade() {
     }
 
     TileEntity* replacement = ReplaceWith(*next);
-    parent->parentTileMap->SendVillagersToCelebrateNewBuilding(replacement, 0);
+    if (!replacement) return parent;
+    if (TileMap* map = replacement->parentTileMap) map->SendVillagersToCelebrateNewBuilding(replacement, 0);
     if (next->type == "castle") Analytics::TrackEvent("TownHallLevelUp", {{"castle_level", next->level()}});
     TrackCompletion(*next);
     return replacement;
@@ -169,11 +170,18 @@ void StructureTileEntityComponent::FinishUpgradeVarient() {
 }
 
 // Everything crosses to the new entity in a building record, exactly as it would survive a save and a load.
+// Without a tile map nothing would keep the new entity, so the old one stays, as for a missing template.
 TileEntity* StructureTileEntityComponent::ReplaceWith(const BuildingTemplate& next) {
+    TileMap* map = parent->parentTileMap;
+    if (!map) {
+        Logger::ErrorCh(LogChannels::World, ErrorCode::BUILDING_UPGRADE_ERROR, "Couldn't finish the upgrade of ",
+                        parent->ToString(), " to ", next.id, ": it stands on no tile map");
+        return nullptr;
+    }
     const TileEntityPtr replacement = next.createEntity(Owner_Defence, parent->Variation(), false);
     BuildingTO record = parent->ToTransferObject();
     if (UpgradeTargetType != UpgradeType::Variant) record.boostFinishTime = 0;
-    replacement->parentTileMap = parent->parentTileMap;
+    replacement->parentTileMap = map;
     replacement->PopulateFromTransferObject(record, false);
 
     const float healthRatio = parent->HealthRatio();
@@ -182,9 +190,9 @@ TileEntity* StructureTileEntityComponent::ReplaceWith(const BuildingTemplate& ne
 
     parent->replacementEntityOnDestroy = replacement.get();
     parent->Destroy();
-    parent->parentTileMap->DoImmediateSwap(replacement.get(), parent);
+    map->DoImmediateSwap(replacement.get(), parent);
     parent->CopyDataTo(replacement.get());
-    if (healthRatio < 1) parent->World()->haveHealedAllBuildings = false;
+    if (healthRatio < 1 && map->ownerWorld) map->ownerWorld->haveHealedAllBuildings = false;
     return replacement.get();
 }
 
