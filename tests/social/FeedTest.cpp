@@ -49,6 +49,15 @@ public:
         }
         return found;
     }
+    /// The messages of the day in the store once the clan's settings carry this one.
+    std::string SetMessage(const std::string& text) {
+        NotificationTO update = Notification(NotificationType::ClanSettingsUpdated);
+        update.clanSettingsUpdated.Ensure().clanSettings.Ensure().clanMotD = StringUtils::ToBase64(text);
+        Live({update});
+        std::string shown;
+        for (const auto& item : Kept<FeedClanSettingsUpdated>()) shown += item->Message;
+        return shown;
+    }
     static std::string Transcript() {
         std::string text;
         for (const auto& line : Kept<FeedChatMessageItem>()) text += line->Message + ";";
@@ -128,18 +137,17 @@ TEST_F(Feed, AKickCountsOnlyForThePresentClan) {
 
 TEST_F(Feed, ThereIsAtMostOneMessageOfTheDay) {
     Start();
-    const auto setMessage = [&](const std::string& text) {
-        NotificationTO update = Notification(NotificationType::ClanSettingsUpdated);
-        update.clanSettingsUpdated.Ensure().clanSettings.Ensure().clanMotD = StringUtils::ToBase64(text);
-        Live({update});
-        std::string shown;
-        for (const auto& item : Kept<FeedClanSettingsUpdated>()) shown += item->Message;
-        return shown;
-    };
-    EXPECT_EQ(setMessage("Dig on."), "");
-    EXPECT_EQ(setMessage("Rest.\U0001F634"), "Rest.");
-    EXPECT_EQ(setMessage("Up!"), "Up!");
-    EXPECT_EQ(setMessage(""), "");
+    EXPECT_EQ(SetMessage("Dig on."), "");
+    EXPECT_EQ(SetMessage("Rest.\U0001F634"), "Rest.");
+    EXPECT_EQ(SetMessage("Up!"), "Up!");
+    EXPECT_EQ(SetMessage(""), "");
+}
+
+TEST_F(Feed, AClanWithoutSettingsTakesTheFirstMessageItIsSent) {
+    Start();
+    profile().GetClan()->ClanSettings.reset();
+    EXPECT_EQ(SetMessage("Dig on."), "Dig on.");
+    EXPECT_EQ(profile().GetClan()->ClanSettings->clanMotD, "Dig on.");
 }
 
 TEST_F(Feed, OnlyTheNewestDialogsWait) {

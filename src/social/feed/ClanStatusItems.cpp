@@ -33,7 +33,8 @@ bool FeedClanSettingsUpdated::Process(bool isHistoric) {
     Clan* clan = PlayersClan();
     if (isHistoric || !clan || !ClanSettings) return false;
 
-    const std::string oldMessage = clan->ClanSettings->clanMotD;
+    // A clan that has no settings yet has no message either.
+    const std::string oldMessage = clan->ClanSettings ? clan->ClanSettings->clanMotD : std::string();
     if (!isFakeMotdBump) clan->PopulateClanSettingsFrom(ClanSettings.get());
     ClanSettings->clanMotD = CharUtil::RemoveUtf16(ClanSettings->clanMotD);
     if (!isFakeMotdBump) {
