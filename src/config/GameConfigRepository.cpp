@@ -28,6 +28,11 @@ std::shared_ptr<GameConfig> GameConfigRepository::CreateFromLocalFile() const {
         Logger::WarnCh(LogChannels::Config,
                        std::string("The cached config is damaged, using the built-in one: ") + error.what());
         return CreateFromResources();
+    } catch (const std::exception& error) {
+        // It decoded, yet it cannot serve as content; the next sync replaces it.
+        Logger::ErrorCh(LogChannels::Config, ErrorCode::CMS_ERROR,
+                        std::string("The cached config cannot be used, using the built-in one: ") + error.what());
+        return CreateFromResources();
     }
 }
 

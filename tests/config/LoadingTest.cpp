@@ -48,6 +48,19 @@ TEST_F(Loading, TheCacheServesOnlyTheBuildThatWroteItAndOnlyWhileItIsWhole) {
     EXPECT_EQ(Launch("2"), "built in");
 }
 
+// A cache that cannot serve for any reason but a damaged encoding.
+struct UnusableCache : LiveLocalFilePath {
+    std::string GetLocalConfigFilePath() const override { throw std::runtime_error("no room for the cache"); }
+};
+
+TEST_F(Loading, ACacheThatCannotServeGivesWayToTheBuiltInContent) {
+    Resources::Provide("config/gameConfig", ".bin", Document("built in"));
+    const auto chosen = GameConfigRepository(std::make_shared<UnusableCache>()).CreateFromLocalFile();
+    EXPECT_EQ(chosen->getVersion(), "built in");
+    EXPECT_TRUE(log->Has("The cached config cannot be used, using the built-in one: no room for the cache"));
+    EXPECT_TRUE(log->Has(ErrorCode::CMS_ERROR));
+}
+
 TEST_F(Loading, AFailedWriteIsReported) {
     std::filesystem::create_directories(Files::DataFolder() / "gameConfig" / "in the way");
     EXPECT_FALSE(GameConfigRepository(std::make_shared<LiveLocalFilePath>()).SaveToLocalFile("bytes"));
