@@ -57,9 +57,21 @@ void SetShining(const Ref<SimpleButtonSymbol>& button, bool shining) {
     shining ? button->AddShine() : button->StopShine();
 }
 
+// The defender as the recorded village names them; a village without its owner's profile is shown as nameless.
+std::string RecoveredOpponentName(const BattleOutcome& outcome) {
+    const PlayerStateTO* defender = outcome.inputReplay ? outcome.inputReplay->initialDefenseState.Get() : nullptr;
+    const ProfileTO* profile = defender ? defender->profile.Get() : nullptr;
+    if (!profile) {
+        Logger::ErrorCh(LogChannels::Replay, ErrorCode::BATTLE_RECOVERY_ERROR, "The recovered battle against ",
+                        outcome.defenderClide, " has no defender's profile");
+        return UserProfile::GetDisplayUserName("");
+    }
+    return UserProfile::GetDisplayUserName(profile->username.Text());
+}
+
 std::string DescribeRecoveredBattle(const BattleOutcome& outcome) {
     return Lang::GetString(outcome.attackTrophiesEarned >= 1 ? "BattleRecoveryDescWin" : "BattleRecoveryDescLoss",
-                           {{"opponent", outcome.inputReplay->initialDefenseState->profile->username.Text()},
+                           {{"opponent", RecoveredOpponentName(outcome)},
                             {"stars", std::to_string(outcome.stars)},
                             {"liquid", std::to_string(outcome.GetTotalResourceStolen(ResourceTypes::Liquid))},
                             {"solid", std::to_string(outcome.GetTotalResourceStolen(ResourceTypes::Solid))},
@@ -423,18 +435,22 @@ void CanvasHUD::SetEditMode(bool edit) {
 
 // ---- A battle that was cut short ----
 
+// The result is saved before anything is shown, so that nothing the dialog needs can cost the battle.
 void CanvasHUD::OnOutcomeReceived(const std::shared_ptr<BattleOutcome>& outcome) {
-    const std::string message = DescribeRecoveredBattle(*outcome);
     const float minutesAgo = static_cast<float>(ServerTime::Now().ToUnixMs() - outcome->attackTime) / 1000 / 60;
     // Watching takes as long as fighting, so quitting a battle never saves any time.
-    if (minutesAgo < static_cast<float>(GameManager::gameConfig()->globalSettings().forceReplayMinutes) &&
-        !GameManager::instance().IsDebugUser()) {
+    const bool forcedReplay =
+        minutesAgo < static_cast<float>(GameManager::gameConfig()->globalSettings().forceReplayMinutes) &&
+        !GameManager::instance().IsDebugUser();
+    if (!forcedReplay) BattleRecoverer::SaveCompletedBattleResultToServer(outcome);
+
+    const std::string message = DescribeRecoveredBattle(*outcome);
+    if (forcedReplay) {
         BasicDialog::Show(message, Lang::GetString("BattleRecoveryOk"), [outcome](bool) {
             GameManager::instance().StartReplay(outcome, /*shareable=*/false, /*snapshot=*/true, /*isRecovery=*/true,
                                                 nullptr);
         });
     } else {
-        BattleRecoverer::SaveCompletedBattleResultToServer(outcome);
         BasicDialog::Show(message, Lang::GetString("BattleRecoveryOk"), Lang::GetString("BattleRecoveryCancel"),
                           [outcome](bool watch) { OnRecoverDialogClosed(watch, outcome); });
     }
