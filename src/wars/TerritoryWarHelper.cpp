@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "clans/Clan.h"
 #include "config/GameConfig.h"
+#include "foundation/Logger.h"
 #include "foundation/Rounding.h"
 #include "profile/UserProfile.h"
 #include "wars/chest/WarchestHelper.h"
@@ -12,7 +13,14 @@ namespace bramble {
 namespace {
 
 const char* ContestedText(const TerritoryNode& node) {
-    const float ratio = static_cast<float>(node.GetHighestClanPoints()) / static_cast<float>(node.GetPointsRequired());
+    const int required = node.GetPointsRequired();
+    // Without a goal there is no siege to measure.
+    if (required <= 0) {
+        Logger::ErrorCh(LogChannels::Analytics, ErrorCode::TERRITORY_WAR_ERROR, "The node ", node.Template.id,
+                        " needs no points to take");
+        return "none";
+    }
+    const float ratio = static_cast<float>(node.GetHighestClanPoints()) / static_cast<float>(required);
     if (ratio > 0.75f) return "finalPush";
     if (ratio > 0.5f) return "heavilySieging";
     return ratio > 0.25f ? "sieging" : "none";

@@ -117,6 +117,31 @@ TEST_F(Conquest, ARivalWithOurColourGetsAnother) {
     EXPECT_FALSE(TerritoryWarHelper::IsColorValid("salmon", {"red"}));
 }
 
+TEST_F(Conquest, ASiegeIsMeasuredAgainstWhatTheNodeNeedsAndANodeThatNeedsNothingIsNoSiege) {
+    struct Case {
+        const char* node;
+        int required, points;
+        const char* contested;
+    };
+    const Case cases[] = {{"n1", 100, 76, "finalPush"}, {"n2", 100, 75, "heavilySieging"},
+                          {"n3", 100, 26, "sieging"},   {"n4", 100, 25, "none"},
+                          {"n5", 0, 10, "none"},        {"n6", 0, 0, "none"}};
+    for (const Case& row : cases) {
+        TerritoryNodeTemplate& node = content.document.territoryNodes.emplace_back();
+        node.id = row.node;
+        node.territoryMapId = "line";
+        node.pointsRequired = row.required;
+    }
+    Begin();
+    for (const Case& row : cases) {
+        Territory(row.node).SetState("voles", row.points, false);
+        log->Clear();
+        const AnalyticsParams sent = TerritoryWarHelper::GetAnalyticParams({.nodeId = row.node, .nodeContested = true});
+        EXPECT_EQ(sent.at("node_contested"), AnalyticsValue(row.contested)) << row.node;
+        EXPECT_EQ(log->Has(ErrorCode::TERRITORY_WAR_ERROR), row.required == 0) << row.node;
+    }
+}
+
 TEST_F(Conquest, DonationsAboveAThousandAreRoundedDown) {
     content.document.warchestOptions.emplace_back().option1 = 7;
     Begin();
