@@ -1,5 +1,7 @@
 #include "army/heroes/HeroBuildingComponent.h"
 #include "battle/BattleHelper.h"
+#include "battle/BattleInputReplay.h"
+#include "battle/BattleOutcome.h"
 #include "config/BuildingTemplate.h"
 #include "economy/progress/UserXPLevel.h"
 #include "economy/screens/shop/ShopPanel.h"
@@ -7,7 +9,9 @@
 #include "hud/village/CanvasHUD.h"
 #include "hud/village/LevelUpPanel.h"
 #include "hud/village/ShieldPanels.h"
+#include "platform/scene/ViewAsset.h"
 #include "tests/support/screens/VillageJourney.h"
+#include "triggers/TriggersManager.h"
 #include "ui/Ui.h"
 #include "views/world/WorldView.h"
 
@@ -216,6 +220,41 @@ TEST_F(VillageHud, AShieldShowsItsTimeAndIsOnlyGivenUpOnPurpose) {
     WaitForWorld(TileWorldMode::Battle);
 }
 
+TEST_F(VillageHud, AnActionButtonThatIsNoButtonIsLeftOutAndReported) {
+    Start();
+    AllowError(ErrorCode::VIEW_ASSET_SETUP_ERROR);
+    ViewAsset::Define("UI/Symbols/HUDButtonBoost", R"(<View><Label name="label" style="title"/></View>)");
+    Select(Building("solidmine"));
+    EXPECT_EQ(Actions(), "upgrade info fireworks buildMore");
+    EXPECT_TRUE(log->Has("The action button UI/Symbols/HUDButtonBoost has no currency button"));
+    EXPECT_FALSE(Find("actions/boost"));
+}
+
+TEST_F(VillageHud, ARecoveredBattleAgainstAVillageWithoutItsOwnersProfileIsSavedAndShownAsANamelessChief) {
+    Start();
+    AllowError(ErrorCode::BATTLE_RECOVERY_ERROR);
+    const auto recovered = [&](std::int64_t attackTime) {
+        auto outcome = std::make_shared<BattleOutcome>();
+        outcome->attackerClide = profile().clide;
+        outcome->defenderClide = "rival-hazel";
+        outcome->attackTime = attackTime;
+        outcome->inputReplay = std::make_shared<BattleInputReplay>();
+        outcome->inputReplay->initialDefenseState = PlayerStateTO{};
+        return outcome;
+    };
+    // Long ago, it is saved at once and may be watched; just now, it must be watched, and the replay saves it.
+    hud().OnOutcomeReceived(recovered(0));
+    WaitForPanel();
+    EXPECT_TRUE(Shows("but Nameless Chief held out"));
+    EXPECT_THAT(Received(Audit::SaveBattleType), SizeIs(1));
+    Click("cancel");
+
+    hud().OnOutcomeReceived(recovered(clock.Now().ToUnixMs()));
+    WaitForPanel();
+    EXPECT_TRUE(Shows("but Nameless Chief held out"));
+    EXPECT_THAT(Received(Audit::SaveBattleType), SizeIs(1));
+}
+
 TEST_F(VillageHud, AVisitorSeesTheOwnerAndMayAskAboutABuilding) {
     Start();
     game().startVisit("rival-hazel");
@@ -230,6 +269,16 @@ TEST_F(VillageHud, AVisitorSeesTheOwnerAndMayAskAboutABuilding) {
     Press("home");
     WaitForVillage();
     EXPECT_TRUE(CanvasHUD::Current());
+}
+
+TEST_F(VillageHud, GoingHomeDestroyedFromAVisitLeavesTheVillageToBeRepaired) {
+    Start();
+    game().startVisit("rival-hazel");
+    WaitForWorld(TileWorldMode::Visiting);
+    GameManager::Triggers()->RunMacro("gohome:destroyed");
+    WaitForVillage();
+    EXPECT_FALSE(world().haveHealedAllBuildings);
+    EXPECT_LT(Building("castle").health, Building("castle").Parameters->HP() / 2);
 }
 
 }  // namespace

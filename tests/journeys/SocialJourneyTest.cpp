@@ -142,6 +142,20 @@ TEST_F(SocialJourney, APlayerWithoutANameIsStillCalledSomething) {
     EXPECT_EQ(TextOf("001/name"), "Nameless Chief");
 }
 
+TEST_F(SocialJourney, AMuteHeardWhileNoPlayerIsSignedInTakesNoLineAway) {
+    Start();
+    Toggle("globalToggle");
+    Deliver({GlobalLine("pest", "Buy my acorns")});
+    AllowError(ErrorCode::FEED_ERROR);
+    const std::shared_ptr<UserProfile> player = game().sharedProfile();
+    player->MutedClides.push_back("pest");
+    game().setProfile(nullptr);
+    player->OnPlayerMuted.Raise();
+    game().setProfile(player);
+    EXPECT_TRUE(log->Has("No profile to tell whether pest is muted"));
+    EXPECT_TRUE(Shows("Buy my acorns"));
+}
+
 TEST_F(SocialJourney, AGlobalLineLeadsToItsSendersProfileClanAndVillage) {
     Start();
     Toggle("globalToggle");

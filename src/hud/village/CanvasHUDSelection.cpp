@@ -103,6 +103,12 @@ CanvasHUD::Button CanvasHUD::CreateActionButton(const ActionSpec& spec) {
     Node& made = asset->InstantiateUnder(*ActionButtonsHolder);
     made.name = spec.actionHighlightKey.empty() ? spec.icon : spec.actionHighlightKey;
     auto* button = made.Get<CurrencyButtonSymbol>();
+    if (!button) {
+        Logger::ErrorCh(LogChannels::UI, ErrorCode::VIEW_ASSET_SETUP_ERROR, "The action button ", asset->Path(),
+                        " has no currency button");
+        made.Destroy();
+        return nullptr;
+    }
     button->SetText(spec.title);
     button->SetIconName(spec.icon);
     button->OnClick.Add(this, [this, onclick = spec.onclick] { (this->*onclick)(); });

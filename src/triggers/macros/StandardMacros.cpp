@@ -58,8 +58,12 @@ void GoHome(Command command) {
     GameManager::instance().GotoHomeWorld(TransitionType::Bamboo);
     if (Optional(command, 1) != "destroyed") return;
     Logger::DebugCh(channel, "dealing damage to buildings");
-    Player().world->tilemap->SetAllBuildingsToOneHealth();
-    Player().world->haveHealedAllBuildings = false;
+    GameWorld* home = Player().world.Get();
+    if (!home) {
+        return Logger::ErrorCh(channel, ErrorCode::GAMELOGIC_ERROR, "There is no home village to damage");
+    }
+    home->tilemap->SetAllBuildingsToOneHealth();
+    home->haveHealedAllBuildings = false;
 }
 
 void PanToWorldMapNode(const std::string& nodeId, bool gotoMap) {

@@ -9,6 +9,7 @@
 #include "economy/screens/shop/ShopItem.h"
 #include "economy/screens/shop/ShopPanel.h"
 #include "economy/screens/shop/ShopPanelItems.h"
+#include "platform/scene/ViewAsset.h"
 #include "platform/system/VideoAdverts.h"
 #include "tests/support/screens/VillageJourney.h"
 #include "ui/Ui.h"
@@ -205,6 +206,22 @@ TEST_F(RewardPanels, AWatchedAdvertBringsItsPrize) {
     WaitFor([] { return Current<GachaPrizePanel>(); });
     Screenshot("advert_won");
     EXPECT_THAT(gateway().Requests(ReqRepType::ClaimVideoAdReward), testing::SizeIs(1));
+}
+
+TEST_F(RewardPanels, APrizeWhoseSymbolHasNoNameLabelIsStillNamed) {
+    onLaunch = [] { InstallPresenter<VideoAdverts, InstantAdverts>(); };
+    Start();
+    AllowError(ErrorCode::VIEW_ASSET_SETUP_ERROR);
+    ViewAsset::Define("UI/Symbols/AllianceTournamentRewardSymbol", "<View><ContestRewardDisplaySymbol/></View>");
+    game().videoGacha()->DisplayDialog();
+    Click("continue");
+    WaitFor([] { return Current<GachaPrizePanel>(); });
+    const std::string lead = "You have won: ";
+    const auto texts = Texts();
+    const auto won = std::ranges::find_if(texts, [&](const std::string& text) { return text.starts_with(lead); });
+    ASSERT_NE(won, texts.end());
+    EXPECT_GT(won->size(), lead.size());
+    EXPECT_TRUE(log->Has("The prize symbol has no bottom label"));
 }
 
 TEST_F(RewardPanels, AnUnlockRunsItsActionOnceAndAnUnknownTokenShowsNothing) {

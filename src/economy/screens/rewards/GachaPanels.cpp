@@ -2,9 +2,11 @@
 
 #include "app/GameManager.h"
 #include "config/GameConfig.h"
+#include "contests/ContestRewardHelper.h"
 #include "contests/screens/ContestRewardViews.h"
 #include "economy/rewards/GachaClaimDetails.h"
 #include "economy/rewards/VideoGachaManager.h"
+#include "foundation/Logger.h"
 #include "foundation/RoutineHelperManager.h"
 #include "profile/UserProfile.h"
 #include "ui/Ui.h"
@@ -127,7 +129,14 @@ void GachaPrizePanel::Populate(const GachaTemplate& chest, const GachaRewardTemp
     gacha = chest;
     const ContestRewardDisplaySymbol* tile = AddTile(RewardGrid, prize, RewardState::Won);
     if (!tile) return;
-    SetPrize(tile->bottomLabel->text);
+    if (tile->bottomLabel) {
+        SetPrize(tile->bottomLabel->text);
+    } else {
+        // The player is still told what they won.
+        Logger::ErrorCh(LogChannels::Gacha, ErrorCode::VIEW_ASSET_SETUP_ERROR,
+                        "The prize symbol has no bottom label for prize ", prize.id);
+        SetPrize(ContestRewardHelper::GetRewardName(AsReward(prize)));
+    }
     RewardGrid->Reposition();
 }
 

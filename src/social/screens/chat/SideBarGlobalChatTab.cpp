@@ -35,7 +35,14 @@ BaseFeedItem* ItemOf(const Node& view) {
 
 bool IsMuted(const BaseFeedItem* item) {
     const auto* line = dynamic_cast<const FeedGlobalChatMessageItem*>(item);
-    return line && Contains(GameManager::profile()->MutedClides, line->SenderClide());
+    if (!line) return false;
+    const UserProfile* profile = GameManager::profile();
+    if (!profile) {
+        Logger::ErrorCh(LogChannels::UI, ErrorCode::FEED_ERROR, "No profile to tell whether ", line->SenderClide(),
+                        " is muted");
+        return false;
+    }
+    return Contains(profile->MutedClides, line->SenderClide());
 }
 
 }  // namespace
