@@ -244,7 +244,7 @@ TEST_F(VillageHud, ARecoveredBattleAgainstAVillageWithoutItsOwnersProfileIsSaved
     };
     // Long ago, it is saved at once and may be watched; just now, it must be watched, and the replay saves it.
     hud().OnOutcomeReceived(recovered(0));
-    WaitForPanel();
+    Screenshot("recovered_battle_nameless");
     EXPECT_TRUE(Shows("but Nameless Chief held out"));
     EXPECT_THAT(Received(Audit::SaveBattleType), SizeIs(1));
     Click("cancel");
