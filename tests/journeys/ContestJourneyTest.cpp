@@ -4,6 +4,7 @@
 #include "contests/leagues/LeagueHelper.h"
 #include "contests/screens/ContestScreenSupport.h"
 #include "contests/screens/boards/HallOfFamePanel.h"
+#include "contests/screens/boards/RoomLeaderboard.h"
 #include "contests/screens/popups/PersonalTournamentResults.h"
 #include "contests/tournaments/ClanTournamentHelper.h"
 #include "foundation/ServerTime.h"
@@ -173,23 +174,56 @@ TEST_F(ContestJourney, TheSideBarFollowsATournamentThroughItsPhases) {
     StartInAClan();
     OpenWarTab();
     Screenshot("contest_personal_soon");
-    EXPECT_FALSE(Find("box/act"));
+    EXPECT_FALSE(Find("open"));
+    EXPECT_TRUE(Shows(Lang::GetString("contest_soon")));
+    EXPECT_FALSE(Find("soon/box/act"));
+    const std::string countdown = TextOf("soon/box/time");
+    Run(1.1f);
+    EXPECT_NE(TextOf("soon/box/time"), countdown);
+
     Advance(1h);
     Run(1);
     Screenshot("contest_personal_open");
-    Click("box/act");
+    EXPECT_FALSE(Find("soon"));
+    EXPECT_EQ(TextOf("open/box/act"), Lang::GetString("PT_EnrollNow"));
+    Click("open/box/act");
     Click("continue");
     WaitForText("01");
     Click("close");
     Run(1);
     Screenshot("contest_personal_running");
-    EXPECT_EQ(TextOf("box/act"), Lang::GetString("PT_ViewMyRoom"));
+    EXPECT_EQ(TextOf("running/box/act"), Lang::GetString("PT_ViewMyRoom"));
+    EXPECT_FALSE(Find("running/box/about"));
+    Click("running/box/act");
+    EXPECT_TRUE(Current<RoomLeaderboardPanel>());
+    Click("close");
 
-    Advance(25h);
+    // Once the clock has closed the player's entry, the contest's own phase shows.
+    Advance(24h);
+    Run(1);
+    EXPECT_TRUE(Find("over"));
+    EXPECT_FALSE(Find("running"));
+    // An entry still on record as running, as when the tab comes up before the contest clock has caught up with it.
+    ActivePersonalContest& entry = *profile().activePersonalContest;
+    entry.SetEnrolled(*entry.helper);
+    ContestHelper::OnStatusUpdate().Raise();
+    Run(1);
+    Screenshot("contest_personal_judging");
+    EXPECT_TRUE(Shows(Lang::GetString("RewardsComingSoonDesc")));
+    EXPECT_EQ(TextOf("judging/box/time"), Lang::GetString("RewardsComingSoon"));
+    EXPECT_EQ(TextOf("judging/box/act"), Lang::GetString("PT_ViewMyRoom"));
+
+    // The room asks the server for the prizes.
+    Click("judging/box/act");
+    WaitFor([] { return Current<PersonalTournamentWonPanel>() != nullptr; });
+    Click("continue");
+    Click("collect");
+    for (int i = 0; i < 3 && RootUI::HasPanels(); ++i) Click("close");
     Run(1);
     Screenshot("contest_personal_over");
+    EXPECT_FALSE(Find("judging"));
     EXPECT_TRUE(Shows(ContestHelper::FindById("PT1_GOLD")->GetContestOverHeader()));
-    EXPECT_FALSE(Find("box/act"));
+    EXPECT_FALSE(Find("over/box/act"));
 }
 
 TEST_F(ContestJourney, AClanClimbsTheLadderAndSeesWhatItWon) {

@@ -1,144 +1,228 @@
 #include "contests/screens/tabs/PersonalContestTab.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include <fmt/format.h>
 
-#include "app/GameManager.h"
+#include "config/Lang.h"
 #include "contests/ContestHelper.h"
+#include "contests/ContestKinds.h"
 #include "contests/enrolment/ActivePersonalContest.h"
 #include "contests/screens/boards/RoomLeaderboard.h"
 #include "contests/screens/popups/ContestPopups.h"
 #include "foundation/DateUtils.h"
 #include "foundation/ServerTime.h"
-#include "profile/UserProfile.h"
+#include "foundation/Time.h"
+#include "platform/widgets/ClipPanel.h"
 #include "proto/content/Contests.pb.h"
+#include "social/screens/sidebar/SideBarLayout.h"
 #include "ui/Ui.h"
 
 namespace bramble {
 namespace {
 
 using enum ContestTabState;
+using Phase = PersonalContestTabContent::Phase;
 
-std::shared_ptr<ActivePersonalContest> RunningEnrolment() {
-    const auto& enrolment = GameManager::profile()->activePersonalContest;
-    return enrolment && enrolment->IsInProgress() ? enrolment : nullptr;
+/// The player's enrolment in progress, when it is in a personal tournament.
+std::shared_ptr<ActivePersonalContest> PersonalEnrolment() {
+    auto* enrolment = dynamic_cast<ActivePersonalContest*>(ActiveContest::GetActiveEnrollment());
+    return enrolment ? std::static_pointer_cast<ActivePersonalContest>(enrolment->shared_from_this()) : nullptr;
 }
 
-ContestHelper* ActiveTournament() {
-    ContestHelper* contest = ContestHelper::GetActive();
-    return contest && contest->IsPersonalContest() ? contest : nullptr;
+std::shared_ptr<PersonalTournamentContestHelper> AsTournament(ContestHelper* contest) {
+    auto* tournament = dynamic_cast<PersonalTournamentContestHelper*>(contest);
+    return tournament ? std::static_pointer_cast<PersonalTournamentContestHelper>(tournament->shared_from_this())
+                      : nullptr;
 }
 
-}  // namespace
+class PhasePre final : public Phase {
+public:
+    DateTime GetEndTime() const override { return helper->GetRegistrationStartTime(); }
+    std::string GetTitle() const override { return helper->GetPreContestName(); }
+    std::string GetSubtitle() const override { return helper->GetPreContestDescription(); }
+    std::string GetPeriodOverText() const override { return Lang::GetString("ContestPeriodOver_PreContest"); }
+    std::string GetSideImage() const override { return helper->Template().ComingSoonGraphic; }
+};
 
-BRAMBLE_COMPONENT(PersonalContestTab);
+class PhaseReadyToEnroll final : public Phase {
+public:
+    DateTime GetEndTime() const override { return helper->GetRegistrationEndTime(); }
+    std::string GetTitle() const override { return helper->GetEnrolContestName(); }
+    std::string GetSubtitle() const override { return helper->GetEnrolContestDesc(); }
+    std::string GetPeriodOverText() const override { return Lang::GetString("ContestPeriodOver_ReadyToEnroll"); }
+    std::string GetSideImage() const override { return helper->Template().enrolledGraphic; }
+    std::string GetButtonText() const override { return Lang::GetString("PT_EnrollNow"); }
+    void OnButtonClick() override { ContestIntroPopup::Show(helper.get()); }
+};
 
-void PersonalContestTab::Describe(ComponentType<PersonalContestTab>& type) {
-    type.Field("timeLabel", &PersonalContestTab::timeLabel);
-    type.Field("headerLabel", &PersonalContestTab::headerLabel);
-    type.Field("bodyLabel", &PersonalContestTab::bodyLabel);
-    type.Field("backgroundImage", &PersonalContestTab::backgroundImage);
-    type.Field("InfoBox", &PersonalContestTab::InfoBox);
-    type.Field("Button", &PersonalContestTab::Button);
-    type.Handler("SetHeight", &PersonalContestTab::SetHeight);
-    type.Handler("ButtonClicked", &PersonalContestTab::ButtonClicked);
-}
-
-void PersonalContestTab::Start() {
-    ContestHelper::OnStatusUpdate().Add(this, [this] { contestStatusInvalidated = true; });
-    UpdateContent();
-}
-
-void PersonalContestTab::FrameStep() {
-    if (std::exchange(contestStatusInvalidated, false)) UpdateContent();
-    UpdateTime();
-}
-
-void PersonalContestTab::UpdateContent() {
-    if (const auto enrolment = RunningEnrolment()) {
-        if (!enrolment->ShouldHaveEnded()) return SetState(Active);
-        return SetState(enrolment->rewarded ? PostContest : PendingReward);
+/// While the player's own tournament runs, and until its prizes come.
+class PhaseInRoom : public Phase {
+public:
+    DateTime GetEndTime() const override {
+        return activeEnrollment ? activeEnrollment->GetEndTimeForMe() : DateTime::MinValue();
     }
-    const ContestHelper* contest = ActiveTournament();
-    if (const auto state = contest ? PhaseOf(*contest) : std::nullopt) SetState(*state);
-}
+    std::string GetTitle() const override { return helper->GetContestName(); }
+    std::string GetSideImage() const override { return helper->Template().enrolledGraphic; }
+    std::string GetButtonText() const override { return Lang::GetString("PT_ViewMyRoom"); }
+    void OnButtonClick() override { RoomLeaderboardPanel::Show(activeEnrollment); }
+};
 
-std::optional<PersonalContestTab::Phase> PersonalContestTab::MakePhase(ContestTabState state) {
-    ContestHelper* contest = ActiveTournament();
-    if (!contest) return std::nullopt;
-    const ContestTemplate& row = contest->Template();
-    const auto enrolment = RunningEnrolment();
-    const DateTime myEnd = enrolment ? enrolment->GetEndTimeForMe() : DateTime::MinValue();
-    const auto showRoom = [enrolment] { RoomLeaderboardPanel::Show(enrolment); };
-    const auto invite = [shared = contest->shared_from_this()] { ContestIntroPopup::Show(shared.get()); };
+class PhaseActive final : public PhaseInRoom {
+public:
+    std::string GetSubtitle() const override { return {}; }
+    std::string GetPeriodOverText() const override { return Lang::GetString("ContestPeriodOver_Active"); }
+};
+
+class PhasePendingReward final : public PhaseInRoom {
+public:
+    std::string GetSubtitle() const override { return Lang::GetString("RewardsComingSoonDesc"); }
+    std::string GetPeriodOverText() const override { return Lang::GetString("RewardsComingSoon"); }
+};
+
+class PhasePost final : public Phase {
+public:
+    DateTime GetEndTime() const override { return helper->GetEndTime(true); }
+    std::string GetTitle() const override { return helper->GetContestOverHeader(); }
+    std::string GetSubtitle() const override { return helper->GetContestOverDesc(); }
+    std::string GetPeriodOverText() const override { return Lang::GetString("ContestPeriodOver_PostContest"); }
+    std::string GetSideImage() const override { return helper->Template().postSideGraphic; }
+};
+
+std::unique_ptr<Phase> NewPhase(ContestTabState state) {
     switch (state) {
-        case PreContest:
-            return Phase{contest->GetRegistrationStartTime(),
-                         contest->GetPreContestName(),
-                         contest->GetPreContestDescription(),
-                         "ContestPeriodOver_PreContest",
-                         row.ComingSoonGraphic,
-                         "",
-                         {}};
-        case ReadyToEnroll:
-            return Phase{contest->GetRegistrationEndTime(),
-                         contest->GetEnrolContestName(),
-                         contest->GetEnrolContestDesc(),
-                         "ContestPeriodOver_ReadyToEnroll",
-                         row.enrolledGraphic,
-                         "PT_EnrollNow",
-                         invite};
-        case Active:
-            return Phase{myEnd,
-                         contest->GetContestName(),
-                         "",
-                         "ContestPeriodOver_Active",
-                         row.enrolledGraphic,
-                         "PT_ViewMyRoom",
-                         showRoom};
-        case PendingReward:
-            return Phase{myEnd,
-                         contest->GetContestName(),
-                         Lang::GetString("RewardsComingSoonDesc"),
-                         "RewardsComingSoon",
-                         row.enrolledGraphic,
-                         "PT_ViewMyRoom",
-                         showRoom};
-        case PostContest:
-            return Phase{contest->GetEndTime(true),
-                         contest->GetContestOverHeader(),
-                         contest->GetContestOverDesc(),
-                         "ContestPeriodOver_PostContest",
-                         row.postSideGraphic,
-                         "",
-                         {}};
+        case PreContest: return std::make_unique<PhasePre>();
+        case PostContest: return std::make_unique<PhasePost>();
+        case ReadyToEnroll: return std::make_unique<PhaseReadyToEnroll>();
+        case PendingReward: return std::make_unique<PhasePendingReward>();
+        case Active: return std::make_unique<PhaseActive>();
     }
     throw std::logic_error(fmt::format("Unknown state {}", static_cast<int>(state)));
 }
 
-void PersonalContestTab::SetState(ContestTabState state) {
+}  // namespace
+
+BRAMBLE_COMPONENT(PersonalContestTabContent);
+
+void PersonalContestTabContent::Describe(ComponentType<PersonalContestTabContent>& type) {
+    type.Field("timeLabel", &PersonalContestTabContent::timeLabel);
+    type.Field("headerLabel", &PersonalContestTabContent::headerLabel);
+    type.Field("bodyLabel", &PersonalContestTabContent::bodyLabel);
+    type.Field("PicturePanel", &PersonalContestTabContent::PicturePanel);
+    type.Field("backgroundImage", &PersonalContestTabContent::backgroundImage);
+    type.Field("InfoBox", &PersonalContestTabContent::InfoBox);
+    type.Field("Button", &PersonalContestTabContent::Button);
+    type.Handler("ButtonClicked", &PersonalContestTabContent::ButtonClicked);
+}
+
+std::unique_ptr<Phase> PersonalContestTabContent::MakePhase(ContestTabState state) {
+    auto made = NewPhase(state);
+    made->activeEnrollment = PersonalEnrolment();
+    made->helper = made->activeEnrollment ? AsTournament(made->activeEnrollment->helper.get())
+                                          : AsTournament(ContestHelper::GetActive());
+    return made->helper ? std::move(made) : nullptr;
+}
+
+void PersonalContestTabContent::SetState(ContestTabState state) {
     phase = MakePhase(state);
-    if (!phase) return;
     UpdateTime();
-    UIUtils::SetLabel(headerLabel, phase->title);
-    UIUtils::SetLabel(bodyLabel, phase->subtitle);
-    UIUtils::SetImage(backgroundImage, phase->sideImage);
-    UIUtils::SetActiveIfExists(Button, !phase->buttonKey.empty());
-    if (Button && !phase->buttonKey.empty()) Button->SetText(phase->buttonKey, true);
+    UpdateText();
+    UpdateBackground();
 }
 
-void PersonalContestTab::UpdateTime() {
-    if (!phase) return;
+void PersonalContestTabContent::FrameStep() {
+    if ((timeUntilUpdateTime -= Time::Delta()) <= 0) UpdateTime();
+}
+
+void PersonalContestTabContent::UpdateTime() {
+    timeUntilUpdateTime = 1.0f;
+    if (!timeLabel || !phase) return;
+    const DateTime end = phase->GetEndTime();
     const DateTime now = ServerTime::Now();
-    if (phase->endTime <= now) return UIUtils::SetKey(timeLabel, phase->periodOverKey);
-    UIUtils::SetText(timeLabel, DateUtils::CreateFriendlyTimeSpanString(phase->endTime - now));
+    phaseOver = end <= now;
+    UIUtils::SetText(timeLabel,
+                     phaseOver ? phase->GetPeriodOverText() : DateUtils::CreateFriendlyTimeSpanString(end - now));
 }
 
-void PersonalContestTab::ButtonClicked() {
-    if (phase && phase->onButtonClick) phase->onButtonClick();
+void PersonalContestTabContent::UpdateText() {
+    if (!phase) return;
+    const std::string buttonText = phase->GetButtonText();
+    if (Button) Button->SetText(buttonText);
+    UIUtils::SetActiveIfExists(Button, !buttonText.empty());
+    UIUtils::SetLabel(headerLabel, phase->GetTitle());
+    UIUtils::SetLabel(bodyLabel, phase->GetSubtitle());
+}
+
+void PersonalContestTabContent::UpdateBackground() {
+    if (phase && backgroundImage) backgroundImage->SetPath(phase->GetSideImage());
+}
+
+void PersonalContestTabContent::ButtonClicked() {
+    if (phase) phase->OnButtonClick();
+}
+
+void PersonalContestTabContent::SetHeightDiff(int height, const Ref<Node>& bottomMarker) {
+    const auto room = static_cast<float>(height);
+    if (PicturePanel) FitTabPicture(*PicturePanel, room, bottomMarker ? bottomMarker->LocalPosition().y : 0);
+    if (InfoBox) InfoBox->SetLocalY(-room);
+}
+
+BRAMBLE_COMPONENT(PersonalContestTab);
+
+void PersonalContestTab::Describe(ComponentType<PersonalContestTab>& type) {
+    type.Field("preContent", &PersonalContestTab::preContent);
+    type.Field("enrollingContent", &PersonalContestTab::enrollingContent);
+    type.Field("activeContent", &PersonalContestTab::activeContent);
+    type.Field("pendingRewardContent", &PersonalContestTab::pendingRewardContent);
+    type.Field("postContent", &PersonalContestTab::postContent);
+    type.Field("BottomMarker", &PersonalContestTab::BottomMarker);
+    type.Handler("SetHeight", &PersonalContestTab::SetHeight);
+}
+
+void PersonalContestTab::WhenCreated() {
+    for (const auto& block : {preContent, enrollingContent, activeContent, pendingRewardContent, postContent}) {
+        if (block && std::ranges::find(contents, block) == contents.end()) contents.push_back(block);
+    }
+    ContestHelper::OnStatusUpdate().Add(this, [this] { contestStatusInvalidated = true; });
+}
+
+void PersonalContestTab::Start() { UpdateContent(); }
+
+void PersonalContestTab::FrameStep() {
+    if (std::exchange(contestStatusInvalidated, false)) UpdateContent();
+}
+
+void PersonalContestTab::WhenDestroyed() { ContestHelper::OnStatusUpdate().Remove(this); }
+
+void PersonalContestTab::UpdateContent() {
+    if (const auto enrolment = PersonalEnrolment()) {
+        if (!enrolment->ShouldHaveEnded()) return SetState(Active);
+        return SetState(enrolment->rewarded ? PostContest : PendingReward);
+    }
+    const auto tournament = AsTournament(ContestHelper::GetActive());
+    if (const auto state = tournament ? PhaseOf(*tournament) : std::nullopt) SetState(*state);
+}
+
+void PersonalContestTab::SetState(ContestTabState state) {
+    const Ref<PersonalContestTabContent> chosen = [&] {
+        switch (state) {
+            case PreContest: return preContent;
+            case PostContest: return postContent;
+            case ReadyToEnroll: return enrollingContent;
+            case PendingReward: return pendingRewardContent;
+            case Active: return activeContent;
+        }
+        return Ref<PersonalContestTabContent>();
+    }();
+    if (chosen) chosen->SetState(state);
+    for (const auto& block : contents) UIUtils::SetActiveIfExists(block, block == chosen);
 }
 
 void PersonalContestTab::SetHeight(int height) {
-    if (InfoBox) InfoBox->SetLocalPosition({0, static_cast<float>(-height), 0});
+    for (const auto& block : {preContent, enrollingContent, activeContent, postContent, pendingRewardContent}) {
+        if (block) block->SetHeightDiff(height, BottomMarker);
+    }
 }
 
 }  // namespace bramble

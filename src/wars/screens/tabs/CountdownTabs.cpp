@@ -6,6 +6,7 @@
 #include "foundation/ServerTime.h"
 #include "platform/widgets/ClipPanel.h"
 #include "proto/content/Wars.pb.h"
+#include "social/screens/sidebar/SideBarLayout.h"
 #include "ui/Ui.h"
 #include "wars/TerritoryWarHelper.h"
 
@@ -53,14 +54,9 @@ void WarCountdownTab::RefreshContents() {
 }
 
 void WarCountdownTab::SetHeight(int height) {
-    constexpr float layoutHeight = 530;
     const auto room = static_cast<float>(height);
     const Vector3 marker = bottomMarker ? bottomMarker->LocalPosition() : Vector3{};
-    if (picturePanel) {
-        picturePanel->node().SetLocalY(room / 2 - layoutHeight - marker.y - room);
-        picturePanel->clipRange.y = -6;
-        picturePanel->clipRange.w = room + 2;
-    }
+    if (picturePanel) FitTabPicture(*picturePanel, room, marker.y);
     if (bottomMarker && BottomBox) BottomBox->SetLocalPosition({marker.x, -room, marker.z});
 }
 
