@@ -3,6 +3,7 @@
 #include "foundation/Console.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/SoundSources.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/KeyframePlayer.h"
 #include "platform/system/Preferences.h"
 #include "platform/system/Resources.h"
@@ -141,6 +142,21 @@ TEST_F(Speakers, APlaceWaitsForTheRootContentAndCanBeUnloadedByTheMiddlewaresNam
     SoundEngine::PostEvent("hammer");
     EXPECT_THAT(Heard(), ElementsAre("stop knock"));
     EXPECT_EQ(console.back(), "UNLOAD: Audio_CANVAS_CanvasAudio");
+}
+
+TEST_F(Speakers, TheKitsButtonsClickByKindAndADisabledOneIsSilent) {
+    RecordingSound& sound = InstallPresenter<Sound, RecordingSound>();
+    Node& space = Instantiate("kit/UISpace")->GetInChildren<Camera>()->node();
+    Node& screen = ViewAsset::Define("test/Buttons", R"(<View>
+        <SimpleButton name="ordinary" text="Go" at="-300 0"/>
+        <RoundButton name="opening" icon="info" clickSound="Open" at="-100 0"/>
+        <Dialog name="dialog" size="300 200" at="200 0"/>
+        <SimpleButton name="off" text="No" Enabled="false" at="0 -200"/>
+    </View>)")
+                       .InstantiateUnder(space);
+    Frames(2);
+    for (const char* name : {"ordinary", "opening", "close", "off"}) Click(*screen.FindDescendant(name));
+    EXPECT_THAT(sound.events, ElementsAre("button_action", "button_open", "button_cancel"));
 }
 
 TEST_F(Speakers, AnimationsPostTheirSoundsAsTheyPlay) {
