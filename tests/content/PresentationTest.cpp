@@ -144,11 +144,12 @@ TEST_F(Presentation, EveryEventAndTuneThatTheGamePlaysExists) {
     }
     for (const char* resource : {"solid", "liquid", "gas", "gold", "premium"}) ExpectEvents(resource, {"_collect"});
     ExpectEvents("",
-                 {"cannon_change",      "training_alldone",     "level_up",     "xp_up",         "entity_unlocked",
-                  "UIMovedItem",        "battle_won",           "battle_lost",  "temple_select", "mercenary_deploy",
-                  "ice_freeze",         "donatedtroops_deploy", "node_select",  "node_flaming",  "node_takes_damage",
-                  "wrongaction_button", "rally_flag",           "add_stockade", "solid_steal",   "liquid_steal",
-                  "trap_active",        "trap_attack1"});
+                 {"cannon_change",      "training_alldone",     "level_up",      "xp_up",         "entity_unlocked",
+                  "UIMovedItem",        "battle_won",           "battle_lost",   "temple_select", "mercenary_deploy",
+                  "ice_freeze",         "donatedtroops_deploy", "node_select",   "node_flaming",  "node_takes_damage",
+                  "wrongaction_button", "rally_flag",           "add_stockade",  "solid_steal",   "liquid_steal",
+                  "trap_active",        "trap_attack1",         "button_action", "button_open",   "button_cancel",
+                  "firework",           "hedge_rustle",         "node_captured"});
     for (const auto& prompt : document().prompts) {
         if (!prompt.sound.empty()) ExpectEvents(prompt.sound, {""});
     }

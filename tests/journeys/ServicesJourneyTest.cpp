@@ -5,15 +5,18 @@
 #include "config/EnvConfig.h"
 #include "economy/screens/shop/ShopPanel.h"
 #include "hud/settings/SettingsDialog.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/desktop/CurlWeb.h"
 #include "platform/render/Texture.h"
 #include "platform/system/Device.h"
 #include "platform/system/Files.h"
 #include "platform/system/Resources.h"
+#include "platform/system/Sound.h"
 #include "profile/login/UniqueDevice.h"
 #include "services/bundles/AssetBundle.h"
 #include "services/bundles/BundleCache.h"
 #include "services/notifications/LocalNotifier.h"
+#include "services/screens/SoundEngine.h"
 #include "services/screens/SpritesLibrary.h"
 #include "services/streaming/StreamingContentLoader.h"
 #include "telemetry/analytics/AnalyticsFile.h"
@@ -147,6 +150,37 @@ TEST_F(Services, ALaunchLinkOpensOnlyTheShopAndOnlyOnce) {
     WaitForVillage();
     Run(2);
     EXPECT_FALSE(RootUI::HasPanels());
+}
+
+// Notes the clicks that reach the sound interface, and hands every event on to the engine.
+struct Ears : Sound {
+    void PostEvent(std::string_view eventName) override {
+        if (eventName.starts_with("button_")) heard.emplace_back(eventName);
+        SoundEngine::PostEvent(eventName);
+    }
+    std::vector<std::string> heard;
+};
+
+struct Speaker : AudioOutput {
+    Voice Play(const std::string& clip, float /*volume*/, bool /*loop*/) override {
+        if (clip.starts_with("audio/button_")) played.push_back(clip);
+        return Voice::None;
+    }
+    std::vector<std::string> played;
+};
+
+TEST_F(Services, AnOpeningAClosingAndAnOrdinaryButtonEachPlayTheirOwnClick) {
+    Start();
+    const Ears& ears = InstallPresenter<Sound, Ears>();
+    const Speaker& speaker = InstallPresenter<AudioOutput, Speaker>();
+    Click("shop");
+    WaitFor([] { return Current<ShopPanel>() != nullptr; });
+    Click("close");
+    Run(1);
+    Click("edit");
+    Run(1);
+    EXPECT_THAT(ears.heard, ElementsAre("button_open", "button_cancel", "button_action"));
+    EXPECT_THAT(speaker.played, ElementsAre("audio/button_open", "audio/button_cancel", "audio/button_action"));
 }
 
 TEST_F(Services, AnUpgradeSchedulesANotificationAndSkippingItCancelsThat) {

@@ -1,6 +1,7 @@
 #include "services/screens/SoundComponents.h"
 
 #include "platform/scene/ComponentType.h"
+#include "platform/system/Sound.h"
 #include "services/screens/SoundEngine.h"
 
 namespace bramble {
@@ -17,7 +18,7 @@ void ButtonSoundEventComponent::Describe(ComponentType<ButtonSoundEventComponent
 
 void ButtonSoundEventComponent::OnClick() {
     constexpr const char* kEvents[] = {"button_action", "button_cancel", "button_open"};
-    SoundEngine::PostEvent(kEvents[static_cast<int>(OnClickEvent)]);
+    Sound::Get().PostEvent(kEvents[static_cast<int>(OnClickEvent)]);
 }
 
 void SoundFromAnimation::Describe(ComponentType<SoundFromAnimation>& type) {
@@ -25,7 +26,7 @@ void SoundFromAnimation::Describe(ComponentType<SoundFromAnimation>& type) {
 }
 
 void SoundFromAnimation::PlaySound(const std::string& name) {
-    if (!name.empty()) SoundEngine::PostEvent(name);
+    if (!name.empty()) Sound::Get().PostEvent(name);
 }
 
 void AudioResumer::WhenApplicationPaused(bool paused) {

@@ -9,7 +9,8 @@ namespace bramble {
 
 BRAMBLE_NAMED_ENUM(ButtonSoundEvent, Action, Cancel, Open);
 
-/// Gives a button its click; `clickSound="Cancel"` on any node adds it.
+/// Gives a button its click: `Action` for an ordinary one, `Open` for one that opens a panel, `Cancel` for a close or
+/// back button. The kit's buttons have one; `clickSound="Open"` sets it, and adds it to any other node.
 class ButtonSoundEventComponent : public Component {
 public:
     static void Describe(ComponentType<ButtonSoundEventComponent>& type);

@@ -1,5 +1,7 @@
 #include "services/screens/SoundEngine.h"
 
+#include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "foundation/Console.h"
@@ -46,6 +48,17 @@ std::string MusicEvent(std::string_view music) { return "Music_" + std::string(m
 
 std::string ContentName(SoundLocation location) { return EnumText(location) + "Audio"; }
 
+/// What the middleware knows a location's content by, "Audio_CANVAS_CanvasAudio".
+std::string UnloadName(SoundLocation location) {
+    std::string upper = EnumText(location);
+    std::ranges::transform(upper, upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return "Audio_" + upper + "_" + ContentName(location);
+}
+
+// The middleware's manager and its event manager come with the root content, "audio/Audio": until that is found,
+// nothing can be loaded into the middleware or heard through it.
+bool HasManagers() { return static_cast<bool>(State().content); }
+
 Node* LoadBuiltIn(const std::string& name) {
     Node* instance = BundleViews::Instantiate("audio/" + name);
     if (instance) AudioEvents::Load(*instance);
@@ -63,7 +76,7 @@ Node* LoadStreamed(const std::string& id, std::string_view channel, const char* 
 }
 
 void PostToMusic(AudioAction action) {
-    if (!State().lastMusic.empty()) AudioEvents::Post(State().lastMusic, action);
+    if (!State().lastMusic.empty() && HasManagers()) AudioEvents::Post(State().lastMusic, action);
 }
 
 template <class Container>
@@ -119,11 +132,18 @@ void SoundEngine::SwitchLocation(Locations location) {
 }
 
 void SoundEngine::LoadLocation(Locations location) {
-    if (location == Locations::Other || !State().loadedLocations.insert(location).second) return;
+    if (location == Locations::Other) return;
+    // Not noted as loaded, so that a later switch to the place tries again.
+    if (!HasManagers())
+        return Logger::WarnCh(LogChannels::Asset, "The audio manager is missing, so the sound of ", location,
+                              " is not loaded");
+    if (!State().loadedLocations.insert(location).second) return;
     const std::string name = ContentName(location);
     Logger::InfoCh(LogChannels::Audio, "LOAD: audio/", name);
     try {
-        if (!LoadBuiltIn(name)) throw std::runtime_error("There is no such asset");
+        Node* instance = LoadBuiltIn(name);
+        if (!instance) throw std::runtime_error("There is no such asset");
+        instance->name = UnloadName(location);
         LoadStreamed(name, LogChannels::Audio, "Loading streamed audio ");
     } catch (const std::exception& error) {
         Logger::ErrorCh(LogChannels::Audio, ErrorCode::ASSET_ERROR, "Error loading location audio asset ", name, "  ",
@@ -133,14 +153,16 @@ void SoundEngine::LoadLocation(Locations location) {
 
 void SoundEngine::UnloadLocation(Locations location) {
     if (location == Locations::Other) return;
-    Console::Log("UNLOAD: " + ContentName(location));
-    AudioEvents::Unload(ContentName(location));
+    const std::string name = UnloadName(location);
+    Console::Log("UNLOAD: " + name);
+    AudioEvents::Unload(name);
 }
 
 void SoundEngine::PostEvent(std::string_view eventName) {
     if (!SfxEnabled()) return;
     try {
         EnsureInitialized();
+        if (!HasManagers()) return Logger::WarnCh(LogChannels::Audio, "No Audio Event Manager Sound FAIL: ", eventName);
         const bool played = AudioEvents::Post(eventName);
         if (!LogPostEvents()) return;
         if (played) {
@@ -162,7 +184,11 @@ void SoundEngine::StartMusic(std::string_view music) {
             PauseMusic();
             if (!music.empty()) {
                 LoadMusic(music);
-                AudioEvents::Post(eventName);
+                if (HasManagers()) {
+                    AudioEvents::Post(eventName);
+                } else {
+                    Console::Warning("EVENT MANAGER INSTANCE WAS NULL!!!");
+                }
                 if (LogPostEvents()) Console::Log("Music: " + eventName);
             }
         }
@@ -176,6 +202,10 @@ void SoundEngine::StartMusic(std::string_view music) {
 
 void SoundEngine::LoadMusic(std::string_view music) {
     const std::string name = MusicEvent(music);
+    // The battle screen loads its music ahead, outside any start of music: this must not throw. Like a place's sound,
+    // the music is not noted as loaded, and the next load tries again.
+    if (!HasManagers())
+        return Logger::WarnCh(LogChannels::Asset, "The audio manager is missing, so ", name, " is not loaded");
     if (!State().loadedMusic.insert(name).second) return;
     Logger::InfoCh(LogChannels::Asset, "LOAD MUSIC: audio/", name);
     Node* builtIn = LoadBuiltIn(name);

@@ -1,8 +1,13 @@
 #include "services/screens/SoundEngine.h"
 
+#include "foundation/Console.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/SoundSources.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/KeyframePlayer.h"
 #include "platform/system/Preferences.h"
+#include "platform/system/Resources.h"
+#include "platform/system/Sound.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/screens/StageFixture.h"
 
@@ -31,7 +36,22 @@ struct Loudspeaker : AudioOutput {
     std::set<Voice> sounding;
 };
 
-class Sounds : public StageFixture {
+struct RecordingSound : Sound {
+    void PostEvent(std::string_view eventName) override { events.emplace_back(eventName); }
+    std::vector<std::string> events;
+};
+
+/// The game's own sound content, until a test defines its own.
+class Speakers : public StageFixture {
+protected:
+    Speakers() { SoundEngine::Install(); }
+
+    std::vector<std::string> Heard() { return std::exchange(speaker.heard, {}); }
+
+    Loudspeaker& speaker = InstallPresenter<AudioOutput, Loudspeaker>();
+};
+
+class Sounds : public Speakers {
 protected:
     Sounds() {
         ViewAsset::Define("audio/Audio", R"(<View><Sound name="button_cancel" clip="click"/></View>)");
@@ -40,10 +60,6 @@ protected:
                               fmt::format(R"(<View><Sound name="Music_{0}" clip="{0}" loop="true"/></View>)", tune));
         }
     }
-
-    std::vector<std::string> Heard() { return std::exchange(speaker.heard, {}); }
-
-    Loudspeaker& speaker = InstallPresenter<AudioOutput, Loudspeaker>();
 };
 
 TEST_F(Sounds, OneTunePlaysAtATimeAndOutlivesScenesAndPauses) {
@@ -92,6 +108,68 @@ TEST_F(Sounds, StreamedTracksJoinThePlaylistButOnlyASequenceTakesInactiveOnes) {
         Node& builtIn = Build(fmt::format(R"(<View><{0} name="Music"><Sound clip="a"/></{0}></View>)", kind));
         SoundEngine::MergeMusic(Build(R"(<View><Sound clip="b"/><Sound clip="c" active="false"/></View>)"), builtIn);
         EXPECT_EQ(builtIn.FindChild("Music")->Children().size(), tracks) << kind;
+    }
+}
+
+TEST_F(Speakers, APlaceWaitsForTheRootContentAndCanBeUnloadedByTheMiddlewaresName) {
+    Resources::Provide("views/audio/Audio", ".xml", std::nullopt);
+    ViewAsset::Define("audio/CanvasAudio", R"(<View><Sound name="hammer" clip="knock"/></View>)");
+    const auto log = LogRecorder::Install();
+    std::vector<std::string> console;
+    Console::OnMessage().AddUnowned([&](const ConsoleMessage& message) { console.push_back(message.text); });
+    SoundEngine::SwitchLocation(SoundLocation::Canvas);
+    SoundEngine::PostEvent("hammer");
+    SoundEngine::StartMusic("Waltz");
+    EXPECT_THAT(Heard(), IsEmpty());
+    EXPECT_THAT(
+        log->Texts(LogLevel::Warn),
+        ElementsAre("The audio manager is missing, so the sound of Canvas is not loaded",
+                    "The audio content was not found", "No Audio Event Manager Sound FAIL: hammer",
+                    "The audio content was not found", "The audio manager is missing, so Music_Waltz is not loaded"));
+    EXPECT_THAT(console, ElementsAre("EVENT MANAGER INSTANCE WAS NULL!!!"));
+    MissingAssets::Take();
+
+    // The root content arrives; the place was not noted as loaded, so going there again loads it.
+    ViewAsset::Define("audio/Audio", "<View/>");
+    SoundEngine::PostEvent("hammer");
+    SoundEngine::SwitchLocation(SoundLocation::Other);
+    SoundEngine::SwitchLocation(SoundLocation::Canvas);
+    SoundEngine::PostEvent("hammer");
+    EXPECT_THAT(Heard(), ElementsAre("knock"));
+
+    SoundEngine::UnloadLocation(SoundLocation::Canvas);
+    Frames(1);
+    SoundEngine::PostEvent("hammer");
+    EXPECT_THAT(Heard(), ElementsAre("stop knock"));
+    EXPECT_EQ(console.back(), "UNLOAD: Audio_CANVAS_CanvasAudio");
+}
+
+TEST_F(Speakers, TheKitsButtonsClickByKindAndADisabledOneIsSilent) {
+    RecordingSound& sound = InstallPresenter<Sound, RecordingSound>();
+    Node& space = Instantiate("kit/UISpace")->GetInChildren<Camera>()->node();
+    Node& screen = ViewAsset::Define("test/Buttons", R"(<View>
+        <SimpleButton name="ordinary" text="Go" at="-300 0"/>
+        <RoundButton name="opening" icon="info" clickSound="Open" at="-100 0"/>
+        <Dialog name="dialog" size="300 200" at="200 0"/>
+        <SimpleButton name="off" text="No" Enabled="false" at="0 -200"/>
+    </View>)")
+                       .InstantiateUnder(space);
+    Frames(2);
+    for (const char* name : {"ordinary", "opening", "close", "off"}) Click(*screen.FindDescendant(name));
+    EXPECT_THAT(sound.events, ElementsAre("button_action", "button_open", "button_cancel"));
+}
+
+TEST_F(Speakers, AnimationsPostTheirSoundsAsTheyPlay) {
+    const std::pair<const char*, const char*> cues[] = {{"entities/overlays/fireworkMini", "firework"},
+                                                        {"Transitions/DoorTransition", "hedge_rustle"},
+                                                        {"territory/effects/Captured", "node_captured"}};
+    for (const auto& [asset, event] : cues) {
+        RecordingSound& sound = InstallPresenter<Sound, RecordingSound>();
+        Node& view = *Instantiate(asset);
+        Frames(3);
+        EXPECT_THAT(sound.events, ElementsAre(event)) << asset;
+        view.Destroy();
+        Frames(1);
     }
 }
 
