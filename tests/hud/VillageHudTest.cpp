@@ -233,26 +233,45 @@ TEST_F(VillageHud, AnActionButtonThatIsNoButtonIsLeftOutAndReported) {
 TEST_F(VillageHud, ARecoveredBattleAgainstAVillageWithoutItsOwnersProfileIsSavedAndShownAsANamelessChief) {
     Start();
     AllowError(ErrorCode::BATTLE_RECOVERY_ERROR);
-    const auto recovered = [&](std::int64_t attackTime) {
+    const auto recovered = [&](std::int64_t attackTime, bool withProfiles) {
         auto outcome = std::make_shared<BattleOutcome>();
         outcome->attackerClide = profile().clide;
         outcome->defenderClide = "rival-hazel";
         outcome->attackTime = attackTime;
         outcome->inputReplay = std::make_shared<BattleInputReplay>();
+        outcome->inputReplay->initialAttackState = PlayerStateTO{};
         outcome->inputReplay->initialDefenseState = PlayerStateTO{};
+        if (withProfiles) {
+            outcome->inputReplay->initialAttackState->profile.Ensure().username = "Clover";
+            outcome->inputReplay->initialDefenseState->profile.Ensure();
+        }
         return outcome;
     };
-    // Long ago, it is saved at once and may be watched; just now, it must be watched, and the replay saves it.
-    hud().OnOutcomeReceived(recovered(0));
+    const std::int64_t justNow = clock.Now().ToUnixMs();
+
+    // Long ago, it is saved at once and may be watched.
+    hud().OnOutcomeReceived(recovered(0, false));
     Screenshot("recovered_battle_nameless");
     EXPECT_TRUE(Shows("but Nameless Chief held out"));
+    EXPECT_TRUE(log->Has(ErrorCode::BATTLE_RECOVERY_ERROR));
     EXPECT_THAT(Received(Audit::SaveBattleType), SizeIs(1));
     Click("cancel");
 
-    hud().OnOutcomeReceived(recovered(clock.Now().ToUnixMs()));
+    // Just now it would have to be watched first, but without the defender's profile it cannot be: saved at once.
+    hud().OnOutcomeReceived(recovered(justNow, false));
     WaitForPanel();
     EXPECT_TRUE(Shows("but Nameless Chief held out"));
-    EXPECT_THAT(Received(Audit::SaveBattleType), SizeIs(1));
+    EXPECT_THAT(Received(Audit::SaveBattleType), SizeIs(2));
+    Click("cancel");
+
+    // A defender with a profile but no name can be watched, and it is the replay that saves the battle.
+    log->Clear();
+    hud().OnOutcomeReceived(recovered(justNow, true));
+    WaitForPanel();
+    EXPECT_TRUE(Shows("but Nameless Chief held out"));
+    EXPECT_FALSE(Find("cancel"));
+    EXPECT_FALSE(log->Has(ErrorCode::BATTLE_RECOVERY_ERROR));
+    EXPECT_THAT(Received(Audit::SaveBattleType), SizeIs(2));
 }
 
 TEST_F(VillageHud, AVisitorSeesTheOwnerAndMayAskAboutABuilding) {

@@ -156,6 +156,16 @@ TEST_F(SocialJourney, AMuteHeardWhileNoPlayerIsSignedInTakesNoLineAway) {
     EXPECT_TRUE(Shows("Buy my acorns"));
 }
 
+TEST_F(SocialJourney, AClanWithoutSettingsChatsWithoutAMessageOfTheDay) {
+    StartInClan();
+    profile().GetClan()->ClanSettings.reset();
+    Toggle("clanToggle");
+    Say("Anyone here?");
+    Run(6);
+    EXPECT_EQ(TimesShown("Anyone here?"), 1);
+    EXPECT_FALSE(Shows("Tea is at four. Raids are at five."));
+}
+
 TEST_F(SocialJourney, AGlobalLineLeadsToItsSendersProfileClanAndVillage) {
     Start();
     Toggle("globalToggle");

@@ -69,6 +69,12 @@ std::string RecoveredOpponentName(const BattleOutcome& outcome) {
     return UserProfile::GetDisplayUserName(profile->username.Text());
 }
 
+// A replay shows both villages' owners; without them it cannot be watched, so nothing may wait for it.
+bool CanBeWatched(const BattleOutcome& outcome) {
+    const BattleInputReplay* replay = outcome.inputReplay.get();
+    return replay && replay->initialAttackState.OrDefault().profile && replay->initialDefenseState.OrDefault().profile;
+}
+
 std::string DescribeRecoveredBattle(const BattleOutcome& outcome) {
     return Lang::GetString(outcome.attackTrophiesEarned >= 1 ? "BattleRecoveryDescWin" : "BattleRecoveryDescLoss",
                            {{"opponent", RecoveredOpponentName(outcome)},
@@ -438,10 +444,11 @@ void CanvasHUD::SetEditMode(bool edit) {
 // The result is saved before anything is shown, so that nothing the dialog needs can cost the battle.
 void CanvasHUD::OnOutcomeReceived(const std::shared_ptr<BattleOutcome>& outcome) {
     const float minutesAgo = static_cast<float>(ServerTime::Now().ToUnixMs() - outcome->attackTime) / 1000 / 60;
-    // Watching takes as long as fighting, so quitting a battle never saves any time.
+    // Watching takes as long as fighting, so quitting a battle never saves any time. A battle that cannot be
+    // watched is saved at once, since the replay that would save it never starts.
     const bool forcedReplay =
         minutesAgo < static_cast<float>(GameManager::gameConfig()->globalSettings().forceReplayMinutes) &&
-        !GameManager::instance().IsDebugUser();
+        !GameManager::instance().IsDebugUser() && CanBeWatched(*outcome);
     if (!forcedReplay) BattleRecoverer::SaveCompletedBattleResultToServer(outcome);
 
     const std::string message = DescribeRecoveredBattle(*outcome);

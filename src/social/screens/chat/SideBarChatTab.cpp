@@ -50,7 +50,7 @@ void SideBarChatTab::ConsiderAddingMotd(std::vector<FeedItemPtr>& feedItems, int
     const bool isInSight = std::any_of(feedItems.end() - recent, feedItems.end(), [](const FeedItemPtr& item) {
         return dynamic_cast<FeedClanSettingsUpdated*>(item.get()) != nullptr;
     });
-    if (isInSight || !clan || clan->ClanSettings->clanMotD.empty()) return;
+    if (isInSight || !clan || !clan->ClanSettings || clan->ClanSettings->clanMotD.empty()) return;
 
     const auto bump = std::make_shared<FeedClanSettingsUpdated>();
     bump->SetClanSetting(clan->ClanSettings);
