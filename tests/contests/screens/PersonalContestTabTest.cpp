@@ -24,14 +24,19 @@ public:
         std::erase_if(content.document.contests, [withClanContest](const ContestTemplate& row) {
             return row.id != "PT1_GOLD" && !(withClanContest && row.id == "AVE1");
         });
-        opens = DateTime::FromUnixMs(Cup().registrationStart);
+        // A title and a picture of its own for each phase that has one.
+        ContestTemplate& cup = Cup();
+        cup.comingSoonHeader = "harvestHunt_name";
+        cup.declareHeader = "PT_EnrollNow";
+        cup.ComingSoonGraphic = "jpgs/contests/Harvest";
+        cup.enrolledGraphic = "jpgs/contests/Cup";
+        cup.postSideGraphic = "jpgs/Store/FillSolid1";
+        opens = DateTime::FromUnixMs(cup.registrationStart);
         clock.Set(opens.AddMinutes(-30));
         Start();
     }
 
-    const ContestTemplate& Cup() {
-        return *std::ranges::find(content.document.contests, "PT1_GOLD", &ContestTemplate::id);
-    }
+    ContestTemplate& Cup() { return *std::ranges::find(content.document.contests, "PT1_GOLD", &ContestTemplate::id); }
 
     /// Moves the clock and lets the contests catch up with it, before a tab comes up.
     void At(TimeSpan sinceOpening) {
@@ -77,14 +82,22 @@ TEST_F(PersonalContestTabs, EachMomentShowsItsOwnBlock) {
         const char* block;
         const char* buttonKey;  // empty for none
         const char* bodyKey;    // empty for a hidden subtitle
+        std::string ContestTemplate::*title;
+        std::string ContestTemplate::*picture;
     };
     const Case cases[] = {
-        {-30min, false, false, "soon", "", "contest_soon"},
-        {0min, false, false, "open", "PT_EnrollNow", "acornCup_body"},
-        {23h + 30min, false, false, "over", "", "contest_thanks"},
-        {23h + 45min, true, false, "running", "PT_ViewMyRoom", ""},
-        {24h + 1min, true, false, "judging", "PT_ViewMyRoom", "RewardsComingSoonDesc"},
-        {24h + 2min, true, true, "over", "", "contest_thanks"},
+        {-30min, false, false, "soon", "", "contest_soon", &ContestTemplate::comingSoonHeader,
+         &ContestTemplate::ComingSoonGraphic},
+        {0min, false, false, "open", "PT_EnrollNow", "acornCup_body", &ContestTemplate::declareHeader,
+         &ContestTemplate::enrolledGraphic},
+        {23h + 30min, false, false, "over", "", "contest_thanks", &ContestTemplate::overHeader,
+         &ContestTemplate::postSideGraphic},
+        {23h + 45min, true, false, "running", "PT_ViewMyRoom", "", &ContestTemplate::name,
+         &ContestTemplate::enrolledGraphic},
+        {24h + 1min, true, false, "judging", "PT_ViewMyRoom", "RewardsComingSoonDesc", &ContestTemplate::name,
+         &ContestTemplate::enrolledGraphic},
+        {24h + 2min, true, true, "over", "", "contest_thanks", &ContestTemplate::overHeader,
+         &ContestTemplate::postSideGraphic},
     };
     Begin();
     int step = 0;
@@ -100,6 +113,8 @@ TEST_F(PersonalContestTabs, EachMomentShowsItsOwnBlock) {
         if (*shown.buttonKey) EXPECT_EQ(TextOf(block + "/box/act"), Lang::GetString(shown.buttonKey));
         EXPECT_EQ(Find(block + "/box/about") != nullptr, *shown.bodyKey != '\0');
         if (*shown.bodyKey) EXPECT_EQ(TextOf(block + "/box/about"), Lang::GetString(shown.bodyKey));
+        EXPECT_EQ(TextOf(block + "/box/header"), Lang::GetString(Cup().*shown.title));
+        EXPECT_EQ(Find(block + "/picture/poster")->Get<UIImageWithPathSymbol>()->Path, Cup().*shown.picture);
         Screenshot(fmt::format("personal_tab_{}_{}", ++step, shown.block));
     }
 }
