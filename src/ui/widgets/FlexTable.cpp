@@ -60,6 +60,10 @@ void FlexTable::Describe(ComponentType<FlexTable>& type) {
     type.Attribute<Vector2>("area", [](FlexTable& table, Vector2 size) {
         table.bounds = Bounds::Around({}, {size.x, size.y, 0});
     });
+    // Left, bottom, right and top.
+    type.Attribute<Vector4>("rect", [](FlexTable& table, Vector4 edges) {
+        table.bounds = {{edges.x, edges.y, 0}, {edges.z, edges.w, 0}};
+    });
 }
 
 void FlexTable::FrameStep() {
