@@ -20,6 +20,7 @@ class DialogPaneSymbol;
 class DragPanelPaginator;
 class EntityTemplate;
 class EntityVariationTemplateWrapper;
+class FlexTable;
 class GridLayout;
 class InputWidget;
 class ItemPortraitSymbol;

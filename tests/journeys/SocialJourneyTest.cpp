@@ -10,6 +10,7 @@
 #include "platform/widgets/UIDraggablePanel.h"
 #include "sandbox/answers/Clans.h"
 #include "social/feed/FeedCollection.h"
+#include "social/screens/chat/SideBarGlobalChatTab.h"
 #include "social/screens/donations/DonateTroopsPanel.h"
 #include "social/screens/feed/BaseFeedItemView.h"
 #include "social/screens/news/NewsFeedPanel.h"
@@ -67,6 +68,23 @@ public:
         Frames(2);
     }
     static std::ptrdiff_t TimesShown(const std::string& text) { return std::ranges::count(Texts(), text); }
+    /// Drags the chat's list a step a frame, and lets it settle inside its ends.
+    void ScrollLines(float step, int times) {
+        auto& scroll = *Find("lines")->GetInParents<UIDraggablePanel>();
+        scroll.DisableSpring();
+        while (times-- > 0) {
+            scroll.MoveRelative({0, step, 0});
+            Frames(1);
+            scroll.RestrictWithinBounds(true);
+        }
+    }
+    /// The line of a notification, shown or not.
+    static BaseFeedItemView* LineOf(const NotificationTO& notification) {
+        for (BaseFeedItemView* view : Find("lines")->GetAllInChildren<BaseFeedItemView>(Search::IncludeInactive)) {
+            if (view->FeedItem->TimestampMs == notification.timestamp) return view;
+        }
+        return nullptr;
+    }
 };
 
 TEST_F(SocialJourney, TheSideBarLeadsIntoAClanAndBackOut) {
@@ -96,17 +114,19 @@ TEST_F(SocialJourney, TheSideBarLeadsIntoAClanAndBackOut) {
     EXPECT_FALSE(Shows("Wipe your paws"));
 }
 
-TEST_F(SocialJourney, ALineShowsOnceAndOnlyItsOwnChatCountsAsRead) {
+TEST_F(SocialJourney, ALineShowsOnceAndChattingInTheClanMarksTheGlobalChatRead) {
     StartInClan();
     Toggle("globalToggle");
     Toggle("clanToggle");
     Deliver({GlobalLine("pest", "Buy my acorns"), GlobalLine("friend", "Good morning")});
+    EXPECT_EQ(TextOf("globalToggle/unread"), "2");
+    Run(2);
     Say("Hello \xF0\x9F\x90\xADmice");
     WaitFor([this] { return !gateway().Audits(AuditChangeType::SendChatType).empty(); });
     Run(6);
     EXPECT_EQ(TimesShown("Hello mice"), 1);
     Deliver({GlobalLine("pest", "Cheap acorns")});
-    EXPECT_EQ(TextOf("globalToggle/unread"), "3");
+    EXPECT_EQ(TextOf("globalToggle/unread"), "1");
     Screenshot("sidebar_clan_chat");
 
     Click("globalToggle");
@@ -244,43 +264,87 @@ TEST_F(SocialJourney, ALongChatHoldsStillForANewLineAndScrollsToBothEnds) {
     EXPECT_EQ(lines.GetAllInChildren<BaseFeedItemView>(Search::IncludeInactive).size(), 33u);
     EXPECT_LT(lines.GetAllInChildren<BaseFeedItemView>().size(), 12u);
 
-    auto& scroll = *lines.GetInParents<UIDraggablePanel>();
-    const auto scrollBy = [&](float step, int times) {
-        scroll.DisableSpring();
-        while (times-- > 0) {
-            scroll.MoveRelative({0, step, 0});
-            Frames(1);
-            scroll.RestrictWithinBounds(true);
-        }
-    };
-    scrollBy(50, 60);
+    ScrollLines(50, 60);
     EXPECT_TRUE(Shows("<8>"));
-    scrollBy(-50, 60);
+    ScrollLines(-50, 60);
     EXPECT_TRUE(Shows("<40>"));
 
     // Muting makes room: a full list moves on instead, as its oldest line goes.
     profile().MuteClide("pest");
     Run(2);
-    scrollBy(50, 10);
+    ScrollLines(50, 10);
     const Node& read = lines.GetAllInChildren<BaseFeedItemView>().at(8)->node();
     const float before = read.Position().y;
     Deliver({GlobalLine("friend", "<41>")});
     Run(1);
     EXPECT_NEAR(read.Position().y, before, 0.01f);
-    scrollBy(-50, 60);
+    ScrollLines(-50, 60);
     EXPECT_TRUE(Shows("<41>"));
 
     Toggle("clanToggle");
     Toggle("globalToggle");
-    scrollBy(50, 60);
+    ScrollLines(50, 60);
     EXPECT_TRUE(Shows("<6>"));
     EXPECT_FALSE(Shows("<7>")) << "too old to have had a view when its sender was muted";
-    scrollBy(-50, 60);
+    ScrollLines(-50, 60);
 
     Deliver({GlobalLine(std::string(200, 'W'), "[ff0000]\xff\xfe" + std::string(5000, 'm'))});
     Run(1);
     EXPECT_LE(Widget::BoundsOf(lines).Size().x, 400);
     Screenshot("sidebar_hostile_line");
+}
+
+TEST_F(SocialJourney, AScrolledGlobalChatTakesOlderAndNewerLinesInPlaceAndFitsTheRoomItIsGiven) {
+    Start();
+    Toggle("globalToggle");
+    std::vector<NotificationTO> lines;
+    for (int line = 1; line <= 24; ++line) lines.push_back(GlobalLine("friend", "<" + std::to_string(line) + ">"));
+    Deliver(lines);
+    Run(1);
+    ScrollLines(50, 9);
+    std::vector<BaseFeedItemView*> shown = Find("lines")->GetAllInChildren<BaseFeedItemView>();
+    const auto byHeight = [](const BaseFeedItemView* view) { return view->node().Position().y; };
+    std::ranges::sort(shown, std::greater{}, byHeight);
+    ASSERT_GT(shown.size(), 4u);
+    const Node& read = shown[shown.size() / 2]->node();
+    auto& scroll = *Find("lines")->GetInParents<UIDraggablePanel>();
+    ASSERT_GT(scroll.GetScrolledAmountVertical(), 0.2f) << "not scrolled away from the newest";
+    const float before = read.Position().y;
+
+    NotificationTO older = GlobalLine("friend", "<0>");
+    older.timestamp = lines[0].timestamp - 60'000;
+    older.sequencedTimestamp = std::to_string(older.timestamp);
+    Deliver({older, GlobalLine("friend", "<25>")});
+    Run(1);
+    EXPECT_NEAR(read.Position().y, before, 0.01f) << "the line being read moved";
+    Screenshot("sidebar_global_scrolled");
+
+    ScrollLines(50, 60);
+    EXPECT_TRUE(Shows("<0>"));
+    shown = Find("lines")->GetAllInChildren<BaseFeedItemView>();
+    std::ranges::sort(shown, std::greater{}, byHeight);
+    EXPECT_EQ(shown.back(), LineOf(older)) << "an older line belongs at the bottom";
+    for (std::size_t below = 1; below < shown.size(); ++below) {
+        EXPECT_NE(shown[below - 1]->node().FindChild("even")->IsActiveSelf(),
+                  shown[below]->node().FindChild("even")->IsActiveSelf())
+            << "two lines in a row have the same stripe";
+    }
+    ScrollLines(-50, 60);
+    EXPECT_TRUE(Shows("<25>"));
+
+    // The drawer gives the list less room, and then more again.
+    Node& tab = Find("lines")->GetInParents<SideBarGlobalChatTab>()->node();
+    for (const float room : {360.f, 520.f}) {
+        tab.Send("SetHeight", room);
+        Run(0.5f);
+        const Bounds window = scroll.panel().Window();
+        const Vector3 top = tab.WorldToLocal(scroll.node().LocalToWorld({0, window.max.y, 0}));
+        const Vector3 bottom = tab.WorldToLocal(scroll.node().LocalToWorld({0, window.min.y, 0}));
+        EXPECT_NEAR(top.y, 0, 0.01f);
+        EXPECT_NEAR(bottom.y, -room, 0.01f);
+        EXPECT_TRUE(Shows("<25>"));
+        Screenshot("sidebar_global_room_" + std::to_string(static_cast<int>(room)));
+    }
 }
 
 TEST_F(SocialJourney, EveryKindOfClanNewsHasItsLineAndOneDialogShowsAtATime) {

@@ -43,6 +43,21 @@ TEST_F(Widgets, AFlexTableSharesOutWhatIsLeft) {
     EXPECT_FALSE(table.GetCell(-1, 0));
 }
 
+TEST_F(Widgets, AFlexCellHandsItsSlotOnAndAClippedTableSharesOutItsWindow) {
+    auto& table = Put<FlexTable>(R"(
+        <Node name="table"><ClipPanel mode="Hard" clipRange="0 0 300 40"/>
+          <FlexTable widths="-1, 100" heights="40" rect="-250 -20 250 20" cells="#cell"/></Node>
+        <Node name="cell" at="7 7"><FlexResizerProxy target="#a, #b"/></Node>
+        <Image name="a" sprite="Kit.card"/><Image name="b" sprite="Kit.card" size="10 90"/>)");
+    table.Layout();
+    EXPECT_THAT(table.computedWidths, ElementsAre(200, 100)) << "the window is shared out, from the rectangle's left";
+    for (const char* target : {"a", "b"}) {
+        EXPECT_EQ(Find(target)->Get<SpriteWidget>()->Size(), (Vector2{200, 40}));
+        EXPECT_EQ(Find(target)->LocalPosition().XY(), (Vector2{-150, 0}));
+    }
+    EXPECT_EQ(Find("cell")->LocalPosition().XY(), (Vector2{7, 7}));
+}
+
 TEST_F(Widgets, TabsOpenOnTheNamedPageAndFollowTaps) {
     auto& tabs = Put<TabPanel>(R"(
         <TabPanel tabButtons="#a, #b" tabPanels="#pageA, #pageB"/>

@@ -35,9 +35,9 @@ float MoveInside(float low, float high, float targetLow, float targetHigh) {
     return low < targetLow ? targetLow - low : high > targetHigh ? targetHigh - high : 0;
 }
 
-bool IsInRange(const char* what, int value, std::size_t count) {
+bool IsInRange(const char* complaint, int value, std::size_t count) {
     if (value >= 0 && static_cast<std::size_t>(value) < count) return true;
-    Console::Error(fmt::format("{} out of range {} >= {}", what, value, count));
+    Console::Error(fmt::format("{} {} >= {}", complaint, value, count));
     return false;
 }
 
@@ -60,6 +60,10 @@ void FlexTable::Describe(ComponentType<FlexTable>& type) {
     type.Attribute<Vector2>("area", [](FlexTable& table, Vector2 size) {
         table.bounds = Bounds::Around({}, {size.x, size.y, 0});
     });
+    // Left, bottom, right and top.
+    type.Attribute<Vector4>("rect", [](FlexTable& table, Vector4 edges) {
+        table.bounds = {{edges.x, edges.y, 0}, {edges.z, edges.w, 0}};
+    });
 }
 
 void FlexTable::FrameStep() {
@@ -67,9 +71,10 @@ void FlexTable::FrameStep() {
 }
 
 std::optional<std::size_t> FlexTable::IndexOf(int x, int y) const {
-    if (!IsInRange("X", x, widths.size()) || !IsInRange("Y", y, heights.size())) return std::nullopt;
+    if (!IsInRange("X out of range", x, widths.size()) || !IsInRange("Y out of range", y, heights.size()))
+        return std::nullopt;
     const int index = x + y * static_cast<int>(widths.size());
-    if (!IsInRange("Index", index, cells.size())) return std::nullopt;
+    if (!IsInRange("Index out of range", index, cells.size())) return std::nullopt;
     return index;
 }
 
@@ -90,9 +95,19 @@ void FlexTable::Layout() {
     ApplySizes();
 }
 
-void FlexTable::ComputeCellSizes(int totalWidth, int totalHeight) {
+void FlexTable::ResetComputedArrays() {
     computedWidths.assign(widths.size(), 0);
     computedHeights.assign(heights.size(), 0);
+}
+
+void FlexTable::CellIterator(const std::function<void(Node& cell, std::size_t x, std::size_t y)>& visit) const {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (cells[i]) visit(*cells[i], i % widths.size(), i / widths.size());
+    }
+}
+
+void FlexTable::ComputeCellSizes(int totalWidth, int totalHeight) {
+    ResetComputedArrays();
     ComputeExpandedSizes();
     ComputeDimensionSizes(widths, computedWidths, totalWidth);
     Logger::DebugCh(LogChannels::UI,
@@ -103,16 +118,13 @@ void FlexTable::ComputeCellSizes(int totalWidth, int totalHeight) {
 }
 
 void FlexTable::ComputeExpandedSizes() {
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const std::size_t x = i % widths.size();
-        const std::size_t y = i / widths.size();
-        if ((widths[x] != 0 && heights[y] != 0) || !cells[i] || !cells[i]->IsActiveInHierarchy()) continue;
-        const Vector3 size = Widget::BoundsOf(*cells[i]).Size();
-        Logger::DebugCh(LogChannels::UI,
-                        fmt::format("Computed bounds for {}: {} x {}", cells[i]->name, size.x, size.y));
+    CellIterator([this](Node& cell, std::size_t x, std::size_t y) {
+        if ((widths[x] != 0 && heights[y] != 0) || !cell.IsActiveInHierarchy()) return;
+        const Vector3 size = Widget::BoundsOf(cell).Size();
+        Logger::DebugCh(LogChannels::UI, fmt::format("Computed bounds for {}: {} x {}", cell.name, size.x, size.y));
         if (widths[x] == 0) computedWidths[x] = std::max(computedWidths[x], RoundHalfEvenToInt(size.x));
         if (heights[y] == 0) computedHeights[y] = std::max(computedHeights[y], RoundHalfEvenToInt(size.y));
-    }
+    });
 }
 
 void FlexTable::ComputeDimensionSizes(const std::vector<int>& src, std::vector<int>& dst, int toAllocate) {

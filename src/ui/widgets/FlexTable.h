@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 #include "platform/widgets/Bounds.h"
 #include "ui/UiFwd.h"
@@ -50,6 +51,8 @@ protected:
 private:
     void EnsureCellSize() { cells.resize(widths.size() * heights.size()); }
     std::optional<std::size_t> IndexOf(int x, int y) const;
+    void ResetComputedArrays();
+    void CellIterator(const std::function<void(Node& cell, std::size_t x, std::size_t y)>& visit) const;
     void ComputeCellSizes(int totalWidth, int totalHeight);
     void ComputeExpandedSizes();
     void ApplySizes();

@@ -26,7 +26,11 @@ void SideBarChatTab::OnUpdate() {
     if (clan == PlayersClan()) return;
     clan = PlayersClan();
     PopulateContent();
-    UpdateChatInput(clan != nullptr, Lang::GetString(clan ? "ChatDefaultText" : "Text_chat_no_clan"));
+    UpdateChatInput();
+}
+
+std::string SideBarChatTab::GetDefaultChatMessage() const {
+    return clan ? SideBarGlobalChatTab::GetDefaultChatMessage() : Lang::GetString("Text_chat_no_clan");
 }
 
 void SideBarChatTab::UpdateTroopRequestButtonShown() {
@@ -66,7 +70,8 @@ void SideBarChatTab::OnProcessFeed(const BaseFeedItem& item) {
         earliestNotificationTimestamp = item.TimestampMs;
 }
 
-void SideBarChatTab::OnReachedOldest() {
+void SideBarChatTab::OnUpdateScrolling(float momentumY, bool atBottom) {
+    if (momentumY < 0 || !atBottom || ExpandEnableWindowDown()) return;
     const std::int64_t end = earliestNotificationTimestamp;
     if (fetchMore || end <= 0 || Count() >= GetMaxFeedCount()) return;
     fetchMore = true;

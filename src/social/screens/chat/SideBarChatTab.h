@@ -13,13 +13,14 @@ public:
 
 private:
     void OnUpdate() override;
-    void OnReachedOldest() override;
+    void OnUpdateScrolling(float momentumY, bool atBottom) override;
+    bool ShouldChatBeActive() const override { return clan != nullptr; }
+    std::string GetDefaultChatMessage() const override;
     int GetMaxFeedCount() const override;
     void OnProcessFeed(const BaseFeedItem& item) override;
     void SendChat(const std::string& text) override;
     void ConsiderAddingMotd(std::vector<FeedItemPtr>& feedItems, int max) override;
     bool IsFeedApplicableForChat(const BaseFeedItem& item) const override { return IsFeedApplicable(item); }
-    RoosterType BadgeKind() const override { return RoosterType::Chat; }
 
     void OnRequestTroopsClicked();
     void UpdateTroopRequestButtonShown();

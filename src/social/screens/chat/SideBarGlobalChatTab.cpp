@@ -15,6 +15,7 @@
 #include "social/feed/FeedCollection.h"
 #include "social/screens/feed/BaseFeedItemView.h"
 #include "ui/Ui.h"
+#include "ui/widgets/FlexTable.h"
 
 namespace bramble {
 namespace {
@@ -25,6 +26,8 @@ constexpr float kTopThreshold = 10;
 // So many lines at each end of the list are never switched off by scrolling.
 constexpr int kOldestKept = 11;
 constexpr int kNewestKept = 10;
+// The list stands this far forward in the tab; what floats over it stands further forward still.
+constexpr float kListDepth = -10;
 
 float HeightOf(const Node& view) { return Widget::BoundsOf(view).Size().y; }
 
@@ -49,11 +52,14 @@ bool IsMuted(const BaseFeedItem* item) {
 
 BRAMBLE_COMPONENT(SideBarGlobalChatTab);
 
+std::unordered_map<const Node*, Vector3> SideBarGlobalChatTab::itemPositions;
+
 void SideBarGlobalChatTab::Describe(ComponentType<SideBarGlobalChatTab>& type) {
     type.Field("table", &SideBarGlobalChatTab::table);
     type.Field("draggablePanel", &SideBarGlobalChatTab::draggablePanel);
     type.Field("topHover", &SideBarGlobalChatTab::topHover);
     type.Field("topGap", &SideBarGlobalChatTab::topGap);
+    type.Field("flex", &SideBarGlobalChatTab::flex);
     type.Field("ChatBox", &SideBarGlobalChatTab::ChatBox);
     type.Field("ChatSendButton", &SideBarGlobalChatTab::ChatSendButton);
     type.Handler("SetHeight", &SideBarGlobalChatTab::SetHeight);
@@ -70,16 +76,23 @@ void SideBarGlobalChatTab::WhenCreated() {
     // The table goes by name, and no line's name comes before an empty one.
     topGap->node().name.clear();
     items = {&topGap->node()};
+    tableComp = table->Get<TableLayout>();
+    panel = &draggablePanel->panel();
+    panel->widgetsAreStatic = false;
+    if (!flex) flex = node().Get<FlexTable>();
     if (UserProfile* profile = GameManager::profile()) profile->OnPlayerMuted.Add(this, [this] { OnPlayerMuted(); });
 }
 
 // A tab that was hidden builds its list again instead of catching up.
 void SideBarGlobalChatTab::WhenEnabled() {
     if (!GameManager::HasInstance()) return;
-    GameManager::FeedCollection()->OnNewFeedItem.Add(this, [this](const FeedItemPtr& item) {
-        if (item && IsFeedApplicableForChat(*item)) incomingFeedItems.push_back(item);
-    });
+    GameManager::FeedCollection()->OnNewFeedItem.Add(
+        this, [this](const FeedItemPtr& item) { CollectionOnNewFeedItem(item); });
     RefreshContents();
+}
+
+void SideBarGlobalChatTab::CollectionOnNewFeedItem(const FeedItemPtr& feedItem) {
+    if (feedItem && IsFeedApplicableForChat(*feedItem)) incomingFeedItems.push_back(feedItem);
 }
 
 void SideBarGlobalChatTab::WhenDisabled() {
@@ -110,8 +123,16 @@ int SideBarGlobalChatTab::GetMaxFeedCount() const {
 
 // Layout
 
+// The tab's rectangle is scaled about the tab's origin, so a list that hangs from there keeps its top edge.
 void SideBarGlobalChatTab::SetHeight(int height) {
-    ExtendListTo(*draggablePanel, height);
+    if (flex) {
+        Bounds& area = flex->bounds;
+        const float wanted = static_cast<float>(height);
+        const float scale = area.Size().y > 0 ? wanted / area.Size().y : 1;
+        const float centre = area.Center().y * scale;
+        area.min.y = centre - wanted / 2;
+        area.max.y = centre + wanted / 2;
+    }
     UpdateTopGap();
     Reposition();
 }
@@ -122,33 +143,47 @@ void SideBarGlobalChatTab::UpdateTopGap() {
 }
 
 void SideBarGlobalChatTab::Reposition() {
-    table->Reposition();
+    if (flex) flex->Layout();
+    tableComp->Reposition();
     if (isAtTop || !draggablePanel->shouldMoveVertically()) draggablePanel->ResetPosition();
+    Node& scroll = draggablePanel->node();
+    scroll.SetLocalPosition({scroll.LocalPosition().x, scroll.LocalPosition().y, kListDepth});
 }
 
 bool SideBarGlobalChatTab::DoReposition(float impulse, bool allowImpulse) {
-    table->Reposition();
-    if (HeightOf(table->node()) < draggablePanel->panel().clipRange.w) {
+    tableComp->Reposition();
+    if (HeightOf(*table) < panel->clipRange.w) {
         draggablePanel->ResetPosition();
         return false;
     }
-    if (allowImpulse) draggablePanel->currentMomentum.y -= impulse;
+    if (impulse != 0 && allowImpulse) draggablePanel->currentMomentum.y -= impulse;
     return true;
 }
 
-void SideBarGlobalChatTab::HoldForModification(const std::function<bool()>& action) {
-    std::vector<std::pair<Ref<Node>, Vector3>> itemPositions;
-    for (const Ref<Node>& view : items) {
-        if (view && view->IsActiveInHierarchy()) itemPositions.emplace_back(view, view->Position());
+void SideBarGlobalChatTab::HoldForModification(UIDraggablePanel& draggablePanel,
+                                               const std::vector<Ref<Node>>& existingItems,
+                                               const std::function<bool()>& action) {
+    if (!itemPositions.empty())
+        Logger::ErrorCh(LogChannels::UI, ErrorCode::UI_ERROR, "Cannot nest HoldForModification calls!");
+    for (const Ref<Node>& view : existingItems) {
+        if (view && view->IsActiveInHierarchy()) itemPositions[view.Get()] = view->Position();
     }
-    if (!action()) return;
-
-    for (const auto& [view, before] : itemPositions) {
-        if (!view || !view->IsActiveInHierarchy()) continue;
-        const Node& scroll = draggablePanel->node();
-        return draggablePanel->MoveRelative(scroll.WorldToLocal(before) - scroll.WorldToLocal(view->Position()));
+    if (action()) {
+        const Node* still = nullptr;
+        for (const Ref<Node>& view : existingItems) {
+            if (view && view->IsActiveInHierarchy() && itemPositions.contains(view.Get())) {
+                still = view.Get();
+                break;
+            }
+        }
+        if (still) {
+            const Vector3 moved = itemPositions[still] - still->Position();
+            draggablePanel.MoveRelative(draggablePanel.node().ToWorld().Inverse().MapVector(moved));
+        } else {
+            draggablePanel.ResetPosition();
+        }
     }
-    draggablePanel->ResetPosition();
+    itemPositions.clear();
 }
 
 // Building the list
@@ -176,7 +211,7 @@ void SideBarGlobalChatTab::PopulateChat() {
                   [this](const FeedItemPtr& item) { return !IsFeedApplicableForChat(*item) || IsMuted(item.get()); });
     std::ranges::stable_sort(newestFirst, {}, &BaseFeedItem::reverseSortableString);
 
-    float remaining = draggablePanel->panel().clipRange.w;
+    float remaining = panel->clipRange.w;
     for (const FeedItemPtr& item : newestFirst) {
         Node* view = CreateView(*item);
         if (!view) continue;
@@ -187,7 +222,7 @@ void SideBarGlobalChatTab::PopulateChat() {
     }
     FindWindow();
     FixIndices();
-    table->Reposition();
+    tableComp->Reposition();
     draggablePanel->ResetPosition();
     SetRoosterTimeToNow();
 }
@@ -206,12 +241,16 @@ void SideBarGlobalChatTab::ClearContent() {
 }
 
 Node* SideBarGlobalChatTab::CreateView(BaseFeedItem& item) {
-    BaseFeedItemView* view = CreateSideBarUi(item, table->node());
+    BaseFeedItemView* view = CreateSideBarUi(item, *table);
     if (!view) return nullptr;
     view->node().name = Utf16::ToUtf8(item.reverseSortableString());
-    view->OnRemoved = Guarded(this, [this](BaseFeedItemView& removed) { FeedItemOnRemoved(removed); });
+    RegisterRemoveCallback(*view);
     OnProcessFeed(item);
     return &view->node();
+}
+
+void SideBarGlobalChatTab::RegisterRemoveCallback(BaseFeedItemView& view) {
+    view.OnRemoved = Guarded(this, [this](BaseFeedItemView& removed) { FeedItemOnRemoved(removed); });
 }
 
 void SideBarGlobalChatTab::FixIndices() {
@@ -230,7 +269,7 @@ void SideBarGlobalChatTab::FindWindow() {
 // Scrolling
 
 void SideBarGlobalChatTab::UpdateScrolling() {
-    const Bounds window = draggablePanel->panel().Window();
+    const Bounds window = panel->Window();
     const Bounds content = draggablePanel->bounds();
     const float topOverhang = content.max.y - window.max.y;
     const bool atBottom = window.min.y - content.min.y < ENABLE_OVERLAP_THRESHOLD;
@@ -238,29 +277,35 @@ void SideBarGlobalChatTab::UpdateScrolling() {
 
     if (topOverhang < ENABLE_OVERLAP_THRESHOLD && !atBottom && momentumY <= 0) ExpandEnableWindowUp();
     isAtTop = topOverhang < kTopThreshold;
-    if (momentumY >= 0 && atBottom && !ExpandEnableWindowDown()) OnReachedOldest();
+    OnUpdateScrolling(momentumY, atBottom);
+}
+
+void SideBarGlobalChatTab::OnUpdateScrolling(float momentumY, bool atBottom) {
+    if (momentumY >= 0 && atBottom) ExpandEnableWindowDown();
 }
 
 void SideBarGlobalChatTab::ExpandEnableWindowUp() {
     if (maxIndexEnabled >= Count() - 1) return;
+    maxIndexEnabled = std::max(maxIndexEnabled, 0);
     HoldForModification([this] {
         for (int added = 0; added < EXPAND_BATCH && maxIndexEnabled < Count() - 1; ++added) {
             items[++maxIndexEnabled]->SetActive(true);
             TryDisableBottom();
         }
-        table->Reposition();
+        tableComp->Reposition();
         return true;
     });
 }
 
 bool SideBarGlobalChatTab::ExpandEnableWindowDown() {
     if (minIndexEnabled <= 0) return false;
+    minIndexEnabled = std::min(minIndexEnabled, Count() - 1);
     HoldForModification([this] {
         for (int added = 0; added < EXPAND_BATCH && minIndexEnabled > 0; ++added) {
             items[--minIndexEnabled]->SetActive(true);
             TryDisableTop();
         }
-        table->Reposition();
+        tableComp->Reposition();
         return true;
     });
     return true;
@@ -269,39 +314,39 @@ bool SideBarGlobalChatTab::ExpandEnableWindowDown() {
 void SideBarGlobalChatTab::TryDisableTop() {
     if (maxIndexEnabled < kOldestKept) return;
     const float bottom = Widget::BoundsOf(*items[maxIndexEnabled], draggablePanel->node()).min.y;
-    if (bottom > draggablePanel->panel().Window().max.y + kDisableMargin) items[maxIndexEnabled--]->SetActive(false);
+    if (bottom > panel->Window().max.y + kDisableMargin) items[maxIndexEnabled--]->SetActive(false);
 }
 
 void SideBarGlobalChatTab::TryDisableBottom() {
-    if (minIndexEnabled >= Count() - kNewestKept) return;
+    if (minIndexEnabled < 0 || minIndexEnabled >= Count() - kNewestKept) return;
     const float top = Widget::BoundsOf(*items[minIndexEnabled], draggablePanel->node()).max.y;
-    if (top < draggablePanel->panel().Window().min.y - kDisableMargin) items[minIndexEnabled++]->SetActive(false);
+    if (top < panel->Window().min.y - kDisableMargin) items[minIndexEnabled++]->SetActive(false);
 }
 
 // Lines that come and go
 
 bool SideBarGlobalChatTab::FlushIncomingQueue() {
     float impulse = 0;
-    bool anyShown = false;
+    bool anyHandled = false;
+    const int max = GetMaxFeedCount();
     for (const FeedItemPtr& item : std::exchange(incomingFeedItems, {})) {
         if (!Contains(GameManager::FeedCollection()->FeedItems, item)) continue;
         RemoveCopyOf(*item);
         Node* view = CreateView(*item);
         if (!view) continue;
+        anyHandled = true;
 
         if (IsNewest(*item)) {
-            impulse += HeightOf(*view) * NEW_MESSAGE_MOMENTUM_MULTIPLIER;
+            InsertNewest(*view);
             SetRoosterTimeToNow();
-        } else {
-            --indexOffset;
+            impulse += HeightOf(*view) * NEW_MESSAGE_MOMENTUM_MULTIPLIER;
+        } else if (!InsertOlder(*view, max)) {
+            continue;
         }
-        InsertInOrder(*view);
-        if (Count() > GetMaxFeedCount()) DropOldest();
-        FindWindow();
         FixIndices();
-        anyShown = true;
+        if (Count() > max) DropOldest();
     }
-    return anyShown && DoReposition(impulse, isAtTop);
+    return anyHandled && DoReposition(impulse, isAtTop);
 }
 
 // A page of history replaces items of the store without a word to their views.
@@ -317,14 +362,37 @@ bool SideBarGlobalChatTab::IsNewest(const BaseFeedItem& item) const {
     return newest && newest->TimestampMs < item.TimestampMs;
 }
 
-// A line outside the active stretch waits for the scrolling to reach it, or it would be shown next to the wrong one.
-void SideBarGlobalChatTab::InsertInOrder(Node& view) {
-    int index = Count() - 1;
-    while (index > 0 && NameComesBefore(items[index - 1]->name, view.name)) --index;
-    view.SetActive(index >= minIndexEnabled && index <= maxIndexEnabled + 1);
+// Directly below the spacer. A player who has scrolled away from the newest lines finds it when scrolling back, and
+// until then it stays out of the table, or it would be shown next to the wrong line.
+void SideBarGlobalChatTab::InsertNewest(Node& view) {
+    const int index = std::max(0, Count() - 1);
+    if (auto* shown = view.Get<BaseFeedItemView>()) shown->SetIndex(indexOffset + Count());
+    const bool joinsWindow = index <= maxIndexEnabled + 1;
+    view.SetActive(joinsWindow);
+    if (joinsWindow) ++maxIndexEnabled;
     // Among equal names the table goes by the tree, and the later line belongs on top.
     view.SetSiblingIndex(0);
     items.insert(items.begin() + index, &view);
+}
+
+// Older lines join the oldest end, as the clan's chat fetches them page by page. A full list has no room for them:
+// they are in the store, and the next rebuild shows them.
+bool SideBarGlobalChatTab::InsertOlder(Node& view, int max) {
+    if (Count() >= max) {
+        view.SetActive(false);
+        view.Destroy();
+        return false;
+    }
+    items.insert(items.begin(), &view);
+    ++minIndexEnabled;
+    ++maxIndexEnabled;
+    std::ranges::stable_sort(items,
+                             [](const Ref<Node>& a, const Ref<Node>& b) { return NameComesBefore(b->name, a->name); });
+    --indexOffset;
+    const auto index = static_cast<int>(
+        std::ranges::find(items, &view, [](const Ref<Node>& entry) { return entry.Get(); }) - items.begin());
+    view.SetActive(index >= minIndexEnabled && index <= maxIndexEnabled);
+    return true;
 }
 
 void SideBarGlobalChatTab::DropOldest() {
@@ -332,6 +400,9 @@ void SideBarGlobalChatTab::DropOldest() {
     items.front()->Destroy();
     items.erase(items.begin());
     isAtTop = true;
+    // When the window reached the oldest end, it still does.
+    minIndexEnabled = std::max(0, minIndexEnabled - 1);
+    maxIndexEnabled = std::max(0, maxIndexEnabled - 1);
     ++indexOffset;
 }
 
@@ -355,8 +426,11 @@ void SideBarGlobalChatTab::OnPlayerMuted() {
 
 // Typing
 
-void SideBarGlobalChatTab::UpdateChatInput(bool active, const std::string& placeholder) {
-    ChatBox->placeholder = placeholder;
+std::string SideBarGlobalChatTab::GetDefaultChatMessage() const { return Lang::GetString("ChatDefaultText"); }
+
+void SideBarGlobalChatTab::UpdateChatInput() {
+    const bool active = ShouldChatBeActive();
+    ChatBox->placeholder = GetDefaultChatMessage();
     SetUsable(ChatBox->node(), active);
     ChatSendButton->SetEnabled(active);
 }

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <unordered_map>
 
 #include "platform/scene/Component.h"
 #include "profile/RoosterTimes.h"
@@ -31,6 +32,11 @@ public:
     void SetHeight(int height);
     void OnChatSend();
 
+    /// Runs a change to a list and, if that answers true, scrolls so that the oldest line in sight has not moved on the
+    /// screen. Calls do not nest.
+    static void HoldForModification(UIDraggablePanel& draggablePanel, const std::vector<Ref<Node>>& existingItems,
+                                    const std::function<bool()>& action);
+
 protected:
     void WhenCreated() override;
     void WhenEnabled() override;
@@ -41,53 +47,65 @@ protected:
 
     // What the clan's chat does differently.
     virtual void OnUpdate();
-    /// The player is at the end of the list, and there are no older views left to show.
-    virtual void OnReachedOldest() {}
+    /// Late in every frame, once the list has been scrolled.
+    virtual void OnUpdateScrolling(float momentumY, bool atBottom);
     virtual int GetMaxFeedCount() const;
     virtual void OnProcessFeed(const BaseFeedItem&) {}
     virtual void SendChat(const std::string& text);
     virtual void ConsiderAddingMotd(std::vector<FeedItemPtr>& /*feedItems*/, int /*max*/) {}
     virtual bool IsFeedApplicableForChat(const BaseFeedItem& item) const { return IsFeedApplicable(item); }
-    virtual RoosterType BadgeKind() const { return RoosterType::GlobalChat; }
+    virtual bool ShouldChatBeActive() const { return true; }
+    virtual std::string GetDefaultChatMessage() const;
 
-    void UpdateChatInput(bool active, const std::string& placeholder);
+    void UpdateChatInput();
     void UpdateTopGap();
     void Reposition();
     /// With the spacer.
     int Count() const { return static_cast<int>(items.size()); }
+    /// Answers whether there were older views to show.
+    bool ExpandEnableWindowDown();
 
 private:
     void TryPopulateChat();
     void PopulateChat();
     void ClearContent();
     Node* CreateView(BaseFeedItem& item);
+    void RegisterRemoveCallback(BaseFeedItemView& view);
+    void CollectionOnNewFeedItem(const FeedItemPtr& feedItem);
     void FixIndices();
     void FindWindow();
-    void SetRoosterTimeToNow() const { RoosterTimes::SetRoosterTimeToNow(BadgeKind()); }
+    /// The clan's chat marks the global chat as read too; its own badge is the clan panel's to clear.
+    static void SetRoosterTimeToNow() { RoosterTimes::SetRoosterTimeToNow(RoosterType::GlobalChat); }
 
     void UpdateScrolling();
     void ExpandEnableWindowUp();
-    bool ExpandEnableWindowDown();
     void TryDisableTop();
     void TryDisableBottom();
-    /// Runs a change to the list and, if that answers true, scrolls so that the lines in sight have not moved.
-    void HoldForModification(const std::function<bool()>& action);
+    void HoldForModification(const std::function<bool()>& action) {
+        HoldForModification(*draggablePanel, items, action);
+    }
     bool DoReposition(float impulse, bool allowImpulse);
 
     bool FlushIncomingQueue();
     void RemoveCopyOf(const BaseFeedItem& item);
     bool IsNewest(const BaseFeedItem& item) const;
-    void InsertInOrder(Node& view);
+    void InsertNewest(Node& view);
+    bool InsertOlder(Node& view, int max);
     void DropOldest();
     void FeedItemOnRemoved(BaseFeedItemView& itemView);
     void OnPlayerMuted();
     void StripTyped();
 
-    Ref<TableLayout> table;
+    /// Holds the lines, which its table layout sorts by name.
+    Ref<Node> table;
     Ref<UIDraggablePanel> draggablePanel;
     /// What floats over the top of the list, and the spacer that keeps the newest line clear of it.
     Ref<TableLayout> topHover;
     Ref<Widget> topGap;
+    /// Lays the tab out in its height; the tab's own when the asset names none.
+    Ref<FlexTable> flex;
+    Ref<TableLayout> tableComp;
+    Ref<ClipPanel> panel;
     Ref<InputWidget> ChatBox;
     Ref<SimpleButtonSymbol> ChatSendButton;
 
@@ -101,6 +119,9 @@ private:
     bool isAtTop = true;
     bool _populateChat = false;
     bool firstUpdate = false;
+
+    /// Where the lines in sight were when a change began; empty between changes.
+    static std::unordered_map<const Node*, Vector3> itemPositions;
 };
 
 }  // namespace bramble
