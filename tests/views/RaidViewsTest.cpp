@@ -242,9 +242,7 @@ TEST_F(RaidViews, ADragonBreathesFromTheSideItFaces) {
     TileEntity& dragon = ShowRaidUntil("dragon");
     const Node& figure = ViewOf(dragon).node();
     const Node& breath = *figure.FindDescendant("breath");
-    const auto sideOfHead = [&] {
-        return PointOver(breath.Position()).x - PointOver(figure.Position()).x;
-    };
+    const auto sideOfHead = [&] { return PointOver(breath.Position()).x - PointOver(figure.Position()).x; };
     std::set<bool> sides;
     ASSERT_TRUE(RunUntil(
         [&] {
