@@ -219,6 +219,20 @@ TEST_F(CampaignJourney, TheCameraStopsAtTheCloudsUntilTheirNodeIsWon) {
     EXPECT_GT(reach(), 15);
 }
 
+TEST_F(CampaignJourney, ALoneCloudDriftsOverTheLandNowAndAgain) {
+    Start();
+    OpenMap();
+    const Node& drift = *land().node().FindChild("drift");
+    WaitFor([&] { return !drift.Children().empty(); }, 13);
+    const Ref<Node> cloud = drift.Children()[0];
+    const float start = cloud->Position().x;
+    Run(9);
+    EXPECT_NEAR(cloud->Position().x, start + 3.6f, 0.1f);
+    Screenshot("map_drifting_cloud");
+    Run(116);
+    EXPECT_FALSE(cloud);
+}
+
 TEST_F(CampaignJourney, DecalsFollowTheFlagsAndChangeBehindTheirAnimation) {
     Start();
     OpenMap();

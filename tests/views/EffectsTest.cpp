@@ -1,4 +1,6 @@
 #include "platform/render/ParticleEmitter.h"
+#include "platform/system/Device.h"
+#include "services/device/BrambleDevice.h"
 #include "tests/views/WorldViewFixture.h"
 #include "views/effects/MotionEffects.h"
 #include "views/effects/ShakeEffects.h"
@@ -123,6 +125,24 @@ TEST_F(EffectBehaviours, CloudsDriftOffAndFade) {
     Run(5.1f);
     EXPECT_GE(cloud.Position().x, start + 1.5f);
     EXPECT_EQ(cloud.Get<WorldSprite>()->color.a, 0);
+}
+
+TEST_F(EffectBehaviours, AWeakDeviceGoesWithoutTheDecoration) {
+    const auto classAsWeak = [](bool weak) {
+        config().globalSettings().lowPerformanceDevices = weak ? Device::Get().info.model : "";
+        BrambleDevice::UpdateSettingsUsingConfig(config());
+    };
+    for (const bool weak : {false, true}) {
+        classAsWeak(weak);
+        const Ref<Node> collapse = Instantiate("entities/overlays/building_destroy");
+        const Ref<Node> glint = Instantiate("entities/overlays/VFX_Wall_003_Glint");
+        Frame();
+        classAsWeak(false);
+        ASSERT_TRUE(collapse) << weak;
+        EXPECT_EQ(collapse->FindDescendant("smoke") != nullptr, !weak);
+        EXPECT_TRUE(collapse->FindDescendant("debris")) << weak;
+        EXPECT_EQ(static_cast<bool>(glint), !weak);
+    }
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <set>
+
+#include "platform/render/ParticleEmitter.h"
 #include "platform/render/Picture.h"
 #include "tests/views/WorldViewFixture.h"
 #include "views/entities/DefenceViews.h"
@@ -173,6 +176,90 @@ TEST_F(RaidViews, ABoltSpansFromTheLanternToItsTargetAndGoes) {
     Screenshot("world_bolt");
     Run(1.1f);
     EXPECT_FALSE(bolt);
+}
+
+TEST_F(RaidViews, AMortarThumpsWhenItThrows) {
+    AddBuilding(defender, "DEF_mortar_1", {20, 12});
+    Drop("TRP_tank_1", {28, 12});
+    TileEntity& mortar = ShowRaidUntil("mortar");
+    const Node& base = ViewOf(mortar).node();
+    const Node& body = BodyOf(mortar).node();
+    EXPECT_EQ(body.LocalScale(), Vector3::One());
+    ASSERT_TRUE(RunUntil([&] { return body.LocalScale().y < 0.95f; }, 20));
+    EXPECT_GT(body.LocalScale().x, 1);
+    Frames(3);
+    EXPECT_TRUE(base.FindChild("building_moved"));
+    LookAt({21, 12}, 5);
+    Screenshot("world_mortar");
+    Run(0.5f);
+    EXPECT_EQ(body.LocalScale(), Vector3::One());
+}
+
+TEST_F(RaidViews, AUnitSkidsThroughDustWhileItIsThrownBack) {
+    AddBuilding(defender, "TRAP_trap_1", {16, 21}).trapChargesRemaining = 1;
+    Drop("TRP_swordsman_1", {11, 21});
+    ShowRaidOn(defender);
+    TileEntity& mouse = WaitFor("swordsman");
+    const auto& skid = *ViewOf(mouse).node().FindChild("skid")->Get<ParticleEmitter>();
+    EXPECT_FALSE(skid.emitting);
+    ASSERT_TRUE(RunUntil([&] { return mouse.State() == TileEntityState_BeingKnockedBack; }, 20));
+    Frame();
+    EXPECT_TRUE(skid.emitting);
+    Frames(4);
+    LookAt({15, 21}, 5);
+    Screenshot("world_knockback");
+    ASSERT_TRUE(RunUntil([&] { return mouse.State() != TileEntityState_BeingKnockedBack; }, 3));
+    Frame();
+    EXPECT_FALSE(skid.emitting);
+}
+
+TEST_F(RaidViews, ALeapOverAWallRaisesDustWhereItTakesOff) {
+    for (int y = 17; y <= 25; ++y) AddBuilding(defender, "DEF_wall_1", {17, y});
+    Drop("TRP_ninja_1", {12, 21});
+    const TileEntity& ninja = ShowRaidUntil("ninja");
+    LookAt({17, 21}, 5);
+    const auto puff = [] {
+        const auto& top = Stage::Get().TopLevelNodes();
+        const auto found = std::ranges::find(top, "jump_dust", &Node::name);
+        return found == top.end() ? nullptr : *found;
+    };
+    ASSERT_TRUE(RunUntil([&] { return puff() != nullptr; }, 20));
+    EXPECT_TRUE(ninja.IsMidJump());
+    EXPECT_LT(Vector2::Distance(puff()->Position().XZ(), ninja.GetRenderPosition().XZ()), 0.2f);
+    EXPECT_EQ(puff()->Position().y, 0);
+    Frames(4);
+    Screenshot("world_leap");
+    // It stays where the leap began.
+    const Vector3 start = puff()->Position();
+    Frames(6);
+    EXPECT_EQ(puff()->Position(), start);
+}
+
+TEST_F(RaidViews, ADragonBreathesFromTheSideItFaces) {
+    AddBuilding(defender, "BLD_solidstore_1", {6, 20});
+    AddBuilding(defender, "BLD_solidstore_1", {34, 20});
+    Drop("TRP_dragon_1", {20, 30});
+    TileEntity& dragon = ShowRaidUntil("dragon");
+    const Node& figure = ViewOf(dragon).node();
+    const Node& breath = *figure.FindDescendant("breath");
+    const auto sideOfHead = [&] { return PointOver(breath.Position()).x - PointOver(figure.Position()).x; };
+    std::set<bool> sides;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const float facing = BodyOf(dragon).scale.x;
+            if (dragon.GetRenderVelocity().Magnitude() > 0.1f) {
+                EXPECT_GT(sideOfHead() * facing, 0) << facing;
+                sides.insert(facing > 0);
+            }
+            return sides.size() == 2;
+        },
+        40));
+    const auto& puffs = *breath.Get<ParticleEmitter>();
+    ASSERT_TRUE(RunUntil([&] { return puffs.ParticleCount() > 0; }, 30));
+    EXPECT_GT(sideOfHead() * BodyOf(dragon).scale.x, 0);
+    Frames(3);
+    LookAt(dragon.GetFullTilePosition(), 4);
+    Screenshot("world_dragon");
 }
 
 class VehicleViews : public RaidViews {

@@ -1,5 +1,6 @@
 #include "behaviours/building/StructureTileEntityComponent.h"
 #include "economy/costs/ConversionBuildingComponent.h"
+#include "platform/render/ParticleEmitter.h"
 #include "platform/widgets/ClipPanel.h"
 #include "platform/widgets/LabelWidget.h"
 #include "platform/widgets/SliderWidget.h"
@@ -208,6 +209,25 @@ TEST_F(VillageViews, AHallSaysThatTheCampsAreFullAndShowsItsBarAgainWhenThereIsR
     EXPECT_FALSE(Shows("Camps full!"));
     EXPECT_TRUE(hall.Slider->node().IsActiveInHierarchy());
     Screenshot("world_training");
+}
+
+TEST_F(VillageViews, AForgeSmokesOnlyWhileItWorksAtAnUpgrade) {
+    AddBuilding(state, "BLD_blacksmith_1", {25, 20});
+    ShowHome();
+    TileEntity& forge = *Shown("blacksmith");
+    const Node& working = *ViewOf(forge).node().FindChild("working");
+    EXPECT_FALSE(working.IsActiveSelf());
+
+    profile().UpgradeTroopType("swordsman", 1);
+    forge.GetProductionComponent()->QueueProductionFromId("swordsman");
+    ASSERT_TRUE(RunUntil([&] { return working.IsActiveSelf(); }, 3));
+    Run(2);
+    EXPECT_GT(working.FindChild("smoke")->Get<ParticleEmitter>()->ParticleCount(), 0);
+    LookAt({24, 19}, 5);
+    Screenshot("world_forge");
+
+    Advance(720h);
+    EXPECT_TRUE(RunUntil([&] { return !working.IsActiveSelf(); }, 3));
 }
 
 TEST_F(VillageViews, LevelBadgesShowOnlyOnTheirLayerAndFollowThePurse) {
