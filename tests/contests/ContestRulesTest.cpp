@@ -90,7 +90,8 @@ TEST_F(Leagues, ALeagueThatTheContentDoesNotKnowEndsAtTheEarliestDateInItsEvents
     StartLeague("gone");
     const auto starts = EventsNamed("indiv_league.start");
     ASSERT_EQ(starts.size(), 2u);
-    EXPECT_EQ(starts[0].at("pv_contest_end_ts"), AnalyticsValue(DateTime::FromUnixMs(ServerTime::NowMs()).AddMinutes(60)));
+    EXPECT_EQ(starts[0].at("pv_contest_end_ts"),
+              AnalyticsValue(DateTime::FromUnixMs(ServerTime::NowMs()).AddMinutes(60)));
     EXPECT_EQ(starts[1].at("pv_contest_end_ts"), AnalyticsValue(DateTime::MinValue()));
     EXPECT_EQ(starts[1].at("pv_league_level"), AnalyticsValue("gone"));
 }

@@ -150,7 +150,8 @@ public:
 
     /// A contest of `type` ("AVE", "WB" or "PT") that opened `openedAgo` before now and takes entries for a day.
     /// Each stage lasts a day: the announcement before, the contest itself and the time after.
-    ContestTemplate& AddContest(const std::string& id, const std::string& type, TimeSpan openedAgo = std::chrono::hours(1)) {
+    ContestTemplate& AddContest(const std::string& id, const std::string& type,
+                                TimeSpan openedAgo = std::chrono::hours(1)) {
         ContestTemplate& contest = document.contests.emplace_back();
         contest.id = id;
         contest.contestType = type;

@@ -52,11 +52,11 @@ const LeagueRewardTemplate* LeagueHelper::GetRewardById(const std::string& rewar
 // A league that the content does not know reports the earliest end there is.
 AnalyticsParams LeagueHelper::GetStandardLeagueAnalyticParams() {
     const UserProfile& profile = *GameManager::profile();
-    AnalyticsParams parameters{{"pv_league_level", profile.GetLeagueId()},
-                               {"pv_contest_start_ts", profile.GetLeagueStartTime()},
-                               {"pv_contest_end_ts", profile.GetLeagueTemplate() ? profile.GetLeagueEndTime()
-                                                                                 : DateTime::MinValue()},
-                               {"player_honor", profile.honour}};
+    AnalyticsParams parameters{
+        {"pv_league_level", profile.GetLeagueId()},
+        {"pv_contest_start_ts", profile.GetLeagueStartTime()},
+        {"pv_contest_end_ts", profile.GetLeagueTemplate() ? profile.GetLeagueEndTime() : DateTime::MinValue()},
+        {"player_honor", profile.honour}};
     if (const Clan* clan = profile.GetClan()) {
         parameters["alliance_honor"] = clan->GetClanHonourPoints();
         parameters["alliance_level"] = clan->Level;

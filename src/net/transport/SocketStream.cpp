@@ -129,8 +129,8 @@ void SocketStream::StartTls(const std::string& host, Completion done) {
 
 void SocketStream::ReadSome(std::span<char> buffer, ReadCompletion done, std::chrono::milliseconds limit) {
     Sockets& s = *sockets;
-    auto completed = s.Limited(
-        s.readTimer, limit, [&s, done = std::move(done)](const asio::error_code& error, std::size_t count) {
+    auto completed =
+        s.Limited(s.readTimer, limit, [&s, done = std::move(done)](const asio::error_code& error, std::size_t count) {
             done(IsEndOfStream(error) ? std::string() : s.TextOf(error), count);
         });
     s.OnStream([&](auto& stream) {
@@ -140,10 +140,12 @@ void SocketStream::ReadSome(std::span<char> buffer, ReadCompletion done, std::ch
 
 void SocketStream::Write(std::string_view bytes, Completion done, std::chrono::milliseconds limit) {
     Sockets& s = *sockets;
-    auto completed = s.Limited(
-        s.writeTimer, limit,
-        [&s, done = std::move(done)](const asio::error_code& error, std::size_t) { done(s.TextOf(error)); });
-    s.OnStream([&](auto& stream) { asio::async_write(stream, asio::buffer(bytes.data(), bytes.size()), std::move(completed)); });
+    auto completed =
+        s.Limited(s.writeTimer, limit,
+                  [&s, done = std::move(done)](const asio::error_code& error, std::size_t) { done(s.TextOf(error)); });
+    s.OnStream([&](auto& stream) {
+        asio::async_write(stream, asio::buffer(bytes.data(), bytes.size()), std::move(completed));
+    });
 }
 
 void SocketStream::Close() {
