@@ -2,6 +2,7 @@
 #include "contests/ContestHelper.h"
 #include "contests/enrolment/ActivePersonalContest.h"
 #include "contests/leagues/ActiveLeague.h"
+#include "contests/leagues/LeagueHelper.h"
 #include "foundation/Containers.h"
 #include "foundation/Logger.h"
 #include "foundation/ServerTime.h"
@@ -16,11 +17,8 @@ bool UserProfile::IsInActiveLeague() const { return IsInLeague() && GetLeagueTim
 
 bool UserProfile::IsInActiveLeagueThatContributesToStreak() const {
     if (!IsInActiveLeague()) return false;
-    bool contributes = false;
-    for (const LeagueTemplate& league : config().leagues()) {
-        if (league.id == leagueTemplateId) contributes = league.contributesToStreak;
-    }
-    return contributes;
+    const LeagueTemplate* league = LeagueHelper::FindLeague(leagueTemplateId);
+    return league && league->contributesToStreak;
 }
 
 DateTime UserProfile::GetLeagueEndTime() const {

@@ -8,6 +8,7 @@
 #include "config/VersionInfo.h"
 #include "contests/ContestHelper.h"
 #include "contests/enrolment/ActiveAllianceContest.h"
+#include "contests/enrolment/ActivePersonalContest.h"
 #include "economy/ResourceTypesUtil.h"
 #include "economy/progress/UserXPLevel.h"
 #include "foundation/Constants.h"
@@ -52,11 +53,19 @@ bool ShouldSendFirstEvent(std::string_view eventName) {
            (config.FeatureEnabled(FeatureFlags::SendFirstTimeAnalyticEventForLoggin) && eventName == "LoggedIn");
 }
 
+// The contest in play for a clan member: the clan's own enrolment while it runs, else, only when the clan has none,
+// the player's personal tournament while it runs.
+const ActiveContest* ContestInPlay(const UserProfile& profile) {
+    if (const ActiveContest* ofClan = ActiveAllianceContest::Of(&profile))
+        return ofClan->IsInProgress() ? ofClan : nullptr;
+    const ActiveContest* personal = profile.activePersonalContest.get();
+    return personal && personal->IsInProgress() ? personal : nullptr;
+}
+
 // What the player's clan is competing in.
 std::string ContestParam(const UserProfile& profile) {
     if (!profile.GetClan()) return "";
-    const ActiveContest* inPlay = ActiveContest::GetActiveEnrollment(&profile);
-    if (profile.GetClan()->IsInActiveContest()) inPlay = ActiveAllianceContest::Of(&profile);
+    const ActiveContest* inPlay = ContestInPlay(profile);
     if (inPlay && inPlay->helper && (!inPlay->helper->IsWarDependentContest() || profile.IsInActiveWar()))
         return inPlay->helper->Template().id;
     if (profile.IsInActiveTerritoryWar()) return "conquest";

@@ -63,6 +63,7 @@ protected:
         socket.host = "127.0.0.1";
         socket.port = gateway.Port();
         socket.useSsl = false;
+        if (connectionTimeout > 0) socket.connectionTimeout = connectionTimeout;
         game().getRequestManager()->reconnect();
         game().AuditChangeManager()->StartPolling();
         Settle();
@@ -82,6 +83,8 @@ protected:
             Settle();
         }
     }
+
+    int connectionTimeout = 0;
 };
 
 class OnlineGameOverEither : public OnlineGame, public testing::WithParamInterface<bool> {};
@@ -136,6 +139,27 @@ TEST_P(OnlineGameOverEither, ARefusedBatchClosesTheConnectionFromInsideItsOwnAns
 
     EXPECT_TRUE(GameManager::lastErrorMajor());
     EXPECT_EQ(game().AuditChangeManager(), nullptr);
+}
+
+// Settling waits on the device's clock while the game's stands still, so the connection's own time-out is what frees
+// the batch.
+TEST_F(OnlineGame, ABatchWhoseAnswerStallsHalfWayIsSentAgainAndAppliedOnce) {
+    const LoopbackGateway gateway([stalled = false](const Request& request) mutable {
+        Reply reply = Status(request, ReqRepStatus::OK);
+        const auto batch = Decode<BaseReq>(request.payload).reqAuditChange;
+        if (batch && !batch->auditChanges.empty() && !std::exchange(stalled, true))
+            reply.bytes.resize(reply.bytes.size() / 2);
+        return reply;
+    });
+    connectionTimeout = 300;
+    StartOnline(gateway);
+    NumberedAction(1).execute();
+    game().SendCachedAuditChanges();
+    Settle();
+
+    EXPECT_EQ(AppliedActions(gateway), std::vector{1});
+    EXPECT_EQ(gateway.connections, 2);
+    EXPECT_EQ(RestartCode(), 0);
 }
 
 TEST_F(OnlineGame, ABatchReachesTheGatewayWithItsKindsMembersAndSnapshots) {

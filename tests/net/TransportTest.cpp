@@ -27,11 +27,12 @@ public:
         if (message.header.status == GatewayStatus::GW_WAIT_AND_RETRY) throw ReceiveMsgException("Again, please");
         Note(answers, message.payload);
     }
-    void LogNetwork(const std::string&) override {}
+    void LogNetwork(const std::string& text) override { Note(lines, text); }
     void LogNetworkError(const std::string& text) override { Note(errors, text); }
 
     Texts Answers() const { return Copy(answers); }
     Texts Errors() const { return Copy(errors); }
+    Texts Lines() const { return Copy(lines); }
 
 private:
     void Note(Texts& list, const std::string& text) {
@@ -46,6 +47,7 @@ private:
     mutable std::mutex lock;
     Texts answers;
     Texts errors;
+    Texts lines;
 };
 
 class Transport : public testing::Test {
@@ -310,6 +312,39 @@ TEST_F(Transport, PingsWhenIdleAndReconnectsWhenTheClockGoesBack) {
     clock.Set(clock.Now() - 501ms);
     EXPECT_TRUE(RunUntil([&] { return gateway.connections == 2; }));
     EXPECT_TRUE(ear->Answers().empty());
+}
+
+// The game's clock stands still, so only the connection's own time-out can end the wait.
+TEST_F(Transport, AnAnswerThatStopsHalfWayFailsTheConnectionInTimeAndTheCallGoesAgain) {
+    settings->connectionTimeout = 300;
+    const LoopbackGateway gateway(FirstRequestGets([](const Request& request) {
+        const std::string frame = LoopbackGateway::Echo(request).bytes;
+        return Reply{frame.substr(0, frame.size() / 2)};
+    }));
+    Connect(gateway);
+    Send("stalled");
+    Settle();
+
+    EXPECT_EQ(ear->Answers(), Texts{"stalled"});
+    const auto requests = gateway.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].header.tokenid, requests[0].header.tokenid);
+    EXPECT_EQ(requests[1].connection, 2);
+    EXPECT_THAT(ear->Lines(), testing::Contains("Disconnected: Connection timed out"));
+    EXPECT_FALSE(failed);
+}
+
+TEST_F(Transport, AQuietConnectionBetweenAnswersIsNoFault) {
+    settings->connectionTimeout = 100;
+    const LoopbackGateway gateway;
+    Connect(gateway);
+    Send("before");
+    Settle();
+    std::this_thread::sleep_for(400ms);
+    Send("after");
+    Settle();
+    EXPECT_EQ(ear->Answers(), (Texts{"before", "after"}));
+    EXPECT_EQ(gateway.connections, 1);
 }
 
 TEST_F(Transport, FollowsARedirect) {

@@ -7,6 +7,7 @@
 #include "app/GameManager.h"
 #include "config/GameConfig.h"
 #include "config/Lang.h"
+#include "foundation/ServerTime.h"
 
 namespace bramble {
 
@@ -145,6 +146,19 @@ public:
         hero.upgradeResource = "liquid";
         hero.rechargeTimeSecsPerHp = 1;
         return hero;
+    }
+
+    /// A contest of `type` ("AVE", "WB" or "PT") that opened `openedAgo` before now and takes entries for a day.
+    /// Each stage lasts a day: the announcement before, the contest itself and the time after.
+    ContestTemplate& AddContest(const std::string& id, const std::string& type,
+                                TimeSpan openedAgo = std::chrono::hours(1)) {
+        ContestTemplate& contest = document.contests.emplace_back();
+        contest.id = id;
+        contest.contestType = type;
+        contest.registrationStart = (ServerTime::Now() - openedAgo).ToUnixMs();
+        contest.registrationEnd = contest.registrationStart + 86'400'000;
+        contest.durationMinutes = contest.preContestMinutes = contest.postContestMinutes = 1440;
+        return contest;
     }
 
     FeatureFlagTemplate& Enable(FeatureFlags flag) {

@@ -3,6 +3,9 @@
 #include <asio/ip/udp.hpp>
 #include <nlohmann/json.hpp>
 
+#include "clans/Clan.h"
+#include "contests/enrolment/ActiveAllianceContest.h"
+#include "contests/enrolment/ActivePersonalContest.h"
 #include "foundation/Console.h"
 #include "platform/system/Device.h"
 #include "platform/system/Files.h"
@@ -18,6 +21,7 @@
 #include "telemetry/support/SurveyHandler.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/wars/WarFixture.h"
 
 namespace bramble {
 namespace {
@@ -51,6 +55,83 @@ TEST_F(Telemetry, FirstTimeEventsAreSentOnceAndNothingIsSentOutsideASession) {
     ASSERT_THAT(EventsNamed("Raid"), SizeIs(2));
     EXPECT_EQ(EventsNamed("Raid")[0].at("level"), AnalyticsValue(1));
     EXPECT_EQ(EventsNamed("Raid")[0].at("contest_param"), AnalyticsValue("mine"));
+}
+
+// The moles may run the alliance contest "AVE1" or the war blitz "WB1"; the player may be in the tournament "PT1".
+class ContestParam : public WithClan<GameFixture> {
+public:
+    ContestParam() {
+        for (const auto& [id, type] : {std::pair{"AVE1", "AVE"}, std::pair{"WB1", "WB"}, std::pair{"PT1", "PT"}})
+            content.AddContest(id, type);
+        BeMember(ClanRoleTO::None);
+    }
+
+    enum class War { None, Classic, Territory };
+
+    static void SetClanContest(const char* contestId, bool running) {
+        clan().ActiveContest = nullptr;
+        if (!contestId) return;
+        ContestTO record;
+        record.contestId = contestId;
+        record.status = running ? ContestStatusTO::CSInProgress : ContestStatusTO::CSFinished;
+        clan().ActiveContest = std::make_shared<ActiveAllianceContest>();
+        clan().ActiveContest->PopulateFromTO(&record);
+    }
+
+    // A tournament without a room has not begun.
+    static void SetTournament(bool present, bool running) {
+        PlayerTournamentTO record;
+        record.contestId = "PT1";
+        record.tournamentRoomId = running ? "room" : "";
+        profile().activePersonalContest = present ? ActivePersonalContest::BuildFromTO(&record) : nullptr;
+    }
+
+    static void SetWar(War war) {
+        ClanWarTO record = WarOfMolesAndVoles(0, 0);
+        record.clanwarStatus = war == War::None ? ClanWarStatusTO::NotInWar : ClanWarStatusTO::InProgress;
+        record.isTerritoryWar = war == War::Territory;
+        clan().ClanWar->PopulateFromTO(record, nullptr, "moles", true);
+    }
+
+    AnalyticsValue Sent() {
+        Analytics::TrackEvent("Probe");
+        return EventsNamed("Probe").back().at("contest_param");
+    }
+};
+
+TEST_F(ContestParam, NamesTheClansRunningContestElseOnlyWithoutOneThePlayersTournamentElseTheWar) {
+    using enum War;
+    struct Case {
+        const char* name;
+        const char* clanContest;
+        bool clanContestRuns;
+        bool tournament, tournamentRuns;
+        War war;
+        const char* sent;
+    };
+    const Case cases[] = {
+        {"nothing", nullptr, false, false, false, None, ""},
+        {"the clan's contest before the tournament", "AVE1", true, true, true, None, "AVE1"},
+        {"a clan contest that is over hides the tournament", "AVE1", false, true, true, None, ""},
+        {"and leaves the war", "AVE1", false, true, true, Classic, "WAR"},
+        {"no clan contest: the tournament", nullptr, false, true, true, Classic, "PT1"},
+        {"a tournament that has not begun", nullptr, false, true, false, None, ""},
+        {"a war blitz outside a war", "WB1", true, false, false, None, ""},
+        {"a war blitz in a war", "WB1", true, false, false, Classic, "WB1"},
+        {"a war blitz in a conquest", "WB1", true, false, false, Territory, "WB1"},
+        {"a conquest", nullptr, false, false, false, Territory, "conquest"},
+        {"a contest in a conquest", "AVE1", true, false, false, Territory, "AVE1"},
+    };
+    Start();
+    for (const auto& [name, clanContest, clanContestRuns, tournament, tournamentRuns, war, sent] : cases) {
+        SetClanContest(clanContest, clanContestRuns);
+        SetTournament(tournament, tournamentRuns);
+        SetWar(war);
+        EXPECT_EQ(Sent(), AnalyticsValue(sent)) << name;
+    }
+
+    profile().SetClan(nullptr, ServerTime::Now());
+    EXPECT_EQ(Sent(), AnalyticsValue("")) << "a player without a clan, in a tournament";
 }
 
 TEST_F(Telemetry, APurchaseWithoutItsCostIsDroppedAndTheNextEventStillGoes) {

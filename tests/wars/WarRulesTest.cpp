@@ -91,13 +91,39 @@ TEST_F(Conquest, UsedTiersAreNeitherCountedNorSold) {
     EXPECT_EQ(WarWeaponRules::FindObjection(tiers[1], Territory("near")), nullptr);
 }
 
-TEST_F(Conquest, TheTimeUntilFullCountsWhatEachPeriodBrings) {
+// Each period brings `rechargeNumber`, so the estimate counts periods as the recharge does, not one for each unit
+// missing; counting units would show a later time, and past the war's end none at all.
+TEST_F(Conquest, TheTimeUntilFullIsWhenTheRechargeFillsUp) {
+    struct Case {
+        int rechargeNumber, periodSeconds, periods;
+    };
+    constexpr int never = 0;
+    const Case cases[] = {{1, 600, 4}, {2, 600, 2}, {3, 600, 2}, {5, 600, 1}, {2, 21'600, 2}, {1, 21'600, never}};
     Begin();
-    const auto energy = EnergyState::CreateForNewTerritoryWar("line", "war");
-    energy->SpendEnergy();
-    energy->SpendEnergy();
-    EXPECT_FALSE(energy->CanSpend());
-    EXPECT_NEAR(energy->GetTimeUntilFullRecharge().TotalSeconds(), 1200, 1);
+    for (const auto& [rechargeNumber, periodSeconds, periods] : cases) {
+        SCOPED_TRACE(testing::Message() << rechargeNumber << " every " << periodSeconds << " s");
+        content.document.energy.back().rechargeNumber = rechargeNumber;
+        content.document.energy.back().rechargeTimeSeconds = periodSeconds;
+        content.Install();
+        war().PopulateFromTO(WarOfMolesAndVoles(0, 0), nullptr, "moles", false);  // a fresh day of war
+        const auto energy = EnergyState::CreateForNewTerritoryWar("line", "war");
+        energy->SpendEnergy();
+        energy->SpendEnergy();
+        ASSERT_EQ(energy->GetQuantity(), 1);
+
+        const TimeSpan untilFull = energy->GetTimeUntilFullRecharge();
+        if (periods == never) {
+            EXPECT_EQ(untilFull, TimeSpan::MinValue());
+            continue;
+        }
+        EXPECT_NEAR(untilFull.TotalSeconds(), periods * periodSeconds, 1);
+        clock.Advance(untilFull - TimeSpan::FromSeconds(1));
+        energy->ApplyRecharge();
+        EXPECT_LT(energy->GetQuantity(), energy->GetCap());
+        clock.Advance(TimeSpan::FromSeconds(2));
+        energy->ApplyRecharge();
+        EXPECT_EQ(energy->GetQuantity(), energy->GetCap());
+    }
 }
 
 TEST_F(Conquest, ARechargeThatBringsNothingInNoTimeEnds) {

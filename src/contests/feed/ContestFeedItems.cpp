@@ -157,9 +157,8 @@ bool FeedLeagueStarted::Process(bool isHistoric) {
         UserProfile& profile = *GameManager::profile();
         profile.OnEnrollLeagueNotification(payload.Get());
         Analytics::TrackEvent("indiv_league.start", LeagueHelper::GetStandardLeagueAnalyticParams());
-        if (const auto* league = payload ? profile.GetLeagueTemplate() : nullptr;
-            league && !league->contributesToStreak)
-            profile.LeagueStreak = 0;
+        const LeagueTemplate* league = payload ? LeagueHelper::FindLeague(start.leagueId) : nullptr;
+        if (league && !league->contributesToStreak) profile.LeagueStreak = 0;
     }
     StartClaim();
     return true;

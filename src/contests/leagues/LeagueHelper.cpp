@@ -1,5 +1,7 @@
 #include "contests/leagues/LeagueHelper.h"
 
+#include <algorithm>
+
 #include "app/GameManager.h"
 #include "clans/Clan.h"
 #include "config/GameConfig.h"
@@ -24,6 +26,13 @@ void LeagueHelper::DoEnrollAttempt(UserProfile& profile) {
     EnrollLeagueCommand().execute();
 }
 
+const LeagueTemplate* LeagueHelper::FindLeague(const std::string& leagueId) {
+    const auto& leagues = GameManager::gameConfig()->leagues();
+    const auto last = std::find_if(leagues.rbegin(), leagues.rend(),
+                                   [&leagueId](const LeagueTemplate& league) { return league.id == leagueId; });
+    return last == leagues.rend() ? nullptr : &*last;
+}
+
 PositionRange LeagueHelper::GetPositionRange(const LeagueRewardTemplate& reward) {
     return PositionRange::Parse(reward.leaderboardPositionRange, ErrorCode::LEAGUE_TEMPLATE_ERROR,
                                 "Failed to get league position range from range string ");
@@ -40,12 +49,14 @@ const LeagueRewardTemplate* LeagueHelper::GetRewardById(const std::string& rewar
                   [&rewardId](const auto& reward) { return reward.id == rewardId; });
 }
 
+// A league that the content does not know reports the earliest end there is.
 AnalyticsParams LeagueHelper::GetStandardLeagueAnalyticParams() {
     const UserProfile& profile = *GameManager::profile();
-    AnalyticsParams parameters{{"pv_league_level", profile.GetLeagueId()},
-                               {"pv_contest_start_ts", profile.GetLeagueStartTime()},
-                               {"pv_contest_end_ts", profile.GetLeagueEndTime()},
-                               {"player_honor", profile.honour}};
+    AnalyticsParams parameters{
+        {"pv_league_level", profile.GetLeagueId()},
+        {"pv_contest_start_ts", profile.GetLeagueStartTime()},
+        {"pv_contest_end_ts", profile.GetLeagueTemplate() ? profile.GetLeagueEndTime() : DateTime::MinValue()},
+        {"player_honor", profile.honour}};
     if (const Clan* clan = profile.GetClan()) {
         parameters["alliance_honor"] = clan->GetClanHonourPoints();
         parameters["alliance_level"] = clan->Level;

@@ -19,6 +19,8 @@ struct LeagueHelper {
     static void EnrollIfRequired();
     static void DoEnrollAttempt(UserProfile& profile);
 
+    /// Where the content lists a league twice, its last row decides.
+    static const LeagueTemplate* FindLeague(const std::string& leagueId);
     static PositionRange GetPositionRange(const LeagueRewardTemplate& reward);
     static const LeagueRewardTemplate* GetRewardForRank(int rank, const Rewards& rewards);
     static const LeagueRewardTemplate* GetRewardById(const std::string& rewardId);

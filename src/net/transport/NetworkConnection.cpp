@@ -24,8 +24,13 @@ bool IsFlooded(const std::deque<std::string>& frames) {
 
 }  // namespace
 
-NetworkConnection::NetworkConnection(std::string host, int port, bool useSsl, INetworkLoggable* logger)
-    : host(std::move(host)), port(port), useSsl(useSsl), logger(logger), piece(kReadSize, '\0') {}
+NetworkConnection::NetworkConnection(std::string host, int port, bool useSsl, int timeout, INetworkLoggable* logger)
+    : host(std::move(host)),
+      port(port),
+      useSsl(useSsl),
+      timeout(std::max(timeout, 0)),
+      logger(logger),
+      piece(kReadSize, '\0') {}
 
 void NetworkConnection::Connect() {
     if (used) throw std::logic_error("Already used to connect.");
@@ -162,6 +167,7 @@ void NetworkConnection::OnStreamReady() {
 
 void NetworkConnection::ReadFrame() {
     incoming.clear();
+    midFrame = false;
     Fill(Frame::FRAME_LENGTH_SIZE, [this] {
         const std::size_t length = Frame::BodyLength(incoming);
         incoming.clear();
@@ -182,21 +188,25 @@ void NetworkConnection::ReadFrame() {
 void NetworkConnection::Fill(std::size_t length, std::function<void()> then) {
     if (incoming.size() == length) return then();
     const std::span<char> buffer(piece.data(), std::min(piece.size(), length - incoming.size()));
-    stream.ReadSome(buffer, [this, length, then = std::move(then)](const std::string& error, std::size_t count) {
+    const auto done = [this, length, then = std::move(then)](const std::string& error, std::size_t count) {
         if (!error.empty() || count == 0) return OnError(error);
+        midFrame = true;
         NoteActivity();
         NoteTime(lastReceiveTime);
         incoming.append(piece, 0, count);
         Fill(length, then);
-    });
+    };
+    // Nothing is owed until a frame begins.
+    stream.ReadSome(buffer, done, midFrame ? timeout : std::chrono::milliseconds::zero());
 }
 
 void NetworkConnection::WriteNext() {
-    stream.Write(outgoing.front(), [this](const std::string& error) {
+    const auto done = [this](const std::string& error) {
         if (!error.empty()) return OnError(error);
         outgoing.pop_front();
         if (!outgoing.empty()) WriteNext();
-    });
+    };
+    stream.Write(outgoing.front(), done, timeout);
 }
 
 }  // namespace bramble

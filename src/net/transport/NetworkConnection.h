@@ -15,10 +15,12 @@
 namespace bramble {
 
 /// One connection of the default transport, used once. A thread of its own connects, writes, and reads whole frames
-/// into a queue, so no method here waits for the network unless its name says so. Time-outs are the transport's job.
+/// into a queue, so no method here waits for the network unless its name says so. The transport times calls and
+/// connecting; the connection itself fails when a write, or the rest of a frame that has begun to arrive, takes longer
+/// than `timeout` milliseconds (none when 0). A quiet connection between frames is no fault.
 class NetworkConnection {
 public:
-    NetworkConnection(std::string host, int port, bool useSsl, INetworkLoggable* logger);
+    NetworkConnection(std::string host, int port, bool useSsl, int timeout, INetworkLoggable* logger);
     ~NetworkConnection() { Close(); }
 
     void Connect();
@@ -56,6 +58,7 @@ private:
     const std::string host;
     const int port;
     const bool useSsl;
+    const std::chrono::milliseconds timeout;
     INetworkLoggable* const logger;
     bool used = false;
 
@@ -71,6 +74,7 @@ private:
     // Only the connection's thread touches these.
     std::string piece;
     std::string incoming;
+    bool midFrame = false;
     std::deque<std::string> outgoing;
 
     SocketStream stream;

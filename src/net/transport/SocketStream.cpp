@@ -5,6 +5,7 @@
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
 #include <asio/ssl.hpp>
+#include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
 #include <atomic>
 #include <optional>
@@ -39,12 +40,43 @@ struct SocketStream::Sockets {
         }
     }
 
+    // What an operation's completion reports; a cancellation by a time-out reads as the time-out.
+    std::string TextOf(const asio::error_code& error) const {
+        return timedOut && error == asio::error::operation_aborted ? bramble::TextOf(asio::error::timed_out)
+                                                                   : bramble::TextOf(error);
+    }
+
+    using Transferred = std::function<void(const asio::error_code&, std::size_t)>;
+
+    // Runs `done` once the operation completes, after cancelling the socket if `limit` passes first.
+    Transferred Limited(asio::steady_timer& timer, std::chrono::milliseconds limit, Transferred done) {
+        auto pending = std::make_shared<bool>(true);
+        if (limit > std::chrono::milliseconds::zero()) {
+            timer.expires_after(limit);
+            timer.async_wait([this, pending](const asio::error_code& error) {
+                // A timer that expired as the operation completed may still be queued; it finds nothing to stop.
+                if (error || !*pending) return;
+                timedOut = true;
+                asio::error_code ignored;
+                socket.cancel(ignored);
+            });
+        }
+        return [pending, &timer, limit, done = std::move(done)](const asio::error_code& error, std::size_t count) {
+            *pending = false;
+            if (limit > std::chrono::milliseconds::zero()) timer.cancel();
+            done(error, count);
+        };
+    }
+
     asio::io_context io;
     tcp::resolver resolver{io};
     tcp::socket socket{io};
+    asio::steady_timer readTimer{io};
+    asio::steady_timer writeTimer{io};
     std::optional<asio::ssl::context> tlsSettings;
     std::optional<asio::ssl::stream<tcp::socket&>> tls;
     bool lookingUpName = false;
+    bool timedOut = false;
     std::atomic<bool> aborted = false;
 };
 
@@ -95,20 +127,24 @@ void SocketStream::StartTls(const std::string& host, Completion done) {
                            [done = std::move(done)](const asio::error_code& error) { done(TextOf(error)); });
 }
 
-void SocketStream::ReadSome(std::span<char> buffer, ReadCompletion done) {
-    sockets->OnStream([&](auto& stream) {
-        stream.async_read_some(asio::buffer(buffer.data(), buffer.size()),
-                               [done = std::move(done)](const asio::error_code& error, std::size_t count) {
-                                   done(IsEndOfStream(error) ? std::string() : TextOf(error), count);
-                               });
+void SocketStream::ReadSome(std::span<char> buffer, ReadCompletion done, std::chrono::milliseconds limit) {
+    Sockets& s = *sockets;
+    auto completed =
+        s.Limited(s.readTimer, limit, [&s, done = std::move(done)](const asio::error_code& error, std::size_t count) {
+            done(IsEndOfStream(error) ? std::string() : s.TextOf(error), count);
+        });
+    s.OnStream([&](auto& stream) {
+        stream.async_read_some(asio::buffer(buffer.data(), buffer.size()), std::move(completed));
     });
 }
 
-void SocketStream::Write(std::string_view bytes, Completion done) {
-    sockets->OnStream([&](auto& stream) {
-        asio::async_write(
-            stream, asio::buffer(bytes.data(), bytes.size()),
-            [done = std::move(done)](const asio::error_code& error, std::size_t) { done(TextOf(error)); });
+void SocketStream::Write(std::string_view bytes, Completion done, std::chrono::milliseconds limit) {
+    Sockets& s = *sockets;
+    auto completed =
+        s.Limited(s.writeTimer, limit,
+                  [&s, done = std::move(done)](const asio::error_code& error, std::size_t) { done(s.TextOf(error)); });
+    s.OnStream([&](auto& stream) {
+        asio::async_write(stream, asio::buffer(bytes.data(), bytes.size()), std::move(completed));
     });
 }
 

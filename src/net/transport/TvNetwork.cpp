@@ -180,7 +180,8 @@ void TvNetwork::Attempt() {
     phase = Phase::Running;
     lastSendUtcTime = Clock::UtcNow();
     CloseForRetry();
-    connection = std::make_unique<NetworkConnection>(Config.host, Config.port, Config.useSsl, Config.logger);
+    connection = std::make_unique<NetworkConnection>(Config.host, Config.port, Config.useSsl, Config.connectionTimeout,
+                                                     Config.logger);
     connection->Connect();
 }
 
