@@ -9,6 +9,9 @@
 #include "hud/upgrade/UpgradeEntityPanel.h"
 #include "hud/upgrade/UpgradeHeroPanel.h"
 #include "hud/upgrade/UpgradeTroopPanel.h"
+#include "app/screens/SceneTranistion.h"
+#include "campaign/screens/MapView.h"
+#include "economy/requirements/RequirementsHelper.h"
 #include "platform/system/Device.h"
 #include "platform/widgets/UISpace.h"
 #include "platform/widgets/Widget.h"
@@ -165,6 +168,48 @@ TEST_F(Upgrades, ALookThatIsOnlyTriedOnComesOffAndOneThatIsBoughtStays) {
     Click("confirm");
     Advance(24h);
     EXPECT_TRUE(Building("cannon").Variation());
+}
+
+// However the panel goes, the building is left wearing a look that it owns.
+TEST_F(Upgrades, ALookThatIsTriedOnComesOffHoweverThePanelGoes) {
+    StartGrown();
+    const auto tryOn = [this] {
+        TapEntity(Building("cannon"));
+        Click("info");
+        Click("switch");
+        Click(*FindAll("looks/picture").at(1)->Parent());
+        const TileEntity& shooter = Building("cannon");
+        ASSERT_TRUE(shooter.Variation());
+        ASSERT_FALSE(shooter.StructureComponent()->GetOwnedVariationByType(shooter.Variation()->type()));
+        Run(1);
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> ways{
+        {"a clear of all panels", [this] { CloseAll(); }},
+        {"a requirement's highlight", [this] {
+             RequirementsHelper::HighlightEntity(&Building("castle"));
+             Frames(2);
+         }},
+        {"the back key", [this] {
+             Hit(Key::Escape);
+             Frames(2);
+         }},
+        {"leaving the village", [this] {
+             SceneTranistion::StartTransition(SceneDestination::TileWorldToMap);
+             WaitFor([] { return MapView::current() != nullptr; });
+             WaitForScene();
+             Run(2);
+             Click("back");
+             WaitFor([] { return !MapView::current(); });
+             WaitForVillage();
+         }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        tryOn();
+        leave();
+        EXPECT_FALSE(RootUI::HasPanels());
+        EXPECT_FALSE(Building("cannon").Variation());
+    }
 }
 
 }  // namespace
