@@ -48,7 +48,7 @@ TEST_F(InfoRows, ACopiedRowShowsItsValueAsAPlainNumber) {
                            .SetLowerIsBetter()
                            .SetClanPerk(ClanPerkType::AttackDamageMultiplier)
                            .SetValidForHero(false)
-                           .SetValueIcon("Bramble Overlays.Icon_Solid")
+                           .SetResourceIcon(ResourceTypes::Solid)
                            .SetPriority(12)
                            .ForcedDiff();
     Item copy;

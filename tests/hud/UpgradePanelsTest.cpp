@@ -17,6 +17,7 @@
 #include "platform/widgets/Widget.h"
 #include "services/device/BrambleDevice.h"
 #include "tests/support/screens/Journey.h"
+#include "views/world/WorldView.h"
 #include "village/production/TroopUpgradeComponent.h"
 
 namespace bramble {
@@ -174,9 +175,10 @@ TEST_F(Upgrades, ALookThatIsOnlyTriedOnComesOffAndOneThatIsBoughtStays) {
 TEST_F(Upgrades, ALookThatIsTriedOnComesOffHoweverThePanelGoes) {
     StartGrown();
     const auto tryOn = [this] {
+        WorldView::current()->ClearSelection();
+        Frames(2);
         TapEntity(Building("cannon"));
-        Click("info");
-        Click("switch");
+        Click("mode");
         Click(*FindAll("looks/picture").at(1)->Parent());
         const TileEntity& shooter = Building("cannon");
         ASSERT_TRUE(shooter.Variation());
