@@ -1,5 +1,8 @@
+#include "app/screens/SceneTranistion.h"
 #include "army/heroes/OwnedHero.h"
 #include "behaviours/building/StructureTileEntityComponent.h"
+#include "campaign/screens/MapView.h"
+#include "economy/requirements/RequirementsHelper.h"
 #include "hud/info/BuildingInfoPanel.h"
 #include "hud/info/TroopInfoPanel.h"
 #include "hud/upgrade/BuildingVariantPanel.h"
@@ -9,9 +12,6 @@
 #include "hud/upgrade/UpgradeEntityPanel.h"
 #include "hud/upgrade/UpgradeHeroPanel.h"
 #include "hud/upgrade/UpgradeTroopPanel.h"
-#include "app/screens/SceneTranistion.h"
-#include "campaign/screens/MapView.h"
-#include "economy/requirements/RequirementsHelper.h"
 #include "platform/system/Device.h"
 #include "platform/widgets/UISpace.h"
 #include "platform/widgets/Widget.h"
@@ -187,15 +187,18 @@ TEST_F(Upgrades, ALookThatIsTriedOnComesOffHoweverThePanelGoes) {
     };
     const std::vector<std::pair<std::string, std::function<void()>>> ways{
         {"a clear of all panels", [this] { CloseAll(); }},
-        {"a requirement's highlight", [this] {
+        {"a requirement's highlight",
+         [this] {
              RequirementsHelper::HighlightEntity(&Building("castle"));
              Frames(2);
          }},
-        {"the back key", [this] {
+        {"the back key",
+         [this] {
              Hit(Key::Escape);
              Frames(2);
          }},
-        {"leaving the village", [this] {
+        {"leaving the village",
+         [this] {
              SceneTranistion::StartTransition(SceneDestination::TileWorldToMap);
              WaitFor([] { return MapView::current() != nullptr; });
              WaitForScene();
