@@ -1,6 +1,10 @@
+#include "config/GameConfig.h"
+#include "foundation/DateUtils.h"
 #include "hud/info/EntityInfoRow.h"
 #include "hud/info/InfoDisplayUtil.h"
+#include "platform/widgets/LabelWidget.h"
 #include "tests/support/screens/PanelFixture.h"
+#include "ui/root/RootUI.h"
 
 namespace bramble {
 namespace {
@@ -34,6 +38,50 @@ TEST_F(InfoRows, AForcedRowIsComparedEvenWhenEqualAndADisabledOneNever) {
     ASSERT_EQ(strict.size(), 1u);
     EXPECT_EQ(strict[0].Higher->Name, "new");
     EXPECT_FALSE(strict[0].Lower);
+}
+
+// A copy takes the name, the value and its texts, but reads the value as a plain number that is better when higher.
+TEST_F(InfoRows, ACopiedRowShowsItsValueAsAPlainNumber) {
+    Start();
+    const Item drill = Item::Create("Info_TrainTime", 90.7f)
+                           .SetAsTimeValue()
+                           .SetLowerIsBetter()
+                           .SetClanPerk(ClanPerkType::AttackDamageMultiplier)
+                           .SetValidForHero(false)
+                           .SetResourceIcon(ResourceTypes::Solid)
+                           .SetPriority(12)
+                           .ForcedDiff();
+    Item copy;
+    drill.CopyTo(copy);
+    EXPECT_EQ(copy.Name, drill.Name);
+    EXPECT_EQ(copy.ValueIcon, drill.ValueIcon);
+    EXPECT_EQ(copy.Priority, 12);
+    EXPECT_EQ(copy.DiffMode, EntityInfoDiffMode::Forced);
+    EXPECT_FALSE(copy.isTimeValue);
+    EXPECT_FALSE(copy.LowerIsBetter);
+    EXPECT_FALSE(copy.GetPerk());
+    EXPECT_TRUE(copy.IsValidForHeroes());
+    // A plain copy is the same row.
+    EXPECT_TRUE(Item(drill).isTimeValue && Item(drill).LowerIsBetter && Item(drill).GetPerk());
+
+    Node& parent = RootUI::FindOrCreateRootUI().node();
+    const Item faster = Item::Create("Info_TrainTime", 60);
+    const struct {
+        const Item& shown;
+        const Item* base;
+        std::string value;
+    } cases[]{
+        {drill, nullptr, "[229922]" + DateUtils::CreateFriendlyTimeSpanString(TimeSpan::FromSeconds(90))},
+        {copy, nullptr, "[229922]90.7"},
+        {faster, &drill, "90.7 [229922]-30.7"},
+        {faster, &copy, "90.7 [990000]-30.7"},
+    };
+    for (const auto& [shown, base, value] : cases) {
+        SCOPED_TRACE(value);
+        const EntityInfoRow* row = EntityInfoRow::Create(parent, nullptr, shown, base);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->ValueLabel->text, value);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
+#include "app/screens/SceneTranistion.h"
 #include "army/heroes/OwnedHero.h"
 #include "behaviours/building/StructureTileEntityComponent.h"
+#include "campaign/screens/MapView.h"
+#include "economy/requirements/RequirementsHelper.h"
 #include "hud/info/BuildingInfoPanel.h"
 #include "hud/info/TroopInfoPanel.h"
 #include "hud/upgrade/BuildingVariantPanel.h"
@@ -14,6 +17,7 @@
 #include "platform/widgets/Widget.h"
 #include "services/device/BrambleDevice.h"
 #include "tests/support/screens/Journey.h"
+#include "views/world/WorldView.h"
 #include "village/production/TroopUpgradeComponent.h"
 
 namespace bramble {
@@ -165,6 +169,52 @@ TEST_F(Upgrades, ALookThatIsOnlyTriedOnComesOffAndOneThatIsBoughtStays) {
     Click("confirm");
     Advance(24h);
     EXPECT_TRUE(Building("cannon").Variation());
+}
+
+// However the panel goes, the building is left wearing a look that it owns.
+TEST_F(Upgrades, ALookThatIsTriedOnComesOffHoweverThePanelGoes) {
+    StartGrown();
+    const auto tryOn = [this] {
+        WorldView::current()->ClearSelection();
+        Frames(2);
+        TapEntity(Building("cannon"));
+        Click("mode");
+        Click(*FindAll("looks/picture").at(1)->Parent());
+        const TileEntity& shooter = Building("cannon");
+        ASSERT_TRUE(shooter.Variation());
+        ASSERT_FALSE(shooter.StructureComponent()->GetOwnedVariationByType(shooter.Variation()->type()));
+        Run(1);
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> ways{
+        {"a clear of all panels", [this] { CloseAll(); }},
+        {"a requirement's highlight",
+         [this] {
+             RequirementsHelper::HighlightEntity(&Building("castle"));
+             Frames(2);
+         }},
+        {"the back key",
+         [this] {
+             Hit(Key::Escape);
+             Frames(2);
+         }},
+        {"leaving the village",
+         [this] {
+             SceneTranistion::StartTransition(SceneDestination::TileWorldToMap);
+             WaitFor([] { return MapView::current() != nullptr; });
+             WaitForScene();
+             Run(2);
+             Click("back");
+             WaitFor([] { return !MapView::current(); });
+             WaitForVillage();
+         }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        tryOn();
+        leave();
+        EXPECT_FALSE(RootUI::HasPanels());
+        EXPECT_FALSE(Building("cannon").Variation());
+    }
 }
 
 }  // namespace

@@ -54,11 +54,21 @@ TEST_F(StartUp, ANewDeviceConsentsOnceAndPresentsItsTokenFromThenOn) {
 
     WaitFor([] { return Current<NewUserGDPR>(); });
     Screenshot("consent");
+    // Only Continue leads on: the frame has no close button.
+    EXPECT_FALSE(Find("pane/close"));
     Click("terms");
     Hit(Key::Escape);
     EXPECT_THAT(openedAddresses, ElementsAre(HasSubstr("/terms")));
-    ASSERT_TRUE(Current<NewUserGDPR>());
+    const Ref<NewUserGDPR> consent = Current<NewUserGDPR>();
+    ASSERT_TRUE(consent);
+    bool standingWhenCalledBack = false;
+    consent->OnClose = [goOn = consent->OnClose, consent, &standingWhenCalledBack] {
+        standingWhenCalledBack = consent && !consent->IsMarkedForDestruction();
+        goOn();
+    };
     WaitForVillage();
+    EXPECT_TRUE(standingWhenCalledBack);
+    EXPECT_FALSE(consent);
     EXPECT_TRUE(TakesInput());
     Screenshot("first_village");
 

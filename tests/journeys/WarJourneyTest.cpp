@@ -1,6 +1,7 @@
 #include "config/FeatureFlags.h"
 #include "config/Lang.h"
 #include "foundation/ServerTime.h"
+#include "platform/input/InputFeed.h"
 #include "sandbox/answers/Clans.h"
 #include "social/feed/FeedCollection.h"
 #include "tests/battle_ui/RaidFixture.h"
@@ -328,6 +329,33 @@ TEST_F(WarJourney, OneRecordCarriesSeveralPeriodsOfRecharge) {
     Screenshot("war-hud");
     EXPECT_EQ(profile().GetEnergyCountForCurrentWar(), 3);
     EXPECT_EQ(gateway().Audits(AuditChangeType::RechargeEnergyType).size(), 1u);
+}
+
+// The finger left from a pinch lifts where it first touched, over a territory: that is no tap on it.
+TEST_F(WarJourney, APinchThatEndsOverATerritoryDoesNotSelectIt) {
+    StartAsLeaderOf("clan-river");
+    OpenMap();
+    TerritoryMap::Current()->PanToNode(Territory("tw_b1"));
+    Run(2);
+    const Vector2 territory = PointOf(*Find("nodes/tw_b1"));
+    const Vector2 apart{territory.x + 200, territory.y};
+    InputFeed::Press(territory, 0);
+    Frames(2);
+    InputFeed::Press(apart, 1);
+    Frames(2);
+    for (int step = 1; step <= 5; ++step) {
+        InputFeed::Move({apart.x + 20.f * static_cast<float>(step), apart.y}, 1);
+        Frames(1);
+    }
+    InputFeed::Release({apart.x + 100, apart.y}, 1);
+    Frames(2);
+    InputFeed::Release(territory, 0);
+    Run(1);
+    EXPECT_FALSE(Find("menu/attack"));
+
+    Click("nodes/tw_b1");
+    Run(1);
+    EXPECT_TRUE(Find("menu/attack"));
 }
 
 TEST_F(WarJourney, ANeighbourIsAttackedFromTheMap) {

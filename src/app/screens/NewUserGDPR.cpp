@@ -16,6 +16,7 @@ void NewUserGDPR::Describe(ComponentType<NewUserGDPR>& type) {
     type.Field("Continue", &NewUserGDPR::Continue);
     type.Field("Privacy", &NewUserGDPR::Privacy);
     type.Field("Terms", &NewUserGDPR::Terms);
+    type.Field("Pane", &NewUserGDPR::Pane);
 }
 
 void NewUserGDPR::AddToRootUI(std::function<void()> callback) {
@@ -37,14 +38,17 @@ void NewUserGDPR::Setup() {
     Continue->OnClick.Add(this, [this] { Close(); });
     Privacy->OnClick.Add(this, [] { OpenUrl("faqLink"); });
     Terms->OnClick.Add(this, [] { OpenUrl("NewUserTermsURL"); });
+    Pane->ShowCloseButton = false;
+    Pane->OnSymbolUpdated();
 }
 
 void NewUserGDPR::OpenUrl(const std::string& key) { Links::OpenWebPage(Lang::GetString(key)); }
 
 void NewUserGDPR::Close() {
     for (const auto& button : {Continue, Privacy, Terms}) button->ClearOnClick();
-    node().Destroy();
+    const Ref<NewUserGDPR> self = this;
     if (OnClose) OnClose();
+    if (self) node().Destroy();
 }
 
 }  // namespace bramble

@@ -20,6 +20,8 @@ public:
 
     Ref<LabelWidget> MainText;
     Ref<SimpleButtonSymbol> Continue, Privacy, Terms;
+    /// The frame, whose close button stays hidden.
+    Ref<DialogPaneSymbol> Pane;
     std::function<void()> OnClose;
 
 protected:

@@ -28,6 +28,18 @@ EntityInfoItem& EntityInfoItem::SetResourceIcon(ResourceTypes resource) {
     return SetIcon("Bramble Atlas V00.Icon_UpgradeCost");
 }
 
+void EntityInfoItem::CopyTo(EntityInfoItem& target) const {
+    target.Name = Name;
+    target.Icon = Icon;
+    target.ValueIcon = ValueIcon;
+    target.localized = localized;
+    target.Value = Value;
+    target.ValueString = ValueString;
+    target.ValueLocalisation = ValueLocalisation;
+    target.Priority = Priority;
+    target.DiffMode = DiffMode;
+}
+
 std::string EntityInfoItem::GetLocalName(const EntityParameters* parameters) const {
     if (localized) return Name;
     if (parameters) {

@@ -37,6 +37,10 @@ public:
     EntityInfoItem& SetPriority(int priority) { return Set(Priority, priority); }
     EntityInfoItem& SetClanPerk(ClanPerkType type) { return Set(perk, type); }
     EntityInfoItem& SetValidForHero(bool valid) { return Set(isValidForHero, valid); }
+    /// Gives `target` this row's name, icons, value and texts, its priority and how it is compared. Whether the value
+    /// is a time, which way is better, the clan perk and whether heroes show it stay as `target` had them. A plain copy
+    /// of a row keeps everything: the lists, pairs and ranges hold rows by copy, and must read as the rows they hold.
+    void CopyTo(EntityInfoItem& target) const;
     std::optional<ClanPerkType> GetPerk() const { return perk; }
     bool IsValidForHeroes() const { return isValidForHero; }
 

@@ -59,6 +59,11 @@ void BuildingVariantPanel::Close() {
     node().Destroy();
 }
 
+// The panel also goes without its Close, when all panels are cleared (a requirement's highlight, leaving the village).
+void BuildingVariantPanel::WhenDestroyed() {
+    if (structure) structure->EnsureVariationIsOwned();
+}
+
 void BuildingVariantPanel::FrameStep() {
     TileEntity* replacement = entity ? entity->replacementEntityOnDestroy : nullptr;
     if (!replacement) return;

@@ -8,7 +8,8 @@ namespace bramble {
 
 class StructureTileEntityComponent;
 
-/// Drives the variant panel for a building, which tries on looks that it does not own until the panel closes.
+/// Drives the variant panel for a building, which tries on looks that it does not own until the panel goes, however it
+/// goes: its close button, the back key, or a clear of all panels.
 class BuildingVariantPanel : public Component {
 public:
     static void Describe(ComponentType<BuildingVariantPanel>& type);
@@ -20,6 +21,7 @@ public:
 protected:
     void FrameStep() override;
     void LateStep() override;
+    void WhenDestroyed() override;
 
 private:
     using Variation = EntityVariationTemplateWrapper;

@@ -109,6 +109,7 @@ void TerritoryMap::WhenCreated() {
     AppWide<Ref<TerritoryMap>>::Get() = this;
     isoCamera = worldCamera->node().Get<IsoCamera>();
     isoCamera->IsDraggableHandle = IsDraggable;
+    isoCamera->OnDragOrZoomChange.Add(this, [this](bool draggingOrZooming) { OnDragOrZoomChange(draggingOrZooming); });
 
     UserProfile* player = GameManager::profile();
     if (!player) return;
@@ -139,6 +140,7 @@ void TerritoryMap::Dispose() {
 }
 
 void TerritoryMap::WhenDestroyed() {
+    if (isoCamera) isoCamera->OnDragOrZoomChange.Remove(this);
     Tweens::KillAll();
     if (Current() == this) AppWide<Ref<TerritoryMap>>::Get() = nullptr;
 }
@@ -186,7 +188,16 @@ bool TerritoryMap::IsNodeOnRight(const TerritoryNode* territory) const {
 
 // ---- Selecting ----
 
-bool TerritoryMap::AreClicksAllowed() const { return !isoCamera->IsDraggingOrZooming(); }
+bool TerritoryMap::AreClicksAllowed() const { return !isoCamera->IsDraggingOrZooming() && !pinchedThisTouch; }
+
+// The camera reports when a drag or a pinch begins, when a pinch ends, and on every frame with no finger down.
+void TerritoryMap::OnDragOrZoomChange(bool draggingOrZooming) {
+    if (!draggingOrZooming) {
+        pinchedThisTouch = false;
+    } else if (isoCamera->IsDraggingOrZooming()) {
+        pinchedThisTouch = true;
+    }
+}
 
 void TerritoryMap::OnBackgroundMouseUp() {
     if (UI && !RootUI::IsTouchHittingUI() && AreClicksAllowed()) UI->ClearContextSelection();

@@ -89,9 +89,13 @@ protected:
 
 private:
     void OnBackgroundMouseUp();
+    void OnDragOrZoomChange(bool draggingOrZooming);
     void AnimateCloud(Node& cloud, bool startMidJourney);
 
     Ref<IsoCamera> isoCamera;
+    /// The fingers down have pinched the map since they first touched it. A finger left over from a pinch drags on
+    /// without a new press, so the camera alone forgets the pinch before that finger lifts.
+    bool pinchedThisTouch = false;
     Ref<Node> RegionsContainer;
     std::vector<Ref<Node>> Clouds;
     Ref<TerritoryNodeHighlight> selectionHighlight;
