@@ -8,6 +8,8 @@
 #include "platform/system/Preferences.h"
 #include "platform/system/Resources.h"
 #include "platform/system/Sound.h"
+#include "platform/widgets/Buttons.h"
+#include "services/screens/SoundComponents.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/screens/StageFixture.h"
 
@@ -152,11 +154,27 @@ TEST_F(Speakers, TheKitsButtonsClickByKindAndADisabledOneIsSilent) {
         <RoundButton name="opening" icon="info" clickSound="Open" at="-100 0"/>
         <Dialog name="dialog" size="300 200" at="200 0"/>
         <SimpleButton name="off" text="No" Enabled="false" at="0 -200"/>
+        <CurrencyBar name="acorns" buy="true" at="-200 200"/>
     </View>)")
                        .InstantiateUnder(space);
     Frames(2);
-    for (const char* name : {"ordinary", "opening", "close", "off"}) Click(*screen.FindDescendant(name));
-    EXPECT_THAT(sound.events, ElementsAre("button_action", "button_open", "button_cancel"));
+    for (const char* name : {"ordinary", "opening", "close", "off", "buy"}) Click(*screen.FindDescendant(name));
+    EXPECT_THAT(sound.events, ElementsAre("button_action", "button_open", "button_cancel", "button_open"));
+}
+
+// A button of the game's own views that makes no sound when tapped. The bare widgets of the engine's kit are given
+// their kind where they are used.
+void CollectSilentButtons(const std::string& path, const Node& node, std::vector<std::string>& silent) {
+    if (node.Get<ButtonWidget>() && !node.Get<ButtonSoundEventComponent>()) silent.push_back(path + ": " + node.name);
+    for (const Node* child : node.Children()) CollectSilentButtons(path, *child, silent);
+}
+
+TEST_F(Speakers, EveryButtonOfTheGamesViewsClicks) {
+    std::vector<std::string> silent;
+    for (const std::string& path : ViewAsset::AllPaths()) {
+        if (!path.starts_with("kit/")) CollectSilentButtons(path, ViewAsset::Load(path)->Prototype(), silent);
+    }
+    EXPECT_THAT(silent, IsEmpty());
 }
 
 TEST_F(Speakers, AnimationsPostTheirSoundsAsTheyPlay) {
