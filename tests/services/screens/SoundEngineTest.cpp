@@ -113,31 +113,36 @@ TEST_F(Sounds, StreamedTracksJoinThePlaylistButOnlyASequenceTakesInactiveOnes) {
     }
 }
 
-TEST_F(Speakers, APlaceWaitsForTheRootContentAndCanBeUnloadedByTheMiddlewaresName) {
+TEST_F(Speakers, APlaceAndATuneWaitForTheRootContentAndAPlaceCanBeUnloadedByTheMiddlewaresName) {
     Resources::Provide("views/audio/Audio", ".xml", std::nullopt);
     ViewAsset::Define("audio/CanvasAudio", R"(<View><Sound name="hammer" clip="knock"/></View>)");
+    ViewAsset::Define("audio/Music_Waltz", R"(<View><Sound name="Music_Waltz" clip="waltz" loop="true"/></View>)");
     const auto log = LogRecorder::Install();
     std::vector<std::string> console;
     Console::OnMessage().AddUnowned([&](const ConsoleMessage& message) { console.push_back(message.text); });
     SoundEngine::SwitchLocation(SoundLocation::Canvas);
     SoundEngine::PostEvent("hammer");
+    // The battle screen loads its tune ahead, outside any start: that is only a warning, and is tried again.
+    SoundEngine::LoadMusic("Waltz");
     SoundEngine::StartMusic("Waltz");
     EXPECT_THAT(Heard(), IsEmpty());
-    EXPECT_THAT(
-        log->Texts(LogLevel::Warn),
-        ElementsAre("The audio manager is missing, so the sound of Canvas is not loaded",
-                    "The audio content was not found", "No Audio Event Manager Sound FAIL: hammer",
-                    "The audio content was not found", "The audio manager is missing, so Music_Waltz is not loaded"));
-    EXPECT_THAT(console, ElementsAre("EVENT MANAGER INSTANCE WAS NULL!!!"));
+    EXPECT_THAT(log->Texts(LogLevel::Warn),
+                ElementsAre("The audio manager is missing, so the sound of Canvas is not loaded",
+                            "The audio content was not found", "No Audio Event Manager Sound FAIL: hammer",
+                            "The audio manager is missing, so Music_Waltz is not loaded",
+                            "The audio content was not found",
+                            "Error starting music, Music: Waltz error: the audio manager is missing"));
+    EXPECT_TRUE(log->Has(ErrorCode::AUDIO_ERROR));
     MissingAssets::Take();
 
-    // The root content arrives; the place was not noted as loaded, so going there again loads it.
+    // The root content arrives. Neither the place nor the tune was noted, so asking again loads and plays them.
     ViewAsset::Define("audio/Audio", "<View/>");
     SoundEngine::PostEvent("hammer");
     SoundEngine::SwitchLocation(SoundLocation::Other);
     SoundEngine::SwitchLocation(SoundLocation::Canvas);
     SoundEngine::PostEvent("hammer");
-    EXPECT_THAT(Heard(), ElementsAre("knock"));
+    SoundEngine::StartMusic("Waltz");
+    EXPECT_THAT(Heard(), ElementsAre("knock", "waltz"));
 
     SoundEngine::UnloadLocation(SoundLocation::Canvas);
     Frames(1);
