@@ -126,12 +126,12 @@ TEST_F(Speakers, APlaceAndATuneWaitForTheRootContentAndAPlaceCanBeUnloadedByTheM
     SoundEngine::LoadMusic("Waltz");
     SoundEngine::StartMusic("Waltz");
     EXPECT_THAT(Heard(), IsEmpty());
-    EXPECT_THAT(log->Texts(LogLevel::Warn),
-                ElementsAre("The audio manager is missing, so the sound of Canvas is not loaded",
-                            "The audio content was not found", "No Audio Event Manager Sound FAIL: hammer",
-                            "The audio manager is missing, so Music_Waltz is not loaded",
-                            "The audio content was not found",
-                            "Error starting music, Music: Waltz error: the audio manager is missing"));
+    EXPECT_THAT(
+        log->Texts(LogLevel::Warn),
+        ElementsAre("The audio manager is missing, so the sound of Canvas is not loaded",
+                    "The audio content was not found", "No Audio Event Manager Sound FAIL: hammer",
+                    "The audio manager is missing, so Music_Waltz is not loaded", "The audio content was not found",
+                    "Error starting music, Music: Waltz error: the audio manager is missing"));
     EXPECT_TRUE(log->Has(ErrorCode::AUDIO_ERROR));
     MissingAssets::Take();
 
