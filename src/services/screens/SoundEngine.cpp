@@ -132,19 +132,19 @@ void SoundEngine::SwitchLocation(Locations location) {
 }
 
 void SoundEngine::LoadLocation(Locations location) {
-    if (location == Locations::Other) return;
     // Not noted as loaded, so that a later switch to the place tries again.
     if (!HasManagers())
         return Logger::WarnCh(LogChannels::Asset, "The audio manager is missing, so the sound of ", location,
                               " is not loaded");
-    if (!State().loadedLocations.insert(location).second) return;
+    if (location == Locations::Other || !State().loadedLocations.insert(location).second) return;
     const std::string name = ContentName(location);
     Logger::InfoCh(LogChannels::Audio, "LOAD: audio/", name);
     try {
         Node* instance = LoadBuiltIn(name);
         if (!instance) throw std::runtime_error("There is no such asset");
         instance->name = UnloadName(location);
-        LoadStreamed(name, LogChannels::Audio, "Loading streamed audio ");
+        if (Node* streamed = LoadStreamed(name, LogChannels::Audio, "Loading streamed audio "))
+            streamed->name = instance->name;
     } catch (const std::exception& error) {
         Logger::ErrorCh(LogChannels::Audio, ErrorCode::ASSET_ERROR, "Error loading location audio asset ", name, "  ",
                         error);
@@ -179,17 +179,18 @@ void SoundEngine::StartMusic(std::string_view music) {
     const std::string eventName = MusicEvent(music);
     Logger::InfoCh(LogChannels::Asset, "StartMusic: ", music);
     try {
-        if (MusicEnabled() && State().lastMusic != eventName) {
+        if (MusicEnabled()) {
             EnsureInitialized();
-            PauseMusic();
-            if (!music.empty()) {
-                LoadMusic(music);
-                if (HasManagers()) {
+            if (State().lastMusic != eventName) {
+                PauseMusic();
+                if (!music.empty()) {
+                    // The managers come together with the root content. Without them the tune cannot be loaded: the
+                    // start fails and is not remembered, so that the same tune is tried again when next asked for.
+                    if (!HasManagers()) throw std::runtime_error("the audio manager is missing");
+                    LoadMusic(music);
                     AudioEvents::Post(eventName);
-                } else {
-                    Console::Warning("EVENT MANAGER INSTANCE WAS NULL!!!");
+                    if (LogPostEvents()) Console::Log("Music: " + eventName);
                 }
-                if (LogPostEvents()) Console::Log("Music: " + eventName);
             }
         }
         // Also with the music off, so that switching it on plays what belongs to this place.

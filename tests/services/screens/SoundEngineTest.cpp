@@ -8,6 +8,8 @@
 #include "platform/system/Preferences.h"
 #include "platform/system/Resources.h"
 #include "platform/system/Sound.h"
+#include "platform/widgets/Buttons.h"
+#include "services/screens/SoundComponents.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/screens/StageFixture.h"
 
@@ -111,31 +113,36 @@ TEST_F(Sounds, StreamedTracksJoinThePlaylistButOnlyASequenceTakesInactiveOnes) {
     }
 }
 
-TEST_F(Speakers, APlaceWaitsForTheRootContentAndCanBeUnloadedByTheMiddlewaresName) {
+TEST_F(Speakers, APlaceAndATuneWaitForTheRootContentAndAPlaceCanBeUnloadedByTheMiddlewaresName) {
     Resources::Provide("views/audio/Audio", ".xml", std::nullopt);
     ViewAsset::Define("audio/CanvasAudio", R"(<View><Sound name="hammer" clip="knock"/></View>)");
+    ViewAsset::Define("audio/Music_Waltz", R"(<View><Sound name="Music_Waltz" clip="waltz" loop="true"/></View>)");
     const auto log = LogRecorder::Install();
     std::vector<std::string> console;
     Console::OnMessage().AddUnowned([&](const ConsoleMessage& message) { console.push_back(message.text); });
     SoundEngine::SwitchLocation(SoundLocation::Canvas);
     SoundEngine::PostEvent("hammer");
+    // The battle screen loads its tune ahead, outside any start: that is only a warning, and is tried again.
+    SoundEngine::LoadMusic("Waltz");
     SoundEngine::StartMusic("Waltz");
     EXPECT_THAT(Heard(), IsEmpty());
     EXPECT_THAT(
         log->Texts(LogLevel::Warn),
         ElementsAre("The audio manager is missing, so the sound of Canvas is not loaded",
                     "The audio content was not found", "No Audio Event Manager Sound FAIL: hammer",
-                    "The audio content was not found", "The audio manager is missing, so Music_Waltz is not loaded"));
-    EXPECT_THAT(console, ElementsAre("EVENT MANAGER INSTANCE WAS NULL!!!"));
+                    "The audio manager is missing, so Music_Waltz is not loaded", "The audio content was not found",
+                    "Error starting music, Music: Waltz error: the audio manager is missing"));
+    EXPECT_TRUE(log->Has(ErrorCode::AUDIO_ERROR));
     MissingAssets::Take();
 
-    // The root content arrives; the place was not noted as loaded, so going there again loads it.
+    // The root content arrives. Neither the place nor the tune was noted, so asking again loads and plays them.
     ViewAsset::Define("audio/Audio", "<View/>");
     SoundEngine::PostEvent("hammer");
     SoundEngine::SwitchLocation(SoundLocation::Other);
     SoundEngine::SwitchLocation(SoundLocation::Canvas);
     SoundEngine::PostEvent("hammer");
-    EXPECT_THAT(Heard(), ElementsAre("knock"));
+    SoundEngine::StartMusic("Waltz");
+    EXPECT_THAT(Heard(), ElementsAre("knock", "waltz"));
 
     SoundEngine::UnloadLocation(SoundLocation::Canvas);
     Frames(1);
@@ -152,11 +159,27 @@ TEST_F(Speakers, TheKitsButtonsClickByKindAndADisabledOneIsSilent) {
         <RoundButton name="opening" icon="info" clickSound="Open" at="-100 0"/>
         <Dialog name="dialog" size="300 200" at="200 0"/>
         <SimpleButton name="off" text="No" Enabled="false" at="0 -200"/>
+        <CurrencyBar name="acorns" buy="true" at="-200 200"/>
     </View>)")
                        .InstantiateUnder(space);
     Frames(2);
-    for (const char* name : {"ordinary", "opening", "close", "off"}) Click(*screen.FindDescendant(name));
-    EXPECT_THAT(sound.events, ElementsAre("button_action", "button_open", "button_cancel"));
+    for (const char* name : {"ordinary", "opening", "close", "off", "buy"}) Click(*screen.FindDescendant(name));
+    EXPECT_THAT(sound.events, ElementsAre("button_action", "button_open", "button_cancel", "button_open"));
+}
+
+// A button of the game's own views that makes no sound when tapped. The bare widgets of the engine's kit are given
+// their kind where they are used.
+void CollectSilentButtons(const std::string& path, const Node& node, std::vector<std::string>& silent) {
+    if (node.Get<ButtonWidget>() && !node.Get<ButtonSoundEventComponent>()) silent.push_back(path + ": " + node.name);
+    for (const Node* child : node.Children()) CollectSilentButtons(path, *child, silent);
+}
+
+TEST_F(Speakers, EveryButtonOfTheGamesViewsClicks) {
+    std::vector<std::string> silent;
+    for (const std::string& path : ViewAsset::AllPaths()) {
+        if (!path.starts_with("kit/")) CollectSilentButtons(path, ViewAsset::Load(path)->Prototype(), silent);
+    }
+    EXPECT_THAT(silent, IsEmpty());
 }
 
 TEST_F(Speakers, AnimationsPostTheirSoundsAsTheyPlay) {
