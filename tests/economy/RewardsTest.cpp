@@ -128,6 +128,7 @@ TEST_F(Adverts, OnlyAFinishedOneIsClaimedAndOnlyOnce) {
     network.result = VideoAdverts::ShowResult::Finished;
     videos().PlayVideo();
     EXPECT_EQ(Claims(), 1u);
+    EXPECT_FALSE(log->Has(ErrorCode::GAME_SERVICE_GENERAL_ERROR));
 }
 
 using SharedLinks = EconomyFixture;

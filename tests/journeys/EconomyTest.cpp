@@ -9,6 +9,7 @@
 #include "economy/screens/shop/ShopPanelItems.h"
 #include "economy/shop/UserCollectables.h"
 #include "foundation/ServerTime.h"
+#include "platform/system/VideoAdverts.h"
 #include "tests/support/screens/VillageJourney.h"
 #include "views/camera/IsoCamera.h"
 #include "views/world/WorldView.h"
@@ -33,6 +34,14 @@ protected:
         PressBuy(id);
         Run(2);
         Click("confirm");
+    }
+
+    void WatchAnAdvert() {
+        Click("menu");
+        Run(1);
+        Click("advert");
+        Click("continue");
+        Run(1);
     }
 
     void PushReward(Cost gift, TimeSpan lasts = {}) {
@@ -195,6 +204,33 @@ TEST_F(EconomyJourney, AWishIsGrantedOnceForEachRecharge) {
     TapEntity(Building("gacha"));
     EXPECT_FALSE(RootUI::HasPanels());
     EXPECT_THAT(gateway().Requests(ReqRepType::ClaimGacha), SizeIs(1));
+}
+
+// An advert network that always has one ready, and whose adverts are always watched to the end.
+struct WatchedAdverts : VideoAdverts {
+    bool IsReady() const override { return true; }
+    void Show(std::function<void(ShowResult)> onResult) override { onResult(ShowResult::Finished); }
+};
+
+TEST_F(EconomyJourney, AdvertsSwitchedOffAndOnAgainAreStillClaimedOnceEach) {
+    onLaunch = [] { InstallPresenter<VideoAdverts, WatchedAdverts>(); };
+    Start();
+    Click("menu");
+    Run(1);
+    Click("settings");
+    Click("videos");
+    EXPECT_FALSE(profile().Settings().adNetworkVideoAds);
+    Click("videos");
+    EXPECT_TRUE(profile().Settings().adNetworkVideoAds);
+    Click("close");
+    WaitFor([] { return !RootUI::HasPanels(); });
+
+    WatchAnAdvert();
+    EXPECT_THAT(gateway().Requests(ReqRepType::ClaimVideoAdReward), SizeIs(1));
+    // The next start makes the services anew, with none left over from this one.
+    Restart(1min);
+    WatchAnAdvert();
+    EXPECT_THAT(gateway().Requests(ReqRepType::ClaimVideoAdReward), SizeIs(2));
 }
 
 }  // namespace
