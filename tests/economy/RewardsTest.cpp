@@ -7,6 +7,7 @@
 #include "platform/system/Device.h"
 #include "platform/system/VideoAdverts.h"
 #include "tests/support/EconomyFixture.h"
+#include "tests/support/InstantAdverts.h"
 
 namespace bramble {
 namespace {
@@ -79,13 +80,6 @@ TEST_F(RewardChest, DrawsItsOwnPrizeOffline) {
     RunFrames(10);
     EXPECT_EQ(panels.prizes, std::vector<std::string>{"gems"});
 }
-
-struct InstantAdverts : VideoAdverts {
-    bool IsReady() const override { return true; }
-    void Show(std::function<void(ShowResult)> onResult) override { onResult(result); }
-
-    ShowResult result = ShowResult::Finished;
-};
 
 class Adverts : public EconomyFixture {
 protected:

@@ -9,7 +9,7 @@
 #include "economy/screens/shop/ShopPanelItems.h"
 #include "economy/shop/UserCollectables.h"
 #include "foundation/ServerTime.h"
-#include "platform/system/VideoAdverts.h"
+#include "tests/support/InstantAdverts.h"
 #include "tests/support/screens/VillageJourney.h"
 #include "views/camera/IsoCamera.h"
 #include "views/world/WorldView.h"
@@ -206,14 +206,8 @@ TEST_F(EconomyJourney, AWishIsGrantedOnceForEachRecharge) {
     EXPECT_THAT(gateway().Requests(ReqRepType::ClaimGacha), SizeIs(1));
 }
 
-// An advert network that always has one ready, and whose adverts are always watched to the end.
-struct WatchedAdverts : VideoAdverts {
-    bool IsReady() const override { return true; }
-    void Show(std::function<void(ShowResult)> onResult) override { onResult(ShowResult::Finished); }
-};
-
 TEST_F(EconomyJourney, AdvertsSwitchedOffAndOnAgainAreStillClaimedOnceEach) {
-    onLaunch = [] { InstallPresenter<VideoAdverts, WatchedAdverts>(); };
+    onLaunch = [] { InstallPresenter<VideoAdverts, InstantAdverts>(); };
     Start();
     Click("menu");
     Run(1);
