@@ -50,6 +50,8 @@ IGameService* GameServiceManager::Find(std::type_index type) {
     return nullptr;
 }
 
+bool GameServiceManager::IsRegistered(std::type_index type) { return TheRegistry().Find(type) != nullptr; }
+
 void GameServiceManager::InitializeServices() {
     const std::vector<Entry> services = TheRegistry().services;
     for (const Entry& entry : services) InitializeService(*entry.service);

@@ -29,6 +29,12 @@ public:
         return static_cast<T*>(Find(typeid(T)));
     }
 
+    /// Whether a service of the type is registered, without the error that GetService logs when none is.
+    template <class T>
+    static bool HasService() {
+        return IsRegistered(typeid(T));
+    }
+
     /// A service that throws ends the pass, and the error reaches the caller.
     static void InitializeServices();
     static void InitializeService(IGameService& service);
@@ -38,6 +44,7 @@ public:
 private:
     static bool Register(std::type_index type, std::shared_ptr<IGameService> service);
     static IGameService* Find(std::type_index type);
+    static bool IsRegistered(std::type_index type);
 };
 
 }  // namespace bramble

@@ -42,7 +42,10 @@ void InitializeGameServiceStartupStep::VideoAds() {
                         "Skipping the video advert game service as its feature is disabled.");
         return;
     }
-    GameServiceManager::RegisterService(std::make_shared<VideoAdGameService>());
+    // Switched off in the settings, the service stays registered and only the reward manager lets go of it, so
+    // switching back on links the same one again.
+    if (!GameServiceManager::HasService<VideoAdGameService>())
+        GameServiceManager::RegisterService(std::make_shared<VideoAdGameService>());
     GameManager::instance().videoGacha()->Init();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/system/Device.h"
 #include "platform/system/VideoAdverts.h"
 #include "tests/support/EconomyFixture.h"
+#include "tests/support/InstantAdverts.h"
 
 namespace bramble {
 namespace {
@@ -80,13 +81,6 @@ TEST_F(RewardChest, DrawsItsOwnPrizeOffline) {
     EXPECT_EQ(panels.prizes, std::vector<std::string>{"gems"});
 }
 
-struct InstantAdverts : VideoAdverts {
-    bool IsReady() const override { return true; }
-    void Show(std::function<void(ShowResult)> onResult) override { onResult(result); }
-
-    ShowResult result = ShowResult::Finished;
-};
-
 class Adverts : public EconomyFixture {
 protected:
     Adverts() {
@@ -128,6 +122,7 @@ TEST_F(Adverts, OnlyAFinishedOneIsClaimedAndOnlyOnce) {
     network.result = VideoAdverts::ShowResult::Finished;
     videos().PlayVideo();
     EXPECT_EQ(Claims(), 1u);
+    EXPECT_FALSE(log->Has(ErrorCode::GAME_SERVICE_GENERAL_ERROR));
 }
 
 using SharedLinks = EconomyFixture;

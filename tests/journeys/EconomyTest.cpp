@@ -9,6 +9,7 @@
 #include "economy/screens/shop/ShopPanelItems.h"
 #include "economy/shop/UserCollectables.h"
 #include "foundation/ServerTime.h"
+#include "tests/support/InstantAdverts.h"
 #include "tests/support/screens/VillageJourney.h"
 #include "views/camera/IsoCamera.h"
 #include "views/world/WorldView.h"
@@ -33,6 +34,14 @@ protected:
         PressBuy(id);
         Run(2);
         Click("confirm");
+    }
+
+    void WatchAnAdvert() {
+        Click("menu");
+        Run(1);
+        Click("advert");
+        Click("continue");
+        Run(1);
     }
 
     void PushReward(Cost gift, TimeSpan lasts = {}) {
@@ -195,6 +204,27 @@ TEST_F(EconomyJourney, AWishIsGrantedOnceForEachRecharge) {
     TapEntity(Building("gacha"));
     EXPECT_FALSE(RootUI::HasPanels());
     EXPECT_THAT(gateway().Requests(ReqRepType::ClaimGacha), SizeIs(1));
+}
+
+TEST_F(EconomyJourney, AdvertsSwitchedOffAndOnAgainAreStillClaimedOnceEach) {
+    onLaunch = [] { InstallPresenter<VideoAdverts, InstantAdverts>(); };
+    Start();
+    Click("menu");
+    Run(1);
+    Click("settings");
+    Click("videos");
+    EXPECT_FALSE(profile().Settings().adNetworkVideoAds);
+    Click("videos");
+    EXPECT_TRUE(profile().Settings().adNetworkVideoAds);
+    Click("close");
+    WaitFor([] { return !RootUI::HasPanels(); });
+
+    WatchAnAdvert();
+    EXPECT_THAT(gateway().Requests(ReqRepType::ClaimVideoAdReward), SizeIs(1));
+    // The next start makes the services anew, with none left over from this one.
+    Restart(1min);
+    WatchAnAdvert();
+    EXPECT_THAT(gateway().Requests(ReqRepType::ClaimVideoAdReward), SizeIs(2));
 }
 
 }  // namespace

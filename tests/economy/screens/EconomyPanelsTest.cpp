@@ -10,7 +10,7 @@
 #include "economy/screens/shop/ShopPanel.h"
 #include "economy/screens/shop/ShopPanelItems.h"
 #include "platform/scene/ViewAsset.h"
-#include "platform/system/VideoAdverts.h"
+#include "tests/support/InstantAdverts.h"
 #include "tests/support/screens/VillageJourney.h"
 #include "ui/Ui.h"
 
@@ -191,11 +191,6 @@ TEST_F(Refusal, OneThatPassesWithTimeCountsDownAndClosesAsCancelled) {
 }
 
 using RewardPanels = VillageJourney;
-
-struct InstantAdverts : VideoAdverts {
-    bool IsReady() const override { return true; }
-    void Show(std::function<void(ShowResult)> onResult) override { onResult(ShowResult::Finished); }
-};
 
 TEST_F(RewardPanels, AWatchedAdvertBringsItsPrize) {
     onLaunch = [] { InstallPresenter<VideoAdverts, InstantAdverts>(); };
