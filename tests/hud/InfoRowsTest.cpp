@@ -2,8 +2,10 @@
 #include "foundation/DateUtils.h"
 #include "hud/info/EntityInfoRow.h"
 #include "hud/info/InfoDisplayUtil.h"
+#include "hud/upgrade/VariationUpgradeDialog.h"
 #include "platform/widgets/LabelWidget.h"
 #include "tests/support/screens/PanelFixture.h"
+#include "ui/bars/ProgressBars.h"
 #include "ui/root/RootUI.h"
 
 namespace bramble {
@@ -82,6 +84,56 @@ TEST_F(InfoRows, ACopiedRowShowsItsValueAsAPlainNumber) {
         ASSERT_TRUE(row);
         EXPECT_EQ(row->ValueLabel->text, value);
     }
+}
+
+// The rows that a comparison hands back are the rows that each level shows, marks and all: the upgrade dialog reads
+// from them which way is better.
+TEST_F(InfoRows, TheStatThatAVariationChangesIsReadFromEachLevelsOwnRows) {
+    UseBuiltInContent();
+    Start();
+    const BuildingTemplate& cannon = *config().FindBuildingTemplateByTypeAndLevelAndMode("cannon", 1, 0);
+    const auto& all = config().buildingVariations();
+    const auto* first = config().FindBuildingVariationByTypeAndLevel("frozenPeas", 1);
+    const auto* top = config().FindBuildingVariationByTypeAndLevel("frozenPeas", 2);
+    ASSERT_TRUE(first && top);
+
+    const EntityInfoDiffRange towardsTop = InfoDisplayUtil::GetVarentUpgradeDiff(all, cannon, *first);
+    ASSERT_TRUE(towardsTop.Next && towardsTop.Max);
+    EXPECT_FALSE(towardsTop.Current);
+    EXPECT_EQ(towardsTop.Next->Name, "Info_BuffTime");
+    EXPECT_EQ(towardsTop.Next->Value, 1.5f);
+    EXPECT_EQ(towardsTop.Max->Value, 2.5f);
+
+    const EntityInfoDiffRange atTop = InfoDisplayUtil::GetVarentUpgradeDiff(all, cannon, *top);
+    ASSERT_TRUE(atTop.Current && atTop.Next && atTop.Max);
+    EXPECT_EQ(atTop.Current->Value, 1.5f);
+    EXPECT_EQ(atTop.Next->Value, 2.5f);
+    EXPECT_EQ(atTop.Max->Value, 2.5f);
+    for (const auto* row : {&*atTop.Current, &*atTop.Next, &*towardsTop.Next}) {
+        EXPECT_TRUE(row->isTimeValue);
+        EXPECT_EQ(row->Priority, 10);
+    }
+    const auto* darts = config().FindBuildingVariationByTypeAndLevel("nettleDarts", 1);
+    ASSERT_TRUE(darts);
+    const EntityInfoDiffRange alone = InfoDisplayUtil::GetVarentUpgradeDiff(all, cannon, *darts);
+    EXPECT_FALSE(alone.Current || alone.Next || alone.Max);
+
+    // A pair keeps each side's marks, so a row that is better when lower is drawn that way.
+    const EntityInfoList slow{Item::Create("Info_SecondsPerAttack", 2).SetLowerIsBetter()};
+    const EntityInfoList quick{Item::Create("Info_SecondsPerAttack", 1.5f)
+                                   .SetLowerIsBetter()
+                                   .SetAsTimeValue()
+                                   .SetClanPerk(ClanPerkType::DefenceDamageMultiplier)};
+    const auto pairs = InfoDisplayUtil::GetDiffs(slow, quick, true);
+    ASSERT_EQ(pairs.size(), 1u);
+    EXPECT_TRUE(pairs[0].Lower->LowerIsBetter);
+    EXPECT_TRUE(pairs[0].Higher->LowerIsBetter && pairs[0].Higher->isTimeValue && pairs[0].Higher->GetPerk());
+    EXPECT_EQ(Item::Create("Info_SecondsPerAttack", 1.5f).GetLocalisedValueDiffString(&*pairs[0].Lower),
+              "2 [229922]-0.5");
+
+    VariationUpgradeDialog* dialog = VariationUpgradeDialog::Create(cannon, *top, all, {});
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(Shows("1.5 + 1"));
 }
 
 }  // namespace
