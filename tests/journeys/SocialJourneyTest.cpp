@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "army/troops/OwnedTroop.h"
 #include "clans/ClanHandler.h"
 #include "clans/screens/ProfilePanel.h"
@@ -52,6 +54,13 @@ public:
         NotificationTO news;
         gateway().Edit([&](sandbox::Realm& realm) { news = sandbox::NewNotification(realm, type); });
         return news;
+    }
+    NotificationTO ClanLine(const std::string& sender, const std::string& text) {
+        NotificationTO line = News(NotificationType::ClanChat);
+        line.chat.Ensure().senderClide = sender;
+        line.chat->senderName = sender;
+        line.chat->message = StringUtils::ToBase64(text);
+        return line;
     }
     NotificationTO GlobalLine(const std::string& sender, const std::string& text) {
         NotificationTO line = News(NotificationType::GlobalChat);
@@ -317,6 +326,13 @@ TEST_F(SocialJourney, AScrolledGlobalChatTakesOlderAndNewerLinesInPlaceAndFitsTh
     Deliver({older, GlobalLine("friend", "<25>")});
     Run(1);
     EXPECT_NEAR(read.Position().y, before, 0.01f) << "the line being read moved";
+    // What is switched on is one unbroken stretch of the list, or a line would show beside a stranger.
+    std::vector<BaseFeedItemView*> all = Find("lines")->GetAllInChildren<BaseFeedItemView>(Search::IncludeInactive);
+    std::ranges::sort(all, {}, [](const BaseFeedItemView* view) { return view->FeedItem->TimestampMs; });
+    const auto on = [](const BaseFeedItemView* view) { return view->node().IsActiveSelf(); };
+    const auto first = std::ranges::find_if(all, on);
+    const auto last = std::ranges::find_if(all | std::views::reverse, on).base();
+    EXPECT_TRUE(std::all_of(first, last, on)) << "a line in sight has an unseen neighbour";
     Screenshot("sidebar_global_scrolled");
 
     ScrollLines(50, 60);
@@ -345,6 +361,54 @@ TEST_F(SocialJourney, AScrolledGlobalChatTakesOlderAndNewerLinesInPlaceAndFitsTh
         EXPECT_TRUE(Shows("<25>"));
         Screenshot("sidebar_global_room_" + std::to_string(static_cast<int>(room)));
     }
+}
+
+// Badge times are kept to the second, so the journey waits a second wherever a line must fall on one side of one.
+TEST_F(SocialJourney, EachChatsBadgeClearsWhenThatChatIsOpenedAgain) {
+    StartInClan();
+    Deliver({ClanLine("hazel", "Before you looked"), GlobalLine("friend", "Before you looked")});
+    EXPECT_EQ(TextOf("clanToggle/unread"), "") << "nothing counts before the chat was first opened";
+    EXPECT_EQ(TextOf("globalToggle/unread"), "");
+    Toggle("clanToggle");
+    Toggle("globalToggle");
+    Toggle("globalToggle");
+    Run(1.1f);
+
+    Deliver({ClanLine("hazel", "Anyone about?"), GlobalLine("friend", "Hello, world")});
+    EXPECT_EQ(TextOf("clanToggle/unread"), "1");
+    EXPECT_EQ(TextOf("globalToggle/unread"), "1");
+    Run(1.1f);
+    Toggle("clanToggle");
+    EXPECT_EQ(TextOf("clanToggle/unread"), "");
+    Run(1.1f);
+    Deliver({ClanLine("hazel", "Raids at five")});
+    EXPECT_EQ(TextOf("clanToggle/unread"), "") << "not counted while it shows";
+    Toggle("clanToggle");
+    Deliver({ClanLine("hazel", "Bring acorns")});
+    // The clan panel stamps its badge when it shows the chat, and the chat's own list stamps the global one.
+    EXPECT_EQ(TextOf("clanToggle/unread"), "2") << "the line read while the chat was open counts until it opens again";
+    EXPECT_EQ(TextOf("globalToggle/unread"), "") << "the clan's chat marked the global chat as read";
+    Run(1.1f);
+    Toggle("clanToggle");
+    EXPECT_EQ(TextOf("clanToggle/unread"), "");
+
+    Click("perksTab");
+    Deliver({ClanLine("hazel", "Perks are up")});
+    EXPECT_EQ(TextOf("clanToggle/unread"), "1");
+    Run(1.1f);
+    Click("chatTab");
+    EXPECT_EQ(TextOf("clanToggle/unread"), "");
+    Toggle("clanToggle");
+
+    Deliver({GlobalLine("friend", "Still here?"), GlobalLine("pest", "Acorns!")});
+    EXPECT_EQ(TextOf("globalToggle/unread"), "2");
+    Run(1.1f);
+    Toggle("globalToggle");
+    EXPECT_EQ(TextOf("globalToggle/unread"), "");
+    Toggle("globalToggle");
+    Deliver({ClanLine("hazel", "Goodnight")});
+    EXPECT_EQ(TextOf("clanToggle/unread"), "1");
+    EXPECT_EQ(TextOf("globalToggle/unread"), "");
 }
 
 TEST_F(SocialJourney, EveryKindOfClanNewsHasItsLineAndOneDialogShowsAtATime) {

@@ -62,7 +62,7 @@ TEST_F(ChatTab, TheTabsTableGivesTheListTheHeightItIsSentAndKeepsItBehindTheInpu
     }
     EXPECT_EQ(Find("list")->LocalPosition(), Vector3{}) << "the cell hands its slot on and stays where it is";
     EXPECT_EQ(Scroll().node().LocalPosition().z, -10);
-    EXPECT_LT(Find("hover")->Position().z, Scroll().node().Position().z) << "the input is drawn behind the lines";
+    EXPECT_LT(Find("hover")->Position().z, Scroll().node().Position().z) << "the input is drawn in front of the lines";
 }
 
 TEST_F(ChatTab, OlderLinesJoinTheOldestEndUntilTheListIsFull) {
