@@ -1,4 +1,7 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -62,8 +65,10 @@ protected:
         if (network) network->Dispose();
     }
 
-    void Connect(const LoopbackGateway& gateway, bool threaded = false) {
-        settings->port = settings->sslport = gateway.Port();
+    void Connect(const LoopbackGateway& gateway, bool threaded = false) { Connect(gateway.Port(), threaded); }
+
+    void Connect(int port, bool threaded = false) {
+        settings->port = settings->sslport = port;
         if (threaded) {
             network = std::make_shared<OldNetworkConnection>(settings);
         } else {
@@ -105,6 +110,48 @@ protected:
     std::atomic<NetworkErrorType> fatalError{};
     std::atomic<bool> failed = false;
     std::shared_ptr<INetwork> network;
+};
+
+// A peer on a free loopback port that takes every connection and never reads a byte of it, so that a large enough
+// write fills both ends' buffers and waits.
+class DeafPeer {
+public:
+    DeafPeer() {
+        listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int small = 4096;
+        ::setsockopt(listener, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t size = sizeof address;
+        if (::bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || ::listen(listener, 8) != 0 ||
+            ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            throw std::runtime_error("No loopback port for the deaf peer");
+        port = ntohs(address.sin_port);
+        acceptor = std::thread([this] {
+            for (int client; (client = ::accept(listener, nullptr, nullptr)) >= 0;) {
+                const std::scoped_lock guard(lock);
+                clients.push_back(client);
+                ++connections;
+            }
+        });
+    }
+
+    ~DeafPeer() {
+        ::shutdown(listener, SHUT_RDWR);
+        acceptor.join();
+        ::close(listener);
+        for (const int client : clients) ::close(client);
+    }
+
+    int Port() const { return port; }
+
+    std::atomic<int> connections = 0;
+
+private:
+    int listener = -1;
+    int port = 0;
+    std::mutex lock;
+    std::vector<int> clients;
+    std::thread acceptor;
 };
 
 // A gateway that treats the first request as told and echoes the others.
@@ -331,6 +378,18 @@ TEST_F(Transport, AnAnswerThatStopsHalfWayFailsTheConnectionInTimeAndTheCallGoes
     EXPECT_EQ(requests[1].header.tokenid, requests[0].header.tokenid);
     EXPECT_EQ(requests[1].connection, 2);
     EXPECT_THAT(ear->Lines(), testing::Contains("Disconnected: Connection timed out"));
+    EXPECT_FALSE(failed);
+}
+
+// Likewise a write that the peer never takes: the connection fails, and the call goes again on the next one.
+TEST_F(Transport, ACallThatThePeerNeverTakesFailsTheConnectionInTime) {
+    settings->connectionTimeout = 300;
+    const DeafPeer peer;
+    Connect(peer.Port());
+    Send(std::string(8 << 20, 'x'));
+    ASSERT_TRUE(RunUntil([&] { return peer.connections == 2; }));
+    EXPECT_THAT(ear->Lines(), testing::Contains("Disconnected: Connection timed out"));
+    EXPECT_TRUE(ear->Answers().empty());
     EXPECT_FALSE(failed);
 }
 
