@@ -112,11 +112,12 @@ protected:
     std::shared_ptr<INetwork> network;
 };
 
-// A peer on a free loopback port that takes every connection and never reads a byte of it, so that a large enough
-// write fills both ends' buffers and waits.
-class DeafPeer {
+// A peer on a free loopback port that takes every connection and answers nothing. Its receive buffer is small, and it
+// reads from the latest connection a few kilobytes a millisecond, or not at all, so that a large enough write fills
+// both ends' buffers and goes at the peer's pace.
+class SlowPeer {
 public:
-    DeafPeer() {
+    explicit SlowPeer(bool reads) {
         listener = ::socket(AF_INET, SOCK_STREAM, 0);
         const int small = 4096;
         ::setsockopt(listener, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
@@ -124,18 +125,24 @@ public:
         socklen_t size = sizeof address;
         if (::bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || ::listen(listener, 8) != 0 ||
             ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-            throw std::runtime_error("No loopback port for the deaf peer");
+            throw std::runtime_error("No loopback port for the slow peer");
         port = ntohs(address.sin_port);
-        acceptor = std::thread([this] {
+        acceptor = std::thread([this, reads] {
             for (int client; (client = ::accept(listener, nullptr, nullptr)) >= 0;) {
-                const std::scoped_lock guard(lock);
                 clients.push_back(client);
                 ++connections;
+                for (std::string piece(small, '\0'); reads && !stopping;) {
+                    const long count = ::recv(client, piece.data(), piece.size(), MSG_DONTWAIT);
+                    if (count == 0) break;
+                    if (count > 0) received += static_cast<std::size_t>(count);
+                    std::this_thread::sleep_for(1ms);
+                }
             }
         });
     }
 
-    ~DeafPeer() {
+    ~SlowPeer() {
+        stopping = true;
         ::shutdown(listener, SHUT_RDWR);
         acceptor.join();
         ::close(listener);
@@ -145,12 +152,13 @@ public:
     int Port() const { return port; }
 
     std::atomic<int> connections = 0;
+    std::atomic<std::size_t> received = 0;
 
 private:
     int listener = -1;
     int port = 0;
-    std::mutex lock;
-    std::vector<int> clients;
+    std::atomic<bool> stopping = false;
+    std::vector<int> clients;  // the acceptor's own
     std::thread acceptor;
 };
 
@@ -381,14 +389,25 @@ TEST_F(Transport, AnAnswerThatStopsHalfWayFailsTheConnectionInTimeAndTheCallGoes
     EXPECT_FALSE(failed);
 }
 
-// Likewise a write that the peer never takes: the connection fails, and the call goes again on the next one.
-TEST_F(Transport, ACallThatThePeerNeverTakesFailsTheConnectionInTime) {
+// Likewise a write that the peer never takes: the connection fails, and the call goes again on the next one. One that
+// the peer takes slowly, for longer than the time-out in all, goes through.
+TEST_F(Transport, ACallThatThePeerNeverTakesFailsTheConnectionInTimeAndOneTakenSlowlyGoes) {
     settings->connectionTimeout = 300;
-    const DeafPeer peer;
-    Connect(peer.Port());
-    Send(std::string(8 << 20, 'x'));
-    ASSERT_TRUE(RunUntil([&] { return peer.connections == 2; }));
-    EXPECT_THAT(ear->Lines(), testing::Contains("Disconnected: Connection timed out"));
+    const std::string payload(8 << 20, 'x');
+    {
+        const SlowPeer deaf(false);
+        Connect(deaf.Port());
+        Send(payload);
+        ASSERT_TRUE(RunUntil([&] { return deaf.connections == 2; }));
+        EXPECT_THAT(ear->Lines(), testing::Contains("Disconnected: Connection timed out"));
+        network->Dispose();
+    }
+
+    const SlowPeer slow(true);
+    Connect(slow.Port());
+    Send(payload);
+    ASSERT_TRUE(RunUntil([&] { return slow.received > payload.size(); }));
+    EXPECT_EQ(slow.connections, 1);
     EXPECT_TRUE(ear->Answers().empty());
     EXPECT_FALSE(failed);
 }
