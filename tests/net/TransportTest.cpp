@@ -112,15 +112,15 @@ protected:
     std::shared_ptr<INetwork> network;
 };
 
-// A peer on a free loopback port that takes every connection and answers nothing. Its receive buffer is small, and it
-// reads from the latest connection a few kilobytes a millisecond, or not at all, so that a large enough write fills
-// both ends' buffers and goes at the peer's pace.
+// A peer on a free loopback port that takes every connection and answers nothing. Its receive buffer is fixed, and it
+// reads from the latest connection 128 KiB every 16 ms, or nothing at all, so that a large enough write fills both
+// ends' buffers and goes at the peer's pace.
 class SlowPeer {
 public:
     explicit SlowPeer(bool reads) {
         listener = ::socket(AF_INET, SOCK_STREAM, 0);
-        const int small = 4096;
-        ::setsockopt(listener, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        const int buffer = reads ? 256 << 10 : 4096;
+        ::setsockopt(listener, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
         socklen_t size = sizeof address;
         if (::bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || ::listen(listener, 8) != 0 ||
@@ -131,11 +131,11 @@ public:
             for (int client; (client = ::accept(listener, nullptr, nullptr)) >= 0;) {
                 clients.push_back(client);
                 ++connections;
-                for (std::string piece(small, '\0'); reads && !stopping;) {
+                for (std::string piece(128 << 10, '\0'); reads && !stopping;) {
                     const long count = ::recv(client, piece.data(), piece.size(), MSG_DONTWAIT);
                     if (count == 0) break;
                     if (count > 0) received += static_cast<std::size_t>(count);
-                    std::this_thread::sleep_for(1ms);
+                    std::this_thread::sleep_for(16ms);
                 }
             }
         });
@@ -390,10 +390,11 @@ TEST_F(Transport, AnAnswerThatStopsHalfWayFailsTheConnectionInTimeAndTheCallGoes
 }
 
 // Likewise a write that the peer never takes: the connection fails, and the call goes again on the next one. One that
-// the peer takes slowly, for longer than the time-out in all, goes through.
+// the peer takes slowly, for longer than the time-out in all, goes through. (The system wakes a waiting writer only
+// once a good part of its buffer is free, so the pauses between pieces are longer than the peer's.)
 TEST_F(Transport, ACallThatThePeerNeverTakesFailsTheConnectionInTimeAndOneTakenSlowlyGoes) {
     settings->connectionTimeout = 300;
-    const std::string payload(8 << 20, 'x');
+    const std::string payload(24 << 20, 'x');
     {
         const SlowPeer deaf(false);
         Connect(deaf.Port());
@@ -403,6 +404,7 @@ TEST_F(Transport, ACallThatThePeerNeverTakesFailsTheConnectionInTimeAndOneTakenS
         network->Dispose();
     }
 
+    settings->connectionTimeout = 1000;
     const SlowPeer slow(true);
     Connect(slow.Port());
     Send(payload);
