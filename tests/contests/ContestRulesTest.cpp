@@ -1,5 +1,7 @@
 #include "contests/ContestHelper.h"
+#include "proto/codec/Record.h"
 #include "proto/content/Contests.pb.h"
+#include "proto/content/GameConfig.pb.h"
 #include "tests/support/ClanFixture.h"
 
 namespace bramble {
@@ -43,6 +45,8 @@ TEST_F(Contests, TheLeaderboardShowsTheActiveContestElseTheLatestStartedPreferri
             contest.postContestMinutes = row.afterMinutes;
             if (!row.unlocked) contest.contestRewardRequired = "key";
         }
+        // As the server sends it: a suffix that is given but empty must stay given.
+        content.document = Decode<GameConfigTo>(Encode(content.document));
         content.Install();
         const ContestHelper* event = ContestHelper::GetLeaderboardEvent();
         EXPECT_EQ(event ? event->Template().id.Text() : "", shown) << name;

@@ -157,6 +157,14 @@ TEST_F(OnlineGame, ABatchWhoseAnswerStallsHalfWayIsSentAgainAndAppliedOnce) {
     game().SendCachedAuditChanges();
     Settle();
 
+    std::vector<Request> batches = gateway.Requests();
+    std::erase_if(batches, [](const Request& request) {
+        const auto batch = Decode<BaseReq>(request.payload).reqAuditChange;
+        return !batch || batch->auditChanges.empty();
+    });
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_EQ(batches[1].header.tokenid, batches[0].header.tokenid);
+    EXPECT_EQ(batches[1].connection, 2);
     EXPECT_EQ(AppliedActions(gateway), std::vector{1});
     EXPECT_EQ(gateway.connections, 2);
     EXPECT_EQ(RestartCode(), 0);

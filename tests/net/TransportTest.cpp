@@ -1,4 +1,7 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -62,8 +65,10 @@ protected:
         if (network) network->Dispose();
     }
 
-    void Connect(const LoopbackGateway& gateway, bool threaded = false) {
-        settings->port = settings->sslport = gateway.Port();
+    void Connect(const LoopbackGateway& gateway, bool threaded = false) { Connect(gateway.Port(), threaded); }
+
+    void Connect(int port, bool threaded = false) {
+        settings->port = settings->sslport = port;
         if (threaded) {
             network = std::make_shared<OldNetworkConnection>(settings);
         } else {
@@ -105,6 +110,56 @@ protected:
     std::atomic<NetworkErrorType> fatalError{};
     std::atomic<bool> failed = false;
     std::shared_ptr<INetwork> network;
+};
+
+// A peer on a free loopback port that takes every connection and answers nothing. Its receive buffer is fixed, and it
+// reads from the latest connection 128 KiB every 16 ms, or nothing at all, so that a large enough write fills both
+// ends' buffers and goes at the peer's pace.
+class SlowPeer {
+public:
+    explicit SlowPeer(bool reads) {
+        listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int buffer = reads ? 256 << 10 : 4096;
+        ::setsockopt(listener, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t size = sizeof address;
+        if (::bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || ::listen(listener, 8) != 0 ||
+            ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            throw std::runtime_error("No loopback port for the slow peer");
+        port = ntohs(address.sin_port);
+        acceptor = std::thread([this, reads] {
+            for (int client; (client = ::accept(listener, nullptr, nullptr)) >= 0;) {
+                clients.push_back(client);
+                ++connections;
+                for (std::string piece(128 << 10, '\0'); reads && !stopping;) {
+                    const long count = ::recv(client, piece.data(), piece.size(), MSG_DONTWAIT);
+                    if (count == 0) break;
+                    if (count > 0) received += static_cast<std::size_t>(count);
+                    std::this_thread::sleep_for(16ms);
+                }
+            }
+        });
+    }
+
+    ~SlowPeer() {
+        stopping = true;
+        ::shutdown(listener, SHUT_RDWR);
+        acceptor.join();
+        ::close(listener);
+        for (const int client : clients) ::close(client);
+    }
+
+    int Port() const { return port; }
+
+    std::atomic<int> connections = 0;
+    std::atomic<std::size_t> received = 0;
+
+private:
+    int listener = -1;
+    int port = 0;
+    std::atomic<bool> stopping = false;
+    std::vector<int> clients;  // the acceptor's own
+    std::thread acceptor;
 };
 
 // A gateway that treats the first request as told and echoes the others.
@@ -331,6 +386,31 @@ TEST_F(Transport, AnAnswerThatStopsHalfWayFailsTheConnectionInTimeAndTheCallGoes
     EXPECT_EQ(requests[1].header.tokenid, requests[0].header.tokenid);
     EXPECT_EQ(requests[1].connection, 2);
     EXPECT_THAT(ear->Lines(), testing::Contains("Disconnected: Connection timed out"));
+    EXPECT_FALSE(failed);
+}
+
+// Likewise a write that the peer never takes: the connection fails, and the call goes again on the next one. One that
+// the peer takes slowly, for longer than the time-out in all, goes through. (The system wakes a waiting writer only
+// once a good part of its buffer is free, so the pauses between pieces are longer than the peer's.)
+TEST_F(Transport, ACallThatThePeerNeverTakesFailsTheConnectionInTimeAndOneTakenSlowlyGoes) {
+    settings->connectionTimeout = 300;
+    const std::string payload(24 << 20, 'x');
+    {
+        const SlowPeer deaf(false);
+        Connect(deaf.Port());
+        Send(payload);
+        ASSERT_TRUE(RunUntil([&] { return deaf.connections == 2; }));
+        EXPECT_THAT(ear->Lines(), testing::Contains("Disconnected: Connection timed out"));
+        network->Dispose();
+    }
+
+    settings->connectionTimeout = 1000;
+    const SlowPeer slow(true);
+    Connect(slow.Port());
+    Send(payload);
+    ASSERT_TRUE(RunUntil([&] { return slow.received > payload.size(); }));
+    EXPECT_EQ(slow.connections, 1);
+    EXPECT_TRUE(ear->Answers().empty());
     EXPECT_FALSE(failed);
 }
 

@@ -115,6 +115,7 @@ TEST_F(ContestParam, NamesTheClansRunningContestElseOnlyWithoutOneThePlayersTour
         {"a clan contest that is over hides the tournament", "AVE1", false, true, true, None, ""},
         {"and leaves the war", "AVE1", false, true, true, Classic, "WAR"},
         {"no clan contest: the tournament", nullptr, false, true, true, Classic, "PT1"},
+        {"a running clan contest that the content lacks hides it too", "gone", true, true, true, Classic, "WAR"},
         {"a tournament that has not begun", nullptr, false, true, false, None, ""},
         {"a war blitz outside a war", "WB1", true, false, false, None, ""},
         {"a war blitz in a war", "WB1", true, false, false, Classic, "WB1"},

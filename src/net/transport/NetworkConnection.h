@@ -16,8 +16,8 @@ namespace bramble {
 
 /// One connection of the default transport, used once. A thread of its own connects, writes, and reads whole frames
 /// into a queue, so no method here waits for the network unless its name says so. The transport times calls and
-/// connecting; the connection itself fails when a write, or the rest of a frame that has begun to arrive, takes longer
-/// than `timeout` milliseconds (none when 0). A quiet connection between frames is no fault.
+/// connecting; the connection itself fails when a write, or the rest of a frame that has begun to arrive, stands still
+/// for longer than `timeout` milliseconds (none when 0). A quiet connection between frames is no fault.
 class NetworkConnection {
 public:
     NetworkConnection(std::string host, int port, bool useSsl, int timeout, INetworkLoggable* logger);

@@ -6,7 +6,6 @@
 #include <asio/post.hpp>
 #include <asio/ssl.hpp>
 #include <asio/steady_timer.hpp>
-#include <asio/write.hpp>
 #include <atomic>
 #include <optional>
 #include <thread>
@@ -138,14 +137,16 @@ void SocketStream::ReadSome(std::span<char> buffer, ReadCompletion done, std::ch
     });
 }
 
+// Piece by piece, so that the limit is on a write that stands still and a long frame over a slow line still goes.
 void SocketStream::Write(std::string_view bytes, Completion done, std::chrono::milliseconds limit) {
     Sockets& s = *sockets;
-    auto completed =
-        s.Limited(s.writeTimer, limit,
-                  [&s, done = std::move(done)](const asio::error_code& error, std::size_t) { done(s.TextOf(error)); });
-    s.OnStream([&](auto& stream) {
-        asio::async_write(stream, asio::buffer(bytes.data(), bytes.size()), std::move(completed));
-    });
+    auto completed = s.Limited(s.writeTimer, limit,
+                               [this, &s, bytes, limit, done](const asio::error_code& error, std::size_t count) {
+                                   if (error || count >= bytes.size()) return done(s.TextOf(error));
+                                   Write(bytes.substr(count), done, limit);
+                               });
+    s.OnStream(
+        [&](auto& stream) { stream.async_write_some(asio::buffer(bytes.data(), bytes.size()), std::move(completed)); });
 }
 
 void SocketStream::Close() {

@@ -26,8 +26,9 @@ public:
     void Connect(const std::string& host, int port, Completion done);
     /// TLS 1.2 or later. The certificate must chain to a root of the system and be made out to `host`.
     void StartTls(const std::string& host, Completion done);
-    // Both buffers must stay valid until the completion. An operation that has not completed within `limit` (none when
-    // zero) fails with a time-out, and so does every other one pending on the socket: it is of no further use.
+    // Both buffers must stay valid until the completion. A read that gets nothing, or a write that moves nothing,
+    // within `limit` (none when zero) fails with a time-out, and so does every other operation pending on the socket:
+    // it is of no further use.
     void ReadSome(std::span<char> buffer, ReadCompletion done, std::chrono::milliseconds limit = {});
     void Write(std::string_view bytes, Completion done, std::chrono::milliseconds limit = {});
     void Close();
