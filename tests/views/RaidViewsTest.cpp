@@ -262,6 +262,33 @@ TEST_F(RaidViews, ADragonBreathesFromTheSideItFaces) {
     Screenshot("world_dragon");
 }
 
+TEST_F(RaidViews, TheGroundJoltsWhereTheBoulderCrashes) {
+    for (int y = 17; y <= 25; ++y) AddBuilding(defender, "DEF_wall_1", {10, y});
+    Drop("TRP_boulder_1", {1, 21});
+    ShowRaidUntil("boulder");
+    const Node& holder = *camera().ShakeHolder;
+    const auto crash = [] { return Node::Find("/GameRunner")->FindDescendant("boulder_bounce") != nullptr; };
+    // Rolling along, before it meets anything, the view keeps still.
+    bool stillBefore = true;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (crash()) return true;
+            stillBefore = stillBefore && holder.LocalPosition() == Vector3::Zero();
+            return false;
+        },
+        5));
+    EXPECT_TRUE(stillBefore);
+    Frames(2);
+    EXPECT_NE(holder.LocalPosition(), Vector3::Zero());
+    // A jolt, not a quake.
+    for (int frame = 0; frame < 10; ++frame, Frame()) {
+        EXPECT_LE(std::abs(holder.LocalPosition().x), 0.12f);
+        EXPECT_LE(std::abs(holder.LocalPosition().z), 0.12f);
+    }
+    LookAt({10, 21}, 5);
+    Screenshot("world_boulder_crash");
+}
+
 class VehicleViews : public RaidViews {
 protected:
     /// Turns the tank, which carries swordsmen, into a cart.

@@ -230,6 +230,29 @@ TEST_F(VillageViews, AForgeSmokesOnlyWhileItWorksAtAnUpgrade) {
     EXPECT_TRUE(RunUntil([&] { return !working.IsActiveSelf(); }, 3));
 }
 
+TEST_F(VillageViews, ABarracksHopsAsEachTrainedUnitMarchesOut) {
+    AddBuilding(state, "BLD_barracks_1", {25, 20});
+    AddBuilding(state, "BLD_troopcamp_1", {25, 12});
+    ShowHome();
+    TileEntity& barracks = *Shown("barracks");
+    const Node& body = BodyOf(barracks).node();
+    barracks.GetProductionComponent()->QueueProductionFromId("swordsman");
+    barracks.GetProductionComponent()->QueueProductionFromId("swordsman");
+    for (int unit = 0; unit < 2; ++unit) {
+        ASSERT_TRUE(RunUntil([&] { return barracks.State() != TileEntityState_Celebrate; }, 3)) << unit;
+        EXPECT_EQ(body.LocalScale(), Vector3::One()) << unit;
+        ASSERT_TRUE(RunUntil([&] { return barracks.State() == TileEntityState_Celebrate; }, 5)) << unit;
+        ASSERT_TRUE(RunUntil([&] { return body.LocalScale().y < 0.95f; }, 0.2f)) << unit;
+        EXPECT_GT(body.LocalScale().x, 1) << unit;
+        if (unit == 0) {
+            LookAt({24, 19}, 5);
+            Screenshot("world_barracks_hop");
+        }
+    }
+    Run(0.5f);
+    EXPECT_EQ(body.LocalScale(), Vector3::One());
+}
+
 TEST_F(VillageViews, LevelBadgesShowOnlyOnTheirLayerAndFollowThePurse) {
     ShowHome();
     const auto& badge = Overlay<BuildingLevelUI>();

@@ -109,6 +109,7 @@ void TimedMovingSpawner::FrameStep() {
     if (delayLeft > 0) return;
     distanceLeft = Distance;
     current = views::SpawnUnder(ViewAsset, node());
+    if (!current) return SetEnabled(false);
     current->SetLocalScale(node().LocalScale());
 }
 
