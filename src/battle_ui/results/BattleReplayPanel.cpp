@@ -148,7 +148,7 @@ void BattleReplayPanel::UpdateDestruction(float percentage) {
         starsComp->SetStars(battleManager->GetState() == BattleState_PreBattle ? 0 : battleManager->GetStarsEarned());
 }
 
-// Redrawn only on a change; the first time always, so that an empty store still shows what it holds.
+// Redrawn only on a change, and always the first time, so that loot of none still shows its own icon.
 void BattleReplayPanel::UpdateLootLeft() {
     if (!battleManager->outcome) return;
     const auto show = [this](const Ref<CurrencyLabelSymbol>& label, std::optional<int>& shown, ResourceTypes kind) {

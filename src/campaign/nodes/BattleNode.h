@@ -24,8 +24,8 @@ public:
 
     // Setting the battle up.
 
-    /// Fills the village's storages with the loot that earlier battles have left. A replay gets the loot that its
-    /// battle had, since the battle itself has taken some since.
+    /// Fills the village's storages with the loot that earlier battles have left. A replay's village gets what the
+    /// battle's held, before that battle took its share.
     void GiveResources(UserProfile& aiProfile, bool forReplay);
     void GiveDefensiveTroops(UserProfile& aiProfile) const;
     void ApplyPlayerTroopAvailabilityToBattle(BattleManager& battle) const;
