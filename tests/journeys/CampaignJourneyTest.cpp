@@ -61,6 +61,17 @@ protected:
         Tap(Slot(troop).node());
         for (int i = 0; i < count; ++i) TapTile(tile);
     }
+    void WatchTheReplay() {
+        Click("replay");
+        WaitForWorld(TileWorldMode::Replay);
+        WaitFor([] { return battle().GetState() == BattleState_Battle; });
+        Run(1);
+    }
+    /// A loot row of the replay: its icon and its amount.
+    std::string LootShown(const std::string& kind) {
+        return Find("opponent/" + kind + "/currency")->Get<SpriteWidget>()->spriteName + " " +
+               TextOf("opponent/" + kind + "/amount");
+    }
     int Completions(const std::string& id) {
         game().SendCachedAuditChanges();
         Frames(3);
@@ -118,23 +129,33 @@ TEST_F(CampaignJourney, AReplayShowsTheAcornsAndDewThatTheBattleHad) {
     WaitForResult();
     const int acorns = profile().GetResource(Solid), dew = profile().GetResource(Liquid);
     ASSERT_GT(acorns, 0);
-    Click("replay");
-    WaitForWorld(TileWorldMode::Replay);
-    Run(1);
-
-    const auto shown = [this](const std::string& kind) {
-        return Find("opponent/" + kind + "/currency")->Get<SpriteWidget>()->spriteName + " " +
-               TextOf("opponent/" + kind + "/amount");
-    };
-    EXPECT_EQ(shown("solid"), "IconJade 500");
-    EXPECT_EQ(shown("liquid"), "Icon_Essence 500");
+    WatchTheReplay();
+    EXPECT_EQ(LootShown("solid"), "IconJade 500");
+    EXPECT_EQ(LootShown("liquid"), "Icon_Essence 500");
     Screenshot("replay_campaign_loot");
     WaitFor([] { return battle().GetState() == BattleState_PostBattle; }, 240);
     Run(1);
-    EXPECT_EQ(shown("solid"), "IconJade " + std::to_string(500 - acorns));
-    EXPECT_EQ(shown("liquid"), "Icon_Essence " + std::to_string(500 - dew));
+    EXPECT_EQ(LootShown("solid"), "IconJade " + std::to_string(500 - acorns));
+    EXPECT_EQ(LootShown("liquid"), "Icon_Essence " + std::to_string(500 - dew));
     EXPECT_EQ(profile().GetResource(Solid), acorns) << "a replay pays nothing";
     Screenshot("replay_campaign_loot_end");
+}
+
+// Earlier battles took all there was: none of either is ever counted, and the rows still say of what.
+TEST_F(CampaignJourney, AReplayOfAVillageWithNothingLeftShowsNoneOfEachByItsOwnIcon) {
+    NodeProgressTO& earlier = state.nodeProgress.emplace_back();
+    earlier.nodeId = "n01";
+    earlier.solidResourceStolen = Row("n01").battleResourcesSolid;
+    earlier.liquidResourceStolen = Row("n01").battleResourcesLiquid;
+    Start();
+    OpenMap();
+    Attack("n01");
+    Deploy("TRP_swordsman_1", 12, {28, 19});
+    WaitForResult();
+    WatchTheReplay();
+    EXPECT_EQ(LootShown("solid"), "IconJade 0");
+    EXPECT_EQ(LootShown("liquid"), "Icon_Essence 0");
+    Screenshot("replay_campaign_no_loot");
 }
 
 // The Champion's Stump comes with the node that gives its token, and the map opens there.

@@ -99,7 +99,6 @@ void BattleReplayPanel::Start() {
     for (const NodeOf& control : controls) UIUtils::SetActiveIfExists(control, battleManager->CanSkipReplay());
     ChangeSpeed(0);
     ShowDetails();
-    UpdateLootLeft();
 
     SoundEngine::SwitchLocation(SoundLocation::Battle);
     SoundEngine::StartMusic("Battle");
@@ -148,10 +147,10 @@ void BattleReplayPanel::UpdateDestruction(float percentage) {
         starsComp->SetStars(battleManager->GetState() == BattleState_PreBattle ? 0 : battleManager->GetStarsEarned());
 }
 
-// Redrawn only on a change, and always the first time, so that loot of none still shows its own icon.
+// Redrawn only on a change. Until the first one the view's own rows show none of each, with their own icons.
 void BattleReplayPanel::UpdateLootLeft() {
     if (!battleManager->outcome) return;
-    const auto show = [this](const Ref<CurrencyLabelSymbol>& label, std::optional<int>& shown, ResourceTypes kind) {
+    const auto show = [this](const Ref<CurrencyLabelSymbol>& label, int& shown, ResourceTypes kind) {
         const int left =
             battleManager->outcome->GetTotalResourceStealable(kind) - battleManager->GetTotalResourceStolenByType(kind);
         if (shown == left) return;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,8 +68,8 @@ private:
     Ref<Node> shareButton, QuitButton, SpeedUpButton, SpeedDownButton;
 
     Ref<BattleManager> battleManager;
-    /// The loot left that `liquid` and `solid` show, once they show any.
-    std::optional<int> liquidStolen, solidStolen;
+    /// The loot left that `liquid` and `solid` show.
+    int liquidStolen = 0, solidStolen = 0;
     std::vector<Ref<TroopStatSymbol>> troopStatSymbols;
     bool canShare = false;
     bool shouldShowStats = false;

@@ -86,9 +86,10 @@ void HomelandExpansionsPane::Start() {
     UIUtils::SetActiveIfExists(hasUpgrade, next != nullptr);
     UIUtils::SetActiveIfExists(reachedMax, next == nullptr);
     if (next) {
-        const Cost price = CanvasSizeUtils::GetCost(*next);
-        // Red when it cannot be paid, as in the shop; the button still offers the ways to pay.
-        upgradeButton->SetCostAndReqResult(price, RequirementChecker::CanPayCost(*GameManager::profile(), price),
+        // Red when it cannot be paid, as in the shop, by the check that the click makes; the button still offers
+        // the ways to pay.
+        upgradeButton->SetCostAndReqResult(CanvasSizeUtils::GetCost(*next),
+                                           RequirementChecker::CanUpgradeToCanvasSize(*GameManager::profile(), *next),
                                            /*canOverrideText=*/false);
         upgradeButton->OnClick.Add(this, [this, next] { OnUpgradeClicked(*next); });
     } else {
