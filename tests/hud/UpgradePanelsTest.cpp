@@ -145,6 +145,65 @@ TEST_F(Upgrades, TheResearchPanelClosesWhenASkipReachesTheTopLevel) {
     EXPECT_FALSE(RootUI::HasPanels());
 }
 
+TEST_F(Upgrades, TheResearchPanelStepsBetweenTroopsAndOffersToFinishTheOneInResearch) {
+    StartGrown();
+    TroopUpgradeComponent& smith = *profile().FindSmith();
+    smith.QueueProductionFromId("swordsman");
+    UpgradeTroopPanel::Create(smith, "swordsman");
+    Run(0.5f);
+    Screenshot("upgrade-troop-research");
+    EXPECT_TRUE(Find("swordsman/SelectedState"));
+    EXPECT_TRUE(Find("swordsman/RoosterUpgrading_blacksmith"));
+    const auto choices = FindAll("choices/troopSprite");
+    ASSERT_GE(choices.size(), 2u);
+    Node* other = nullptr;
+    for (Node* picture : choices) {
+        if (!other && picture->Parent()->name != "swordsman") other = picture->Parent();
+    }
+    ASSERT_TRUE(other);
+    const std::string otherType = other->name;
+    Click(*other);
+    EXPECT_TRUE(Find(otherType + "/SelectedState"));
+    EXPECT_FALSE(Find("swordsman/SelectedState"));
+    EXPECT_FALSE(Current<SkipTroopUpgradePopup>());
+    EXPECT_TRUE(Shows(profile().GetCurrentTroopTemplate(otherType)->GetLocalName()));
+    Screenshot("upgrade-troop-choices");
+
+    // The troop in research offers to finish it at once, at the price of the time left.
+    Click(*Find("swordsman"));
+    ASSERT_TRUE(Current<SkipTroopUpgradePopup>());
+    EXPECT_TRUE(Shows(profile().GetNextLevelTroopTemplate("swordsman")->GetLocalNameWithLevel()));
+    Screenshot("upgrade-troop-skip");
+    const int premium = profile().GetPremiumResourceAmount();
+    const int price = smith.GetCostToSkip();
+    ASSERT_GT(price, 0);
+    Click("ok");
+    Run(1);
+    EXPECT_FALSE(Current<SkipTroopUpgradePopup>());
+    EXPECT_FALSE(smith.IsProducing());
+    EXPECT_EQ(profile().GetPremiumResourceAmount(), premium - price);
+    EXPECT_EQ(profile().GetTroopTypeUpgradeLevel("swordsman"), 2);
+}
+
+TEST_F(Upgrades, ATroopLookIsTriedOnInItsPanelAndLeftThere) {
+    StartGrown();
+    profile().UpgradeTroopType("swordsman", 2);
+    TroopInfoPanel::Create(*profile().GetCurrentTroopTemplate("swordsman"));
+    Click("switch");
+    ASSERT_TRUE(Stage::Get().FindComponent<TroopVariantPanel>());
+    const auto looks = FindAll("looks/picture");
+    ASSERT_GE(looks.size(), 2u);
+    Click(*looks.at(1)->Parent());
+    Run(1);
+    Screenshot("variants-troop");
+    EXPECT_TRUE(Find("confirm") || Find("upgrade"));
+    Click("close");
+    Run(1);
+    EXPECT_FALSE(Stage::Get().FindComponent<TroopVariantPanel>());
+    EXPECT_FALSE(profile().GetActiveTemplateForTroopByType("swordsman"));
+    EXPECT_THAT(gateway().Audits(AuditChangeType::SwitchTroopVariantType), testing::IsEmpty());
+}
+
 TEST_F(Upgrades, ALookThatIsOnlyTriedOnComesOffAndOneThatIsBoughtStays) {
     StartGrown();
     TileEntity& shooter = Building("cannon");

@@ -9,7 +9,9 @@
 #include "hud/village/CanvasHUD.h"
 #include "hud/village/LevelUpPanel.h"
 #include "hud/village/ShieldPanels.h"
+#include "platform/scene/Stage.h"
 #include "platform/scene/ViewAsset.h"
+#include "platform/widgets/LabelWidget.h"
 #include "tests/support/screens/VillageJourney.h"
 #include "triggers/TriggersManager.h"
 #include "ui/Ui.h"
@@ -218,6 +220,29 @@ TEST_F(VillageHud, AShieldShowsItsTimeAndIsOnlyGivenUpOnPurpose) {
     BattleHelper::StartFindBattle(profile());
     Click("yes");
     WaitForWorld(TileWorldMode::Battle);
+}
+
+TEST_F(VillageHud, TheCastleCountsDownTheShieldUntilItEndsAndAgainForTheNext) {
+    state.profile->shieldExpiry = (clock.Now() + 2h).ToUnixMs();
+    onLaunch = [] { Stage::Get().SetScreenSize(960, 720); };
+    Start();
+    const auto countdown = []() -> ShieldCountDownUI* {
+        for (const Node* top : Stage::Get().TopLevelNodes()) {
+            if (auto* found = top->GetInChildren<ShieldCountDownUI>()) return found;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(countdown());
+    EXPECT_EQ(countdown()->node().GetInChildren<LabelWidget>()->text, "1h 59m");
+    Screenshot("village_shield_countdown");
+
+    Advance(2h);
+    Run(0.5f);
+    EXPECT_FALSE(countdown());
+    profile().SetShield(90);
+    Run(0.5f);
+    ASSERT_TRUE(countdown());
+    EXPECT_EQ(countdown()->node().GetInChildren<LabelWidget>()->text, "1h 29m");
 }
 
 TEST_F(VillageHud, AnActionButtonThatIsNoButtonIsLeftOutAndReported) {

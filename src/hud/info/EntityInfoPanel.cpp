@@ -4,6 +4,7 @@
 #include "app/Navigation.h"
 #include "hud/info/EntityInfoRow.h"
 #include "hud/info/InfoDisplayUtil.h"
+#include "foundation/MathUtils.h"
 #include "hud/info/VariantLook.h"
 #include "ui/Ui.h"
 #include "world/parameters/EntityParameters.h"
@@ -35,7 +36,7 @@ void EntityInfoPanel::Describe(ComponentType<EntityInfoPanel>& type) {
 }
 
 bool EntityInfoPanel::ShouldIgnoreFaceRicochetInfo(const EntityInfoItem& finalItem, const EntityInfoItem* baseItem) {
-    return finalItem.Name == "Info_FakeRicochetInfo" && baseItem && baseItem->Value == finalItem.Value;
+    return finalItem.Name == "Info_FakeRicochetInfo" && baseItem && Approximately(baseItem->Value, finalItem.Value);
 }
 
 void EntityInfoPanel::SetTemplate(const EntityTemplate* shown, const Variation* variation) {
