@@ -1,4 +1,6 @@
 #include "army/heroes/HeroBuildingComponent.h"
+#include "army/perks/UserPerks.h"
+#include "hud/info/EntityInfoItem.h"
 #include "battle/BattleHelper.h"
 #include "battle/BattleInputReplay.h"
 #include "battle/BattleOutcome.h"
@@ -305,10 +307,19 @@ TEST_F(VillageHud, AVisitorSeesTheOwnerAndMayAskAboutABuilding) {
     WaitForWorld(TileWorldMode::Visiting);
     EXPECT_EQ(TextOf("ownerName"), "Hazel Hopwood");
     EXPECT_FALSE(Find("info"));
+    // The owner's clan makes the oak tougher, and the bonus stays within its row, clear of the value.
+    world().ownersProfile->Perks().ApplyClanPerk(ClanPerkType::DefenceArmour, 0.877f);
     TapEntity(Building("castle"));
     Screenshot("hud_visit");
     Click("info");
     ASSERT_TRUE(Current<BuildingInfoPanel>());
+    Screenshot("info_visit");
+    const auto* bonus = Find("perk")->Get<LabelWidget>();
+    const auto* value = Find("perk")->Parent()->FindChild("value")->Get<LabelWidget>();
+    EXPECT_EQ(bonus->text, "+126");
+    EXPECT_LE(std::abs(bonus->node().LocalPosition().y) + bonus->PrintedSize().y / 2, 12.0f);
+    EXPECT_LE(value->node().LocalPosition().x + value->PrintedSize().x,
+              bonus->node().LocalPosition().x - bonus->PrintedSize().x);
     Click("close");
     Press("home");
     WaitForVillage();
