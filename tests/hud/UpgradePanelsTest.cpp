@@ -2,6 +2,7 @@
 #include "army/heroes/OwnedHero.h"
 #include "behaviours/building/StructureTileEntityComponent.h"
 #include "campaign/screens/MapView.h"
+#include "config/Lang.h"
 #include "economy/requirements/RequirementsHelper.h"
 #include "hud/info/BuildingInfoPanel.h"
 #include "hud/info/TroopInfoPanel.h"
@@ -17,6 +18,8 @@
 #include "platform/widgets/Widget.h"
 #include "services/device/BrambleDevice.h"
 #include "tests/support/screens/Journey.h"
+#include "platform/widgets/SliderWidget.h"
+#include "ui/bars/ProgressBars.h"
 #include "views/world/WorldView.h"
 #include "village/production/TroopUpgradeComponent.h"
 
@@ -71,6 +74,11 @@ TEST_F(Upgrades, TheInfoPanelFollowsABuildingThroughItsUpgrade) {
     BuildingInfoPanel::Create(Building("castle"));
     EXPECT_EQ(TextOf("upgrade"), "Finish now");
     EXPECT_TRUE(Find("countdown"));
+    const auto done = [] { return Find("countdown/bar")->Get<ProgressBarViewComp>()->Slider->Value(); };
+    const float started = done();
+    Run(3);
+    EXPECT_GT(done(), started);
+    EXPECT_LT(done(), 1.0f);
     Screenshot("info-building");
     Advance(1h);
     EXPECT_EQ(TextOf("stats/value"), "2");
@@ -93,6 +101,43 @@ TEST_F(Upgrades, TheInfoPanelStandsBesideItsBuildingWithinANarrowTablet) {
     EXPECT_LT(panel.LocalPosition().x, 0) << "the building stands to its right";
     EXPECT_GE(panel.LocalPosition().x + box.min.x, -halfScreen);
     EXPECT_LE(panel.LocalPosition().x + box.max.x, halfScreen);
+}
+
+TEST_F(Upgrades, ABuildingThatCannotBeBuiltYetNamesTheOakLevelThatItWaitsFor) {
+    Start();
+    const int oak = profile().GetCommandCenterLevel();
+    const BuildingTemplate* later = nullptr;
+    const BuildingTemplate* now = nullptr;
+    for (const auto& [id, building] : config().buildingConfig()) {
+        if (building->level() != 1 || building->hideInShop() || building->type == "castle") continue;
+        if (!later && building->buyLevelReq() > oak) later = building;
+        if (!now && building->buyLevelReq() <= oak) now = building;
+    }
+    ASSERT_TRUE(later && now);
+    BuildingInfoPanel::Create(*later);
+    ASSERT_TRUE(Find("needs"));
+    EXPECT_EQ(TextOf("needsName"), Building("castle").Template()->GetLocalName());
+    EXPECT_EQ(TextOf("needsLevel"), std::to_string(later->buyLevelReq()));
+    Screenshot("info-needs-oak");
+    CloseAll();
+    BuildingInfoPanel::Create(*now);
+    EXPECT_FALSE(Find("needs"));
+}
+
+TEST_F(Upgrades, ATroopsSpecialSkillIsListedWithTheLevelThatBringsIt) {
+    StartGrown();
+    const TroopTemplate* skilled = nullptr;
+    for (const auto& [id, troop] : config().troopConfig()) {
+        if (!troop->secondaryAttackProjectile().empty() && troop->level() == 1) skilled = troop;
+    }
+    ASSERT_TRUE(skilled);
+    TroopInfoPanel::Create(*skilled);
+    ASSERT_TRUE(Find("stats/skill"));
+    EXPECT_EQ(TextOf("stats/skill"), Lang::GetString(skilled->nameKey() + "_SpecialSkillName"));
+    Screenshot("info-troop-skill");
+    CloseAll();
+    TroopInfoPanel::Create(*profile().GetCurrentTroopTemplate("swordsman"));
+    EXPECT_FALSE(Find("stats/skill"));
 }
 
 TEST_F(Upgrades, WallsAreUpgradedTogetherForTheTotalShown) {

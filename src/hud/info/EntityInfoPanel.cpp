@@ -4,9 +4,11 @@
 #include "app/Navigation.h"
 #include "hud/info/EntityInfoRow.h"
 #include "hud/info/InfoDisplayUtil.h"
+#include "hud/info/InfoSymbols.h"
 #include "foundation/MathUtils.h"
 #include "hud/info/VariantLook.h"
 #include "ui/Ui.h"
+#include "ui/bars/ProgressBars.h"
 #include "world/parameters/EntityParameters.h"
 
 namespace bramble {
@@ -98,6 +100,8 @@ void EntityInfoPanel::UpdateCountdown() {
     const std::string remaining = GetTimeRemainingText();
     UIUtils::SetActiveIfExists(timeRemainingHolder, !remaining.empty());
     UIUtils::SetText(timeRemainingLabel, remaining);
+    const auto* bar = timeRemainingHolder ? timeRemainingHolder->Get<BuildingInfoProgressBarSymbol>() : nullptr;
+    if (bar && bar->progressBar && !remaining.empty()) bar->progressBar->SetValue(Clamp01(GetTimeDoneShare()), 1);
     if (!wasCounting || !remaining.empty()) return;
     UpdateUpgradeButton();
     OnFinishUpgrade();
