@@ -2,12 +2,12 @@
 
 #include "app/screens/SceneTranistion.h"
 #include "campaign/NodeProgression.h"
+#include "hud/settings/WhatNextPanel.h"
 #include "platform/widgets/ScreenAnchor.h"
 #include "tests/battle_ui/RaidFixture.h"
 #include "triggers/TriggersManager.h"
 #include "triggers/screens/EnterVillageName.h"
 #include "triggers/screens/UIPointer.h"
-#include "hud/settings/WhatNextPanel.h"
 #include "ui/dialogs/BasicPrompt.h"
 
 namespace bramble {

@@ -124,10 +124,9 @@ void BuildingInfoPanel::ShowRequiredBuilding(const BuildingTemplate& building) {
     if (!requiredBuilding) return;
     const UserProfile* player = GameManager::profile();
     const bool waits = showsTemplate && player && building.buyLevelReq() > player->GetCommandCenterLevel();
-    const BuildingTemplate* castle =
-        waits ? GameManager::gameConfig()->FindBuildingTemplateByTypeAndLevelAndMode(Constants::CastleBuildingTypeName,
-                                                                                    building.buyLevelReq(), 0)
-              : nullptr;
+    const BuildingTemplate* castle = waits ? GameManager::gameConfig()->FindBuildingTemplateByTypeAndLevelAndMode(
+                                                 Constants::CastleBuildingTypeName, building.buyLevelReq(), 0)
+                                           : nullptr;
     requiredBuilding->setBuilding(castle);
     requiredBuilding->node().SetActive(castle != nullptr);
 }
@@ -165,7 +164,8 @@ float BuildingInfoPanel::GetTimeDoneShare() {
     const StructureTileEntityComponent* structure = Structure();
     const BuildingTemplate* next = entity ? entity->FindNextLevelTemplate() : nullptr;
     if (!structure || !next || next->buildSec() <= 0) return 0;
-    return 1 - static_cast<float>(structure->GetTimeRemainingToUpgrade().TotalSeconds()) / static_cast<float>(next->buildSec());
+    return 1 - static_cast<float>(structure->GetTimeRemainingToUpgrade().TotalSeconds()) /
+                   static_cast<float>(next->buildSec());
 }
 
 void BuildingInfoPanel::UpdateUpgradeButton() {

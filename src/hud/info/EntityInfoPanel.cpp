@@ -2,10 +2,10 @@
 
 #include "app/GameManager.h"
 #include "app/Navigation.h"
+#include "foundation/MathUtils.h"
 #include "hud/info/EntityInfoRow.h"
 #include "hud/info/InfoDisplayUtil.h"
 #include "hud/info/InfoSymbols.h"
-#include "foundation/MathUtils.h"
 #include "hud/info/VariantLook.h"
 #include "ui/Ui.h"
 #include "ui/bars/ProgressBars.h"

@@ -7,10 +7,10 @@
 #include "config/EntityVariationTemplateWrapper.h"
 #include "config/GameConfig.h"
 #include "config/TroopTemplate.h"
-#include "hud/info/InfoSymbols.h"
 #include "economy/requirements/RequirementChecker.h"
 #include "economy/requirements/RequirementFailedReason.h"
 #include "foundation/DateUtils.h"
+#include "hud/info/InfoSymbols.h"
 #include "hud/upgrade/TroopVariantPanel.h"
 #include "hud/upgrade/UpgradeBusyPanel.h"
 #include "hud/upgrade/UpgradeTroopPanel.h"
@@ -150,8 +150,8 @@ float TroopInfoPanel::GetTimeDoneShare() {
     const TroopUpgradeComponent* research = UpgradeComponent();
     if (!Template || !research || TroopInResearch() != Template->type) return 0;
     // A troop's level holds the time of the research to the next; a look holds its own.
-    const bool look = TroopProductionUtils::DecideProductKind(research->GetIdForCurrentProduction()) ==
-                      ProductKind::Variation;
+    const bool look =
+        TroopProductionUtils::DecideProductKind(research->GetIdForCurrentProduction()) == ProductKind::Variation;
     const TroopTemplate* troop = look ? nullptr : GameManager::currentProfile().GetCurrentTroopTemplate(Template->type);
     const int total = look ? (cachedProductVariation ? cachedProductVariation->upgradeTimeSec() : 0)
                            : (troop ? troop->upgradeTimeSec() : 0);

@@ -109,7 +109,8 @@ TEST_F(ClanScreens, OnlyAMemberWhoMayEditTheSettingsOpensTheEditor) {
         ClanRoleTO role;
         bool edits;
     };
-    for (const Case& each : {Case{ClanRoleTO::None, false}, Case{ClanRoleTO::Elder, true}, Case{ClanRoleTO::Leader, true}}) {
+    for (const Case& each :
+         {Case{ClanRoleTO::None, false}, Case{ClanRoleTO::Elder, true}, Case{ClanRoleTO::Leader, true}}) {
         SCOPED_TRACE(static_cast<int>(each.role));
         RootUI::ClearAllPanels();
         Frames(1);
