@@ -166,12 +166,14 @@ void SmithPanel::OnFinishNow() {
 BRAMBLE_COMPONENT(SmithLockedTab);
 
 void SmithLockedTab::Describe(ComponentType<SmithLockedTab>& type) {
+    type.Field("labelText", &SmithLockedTab::labelText);
+    type.Field("buttonLabel", &SmithLockedTab::buttonLabel);
     type.Handler("OnButtonClick", &SmithLockedTab::OnButtonClick);
 }
 
 // The building's own view is drawn into the portrait that stands in the placeholder, as the shop draws it.
 void SmithLockedTab::Start() {
-    Node* placeholder = node().FindChild("SmithLockedTab/Sprite (BattleHUDselected)");
+    placeholder = node().FindChild("SmithLockedTab/Sprite (BattleHUDselected)");
     const auto* temple = GameManager::gameConfig()->FindBuildingTemplateByTypeAndLevelAndMode("temple", 1, 0);
     auto* portrait = placeholder ? placeholder->GetInChildren<ItemPortraitSymbol>() : nullptr;
     if (portrait && temple) portrait->SetTemplate(temple);
