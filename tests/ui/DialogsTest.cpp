@@ -129,5 +129,25 @@ TEST_F(Prompts, ABackdropNamesItsPictureAndOutlastsItsFade) {
     EXPECT_FALSE(backdrop);
 }
 
+// The picture is as tall as the screen. Where the screen is narrower than the picture, it starts at one end and
+// drifts to the other; where it is as wide, it stays in the middle.
+TEST_F(Prompts, ABackdropDriftsAcrossWhatTheScreenCannotShow) {
+    prompt.backdrop = "img:res/loading/Hedgerow";
+    const float pictureWidth = 1600 * 640.0f / 900;
+    for (const int width : {960, 1280}) {
+        Stage::Get().SetScreenSize(width, 720);
+        const Ref<PromptBackdrop> backdrop = PromptBackdrop::CreateForTemplate(prompt);
+        Frames(2);
+        const Node& pan = *Find("pan");
+        const float overhang = (pictureWidth - width * 640.0f / 720) / 2;
+        EXPECT_NEAR(pan.LocalPosition().x, overhang, 1) << width;
+        Screenshot("ui_backdrop_" + std::to_string(width));
+        Run(16);
+        EXPECT_NEAR(pan.LocalPosition().x, -overhang, 1) << width;
+        backdrop->node().Destroy();
+        Frames(1);
+    }
+}
+
 }  // namespace
 }  // namespace bramble

@@ -1,4 +1,5 @@
 #include "app/Navigation.h"
+#include "economy/ResourceTypesUtil.h"
 #include "economy/requirements/CostReasons.h"
 #include "economy/requirements/RequirementChecker.h"
 #include "economy/rewards/VideoGachaManager.h"
@@ -84,6 +85,9 @@ TEST_F(ShopScreen, FillsLeaveOutTinyAmountsAndAreRebuiltAfterAPurchase) {
     const int price = std::stoi(TextOf("FillSolid1/buy/amount"));
     Click("FillSolid1/buy");
     ASSERT_TRUE(Current<BuyResourcePanel>());
+    EXPECT_EQ(TextOf("store/barName"), ResourceTypesUtil::GetLocalizedResourceName(Solid));
+    EXPECT_EQ(TextOf("store/number"),
+              UIUtils::FormatCurrency(acorns) + " / " + UIUtils::FormatCurrency(profile().GetResourceCap(Solid)));
     Screenshot("buy_resource");
     Click("buy");
     EXPECT_EQ(profile().GetResource(Solid), acorns + 150);
