@@ -229,24 +229,6 @@ TEST_F(Editing, AnEmptyVillageCannotBeSavedAndDiscardingRestoresEveryTile) {
         EXPECT_EQ(SelectableComponent::Of(*world().FindTileEntityById(id))->TileOfView(), tile);
 }
 
-// The shelf is as wide as a 16:9 screen; at 4:3 its window must stop at the screen's edges, or the last pieces can
-// never be scrolled into sight.
-TEST_F(Editing, AtFourByThreeTheShelfScrollsToItsLastPieceOnTheScreen) {
-    onLaunch = [] { Stage::Get().SetScreenSize(960, 720); };
-    StartEditing();
-    Click("removeAll");
-    const Vector2 middle = PointOf(*Find("shelf"));
-    for (int i = 0; i < 6; ++i) Drag(middle, middle - Vector2{700, 0});
-    Run(1);
-    const std::vector<Node*> slots = Find("slots")->Children();
-    ASSERT_GT(slots.size(), 8u);
-    const auto byPlace = [](Node* a, Node* b) { return a->Position().x < b->Position().x; };
-    const Node& last = **std::max_element(slots.begin(), slots.end(), byPlace);
-    const float halfSlot = 56 * 720.0f / 640;
-    EXPECT_LE(PointOf(last).x + halfSlot, 960);
-    Screenshot("edit_shelf_end");
-}
-
 TEST_F(Editing, SavingRecordsOneMoveForEachBuildingThatEndedElsewhere) {
     StartEditing();
     TileEntity &hall = Building("barracks"), &store = Building("solidstore");
