@@ -1,3 +1,5 @@
+#include "clans/screens/search/FindClanPanel3.h"
+#include "clans/screens/search/WelcomeToClanPanel.h"
 #include "config/FeatureFlags.h"
 #include "config/Lang.h"
 #include "foundation/ServerTime.h"
@@ -19,7 +21,7 @@ namespace {
 
 class WarJourney : public RaidFixture {
 public:
-    void StartAsLeaderOf(const std::string& clanId) {
+    void StartWithoutAClan() {
         PlayAs("oswin");
         SetResource(ResourceTypes::Solid, 5000);
         CompleteCampaignUpTo(content.globalSettings->fakePvpNode);
@@ -27,8 +29,31 @@ public:
         content.clanTournaments.clear();
         content.armistices.clear();
         Start();
+    }
+
+    void StartAsLeaderOf(const std::string& clanId) {
+        StartWithoutAClan();
         gateway().Edit([clanId](sandbox::Realm& realm) { sandbox::JoinClan(realm, clanId, ClanRoleTO::Leader); });
         Restart(1min);
+    }
+
+    /// Asks to join as a player would, from the search, and waits for the welcome.
+    void AskToJoin(const std::string& search, const std::string& clanId) {
+        FindClanPanel3::AddToRootUI();
+        WaitForText("Acorn Alliance");
+        Click("searchTab");
+        Click("searchInput");
+        Type(search);
+        Click("search");
+        Click(clanId);
+        Click("joinLeave");
+        Click("ok");
+        Click("close");
+        WaitFor([] { return Current<WelcomeToClanPanel>() != nullptr; }, 60);
+        Screenshot("war-welcome-" + search);
+        Click("go");
+        Run(1);
+        ASSERT_EQ(profile().GetClanId(), clanId);
     }
 
     /// Every troop goes down at (1, 1).
@@ -276,6 +301,42 @@ TEST_F(WarJourney, TheTacticsPanelRefusesWhatTheRulesForbidBeforeAsking) {
     Screenshot("war-refused-spent");
     EXPECT_TRUE(Shows(Lang::GetString("SpentAllfar")));
     EXPECT_FALSE(Find("buy3"));
+}
+
+// Each clan at war takes a newcomer in, and its war counts them from its start.
+TEST_F(WarJourney, ANewcomerToAClanAtWarFightsInTheWar) {
+    StartWithoutAClan();
+    AskToJoin("thorn", "clan-thorn");
+    ASSERT_TRUE(profile().GetClanWar());
+    EXPECT_FALSE(profile().GetClanWar()->IsTerritoryWar());
+    EXPECT_TRUE(profile().IsInEligibleClanWar());
+    OpenWarTab();
+    Screenshot("war-newcomer-board");
+    EXPECT_FALSE(Shows(Lang::GetString("JoinedClanAfterWarStartedWarning")));
+
+    Restart(1h);
+    EXPECT_TRUE(profile().IsInEligibleClanWar()) << "as the saved membership has it";
+}
+
+TEST_F(WarJourney, ANewcomerToAClanAtAConquestAttacksATerritory) {
+    StartWithoutAClan();
+    AskToJoin("river", "clan-river");
+    ASSERT_TRUE(profile().IsInActiveTerritoryWar());
+    EXPECT_TRUE(profile().IsInEligibleClanWar());
+    OpenMap();
+    EXPECT_FALSE(Shows(Lang::GetString("TW_ConquestInProgressText")));
+    Select("tw_b1");
+    Screenshot("war-newcomer-map");
+    Click("menu/attack");
+    WaitFor([] { return GameManager::activeWorld() != profile().world.Get(); });
+    WaitForScene();
+    EXPECT_EQ(profile().TerritoryNodeSelection, "tw_b1");
+    TapTile({1, 1});
+    Run(5);
+    EXPECT_EQ(profile().GetEnergyCountForCurrentWar(), 4);
+    Screenshot("war-newcomer-attack");
+    Retreat();
+    WaitForText("Nettle Nook");
 }
 
 TEST_F(WarJourney, AMemberWhoJoinedDuringTheWarIsToldThatTheyCannotScore) {
