@@ -1,5 +1,6 @@
-#include "foundation/Constants.h"
+#include "foundation/Containers.h"
 #include "sandbox/Answers.h"
+#include "sandbox/answers/Clans.h"
 
 // A raid stays open from its start until a saved state holds its loot. While it is open every sync hands it back to
 // the client, which plays it to its end; so wherever the game dies, the raid is paid exactly once.
@@ -10,9 +11,11 @@ constexpr char kOffer[] = "raid/offer";
 constexpr char kRival[] = "raid/rival";
 constexpr char kOngoing[] = "raid/ongoing";
 constexpr char kResult[] = "raid/result";
+constexpr char kLastReplay[] = "raid/last-replay";
 
 constexpr std::int64_t kRivalsInRotation = 3;
-constexpr std::size_t kRaidsInLog = 10;
+// A shared replay stays as long as the clan's feed can still show it.
+constexpr std::int64_t kSharedReplaysKept = 50;
 
 std::string ReplayName(const std::string& replayId) { return "replays/" + replayId; }
 
@@ -29,11 +32,17 @@ PlayerRivalTO WithStakes(const PlayerStateTO& state, const ProfileTO& attacker) 
     return rival;
 }
 
-// The rivals nearest to the player's level take turns.
+// The rivals nearest to the player's level take turns. Nobody is offered a raid on their own clan mates.
 void OfferRival(Realm& realm, const BaseReq&, BaseResp& response) {
     RespPlayersToAttack& found = response.respPlayersToAttack.Ensure();
+    const std::vector<ClanMemberTO> mates = PlayersClan(realm).value_or(ClanTO()).members;
+    const auto isMate = [&](const PlayerStateTO& rival) {
+        return FindIf(mates, [&](const ClanMemberTO& mate) { return mate.clide == rival.profile->clide; }) != nullptr;
+    };
     std::vector<const PlayerStateTO*> nearest;
-    for (const PlayerStateTO& rival : realm.rivals) nearest.push_back(&rival);
+    for (const PlayerStateTO& rival : realm.rivals) {
+        if (!isMate(rival)) nearest.push_back(&rival);
+    }
     if (nearest.empty()) return;
 
     const ProfileTO& player = *realm.player.profile;
@@ -94,34 +103,59 @@ void TakeResult(Realm& realm, const BaseAuditChange& change) {
     realm.Store(kResult, *change.saveBattle);
 }
 
-// Nobody attacks a sandbox, so the log lists the player's own raids: it is the one way to their replays.
-void AddToLog(Realm& realm, const SaveBattleAuditChange& saved, const PlayerRivalTO& rival) {
-    BattleResultTO result = *saved.battleResult;
-    result.replayID = result.sequenceTime = std::to_string(realm.Count("raid/replays"));
-    result.attackerName = "Raid on " + rival.playerState->profile->username.Text();
-    result.revenged = true;
-    result.clientVersion = Constants::BATTLE_CLIENT_VERSION;
-    result.contentVersion = realm.content.globalSettings->battleContentVersion;
-    // A later one would be news of an attack on the player's village, and leave that in ruins.
-    result.attackTime = std::min(result.attackTime, realm.player.profile->auditEndTime);
-
+// The replay of the player's last raid, as a clan mate would watch it.
+BattleReplayTO ReplayOf(const SaveBattleAuditChange& saved, const PlayerRivalTO& rival) {
     BattleReplayTO replay = *saved.battleReplay;
-    replay.replayId = result.replayID;
     replay.defenderState = rival.playerState;
-    realm.Store(ReplayName(result.replayID), replay);
-
-    std::vector<BattleResultTO>& log = realm.player.battleResults;
-    log.push_back(std::move(result));
-    if (log.size() <= kRaidsInLog) return;
-    realm.Erase(ReplayName(log.front().replayID));
-    log.erase(log.begin());
+    return replay;
 }
 
 void CloseFinishedRaid(Realm& realm, const BaseAuditChange&) {
     const auto saved = realm.Load<SaveBattleAuditChange>(kResult);
     if (!saved) return;
-    if (saved->battleResult && saved->battleReplay) AddToLog(realm, *saved, realm.Load<PlayerRivalTO>(kRival).value());
+    if (saved->battleResult && saved->battleReplay)
+        realm.Store(kLastReplay, ReplayOf(*saved, realm.Load<PlayerRivalTO>(kRival).value()));
     ForgetRaid(realm);
+}
+
+// A raid that has been fought but not yet paid is the last one too.
+std::optional<BattleReplayTO> LastRaid(const Realm& realm) {
+    const auto saved = realm.Load<SaveBattleAuditChange>(kResult);
+    const auto rival = realm.Load<PlayerRivalTO>(kRival);
+    if (saved && saved->battleReplay && rival) return ReplayOf(*saved, *rival);
+    return realm.Load<BattleReplayTO>(kLastReplay);
+}
+
+// Posted to the clan's feed under an id of its own, so that a later raid leaves it as it was.
+void ShareLastRaid(Realm& realm, const BaseAuditChange& change) {
+    std::optional<BattleReplayTO> replay = LastRaid(realm);
+    if (!replay || !PlayersClan(realm)) return;
+    const std::int64_t number = realm.Count("raid/shares");
+    replay->replayId = "shared-" + std::to_string(number);
+    realm.Store(ReplayName(replay->replayId), *replay);
+    realm.Erase(ReplayName("shared-" + std::to_string(number - kSharedReplaysKept)));
+
+    const ProfileTO& player = *realm.player.profile;
+    NotificationTO news = NewNotification(realm, NotificationType::SharedBattle);
+    SharedBattleTO& shared = news.sharedBattle.Ensure();
+    shared.replayID = replay->replayId;
+    shared.senderClide = player.clide;
+    shared.senderName = player.username;
+    shared.message = change.shareLastBattle->message;
+    shared.timestamp = news.timestamp;
+    shared.battleContentVersion = realm.content.globalSettings->battleContentVersion;
+    PostToClanFeed(realm, news);
+}
+
+// The log is of raids on the player. Saves of an older sandbox kept the player's own there, and their replays.
+void SyncDefences(Realm& realm, RespSyncProfile& sync) {
+    const std::string& player = realm.player.profile->clide;
+    const auto isOwnRaid = [&](const BattleResultTO& result) { return result.attackerClide == player; };
+    for (const BattleResultTO& result : realm.player.battleResults) {
+        if (isOwnRaid(result)) realm.Erase(ReplayName(result.replayID));
+    }
+    std::erase_if(realm.player.battleResults, isOwnRaid);
+    sync.playerState->battleResults = realm.player.battleResults;
 }
 
 void HandBackOpenRaid(Realm& realm, RespSyncProfile& sync) {
@@ -143,7 +177,9 @@ void AddRaidAnswers(Answers& answers) {
     answers.OnAudit(AuditChangeType::BattleUpdateType, &AppendInputs);
     answers.OnAudit(AuditChangeType::SaveBattleType, &TakeResult);
     answers.OnAudit(AuditChangeType::SaveProgressType, &CloseFinishedRaid);
+    answers.OnAudit(AuditChangeType::ShareLastBattleType, &ShareLastRaid);
     answers.OnSync(&HandBackOpenRaid);
+    answers.OnSync(&SyncDefences);
 }
 
 }  // namespace bramble::sandbox
