@@ -359,7 +359,6 @@ TEST_F(ContestJourney, TheClanTournamentPillFollowsTheClansScore) {
     Click("clan-acorn");
     Click("joinLeave");
     Click("ok");
-    Click("close");
     WaitFor([] { return Current<WelcomeToClanPanel>() != nullptr; }, 60);
     Click("go");
     WaitFor([] { return Find("legends/emblem") != nullptr; });

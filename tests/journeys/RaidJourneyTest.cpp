@@ -141,11 +141,11 @@ TEST_F(RaidJourney, ASharedReplayArrivesInTheClanChatAndPlays) {
 }
 
 TEST_F(RaidJourney, MatchmakingNeverOffersAClanMate) {
-    SetResource(ResourceTypes::Solid, 5000);
     StartInClan("clan-river");
     std::vector<std::string> mates;
     gateway().Edit([&](sandbox::Realm& realm) {
-        for (const ClanMemberTO& member : sandbox::PlayersClan(realm)->members) mates.push_back(member.clide);
+        const ClanTO clan = sandbox::PlayersClan(realm).value();
+        for (const ClanMemberTO& member : clan.members) mates.push_back(member.clide);
     });
     ASSERT_GT(mates.size(), 1u);
     const auto offered = [this] {
@@ -155,19 +155,22 @@ TEST_F(RaidJourney, MatchmakingNeverOffersAClanMate) {
         });
         return clide;
     };
-    const auto shown = [] { return battle().world->ownersProfile->clide; };
+    // Nobody while the next village is on its way.
+    const auto shown = [] {
+        const GameWorld* world = GameManager::activeWorld();
+        return world && world->ownersProfile ? world->ownersProfile->clide : std::string();
+    };
 
-    BattleHelper::StartFindBattle(profile());
-    WaitForWorld(TileWorldMode::Battle);
     std::set<std::string> met;
     for (int search = 0; search < 4; ++search) {
-        WaitFor([&] { return shown() == offered(); }, 30);
+        BattleHelper::StartFindBattle(profile());
+        WaitForWorld(TileWorldMode::Battle);
+        WaitFor([&] { return shown() == offered(); }, 10);
         met.insert(shown());
         EXPECT_THAT(mates, testing::Not(testing::Contains(shown()))) << "search " << search;
         if (search == 0) Screenshot("raid_rival_of_a_clan_member");
-        const std::string last = offered();
-        Click("next");
-        WaitFor([&] { return offered() != last; }, 30);
+        Click("done");
+        WaitForVillage();
     }
     EXPECT_GT(met.size(), 1u) << "the rivals take turns";
 }

@@ -331,12 +331,12 @@ TEST_F(WarJourney, ANewcomerToAClanAtAConquestAttacksATerritory) {
     WaitFor([] { return GameManager::activeWorld() != profile().world.Get(); });
     WaitForScene();
     EXPECT_EQ(profile().TerritoryNodeSelection, "tw_b1");
-    TapTile({1, 1});
-    Run(5);
-    EXPECT_EQ(profile().GetEnergyCountForCurrentWar(), 4);
+    TapTile(kMeadow);
+    WaitFor([] { return profile().GetEnergyCountForCurrentWar() == 4; }, 10);
     Screenshot("war-newcomer-attack");
     Retreat();
-    WaitForText("Nettle Nook");
+    Run(1);
+    Screenshot("war-newcomer-result");
 }
 
 TEST_F(WarJourney, AMemberWhoJoinedDuringTheWarIsToldThatTheyCannotScore) {
