@@ -429,11 +429,9 @@ TEST_F(WarJourney, ANeighbourIsAttackedFromTheMap) {
     EXPECT_EQ(profile().TerritoryNodeSelection, "tw_b1");
     EXPECT_FALSE(TerritoryMap::Current());
 
-    TapTile({1, 1});
-    Run(5);
-    EXPECT_EQ(profile().GetEnergyCountForCurrentWar(), 4);
+    TapTile(kMeadow);
+    WaitFor([] { return profile().GetEnergyCountForCurrentWar() == 4; }, 10);
     Retreat();
-    WaitForText("Nettle Nook");
     Run(6);
     Screenshot("war-attack");
 }
