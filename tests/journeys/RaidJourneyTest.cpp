@@ -140,6 +140,49 @@ TEST_F(RaidJourney, ASharedReplayArrivesInTheClanChatAndPlays) {
     WaitForText("Watch the archers", 30);  // from the clan's history
 }
 
+// A rival comes back at a player who raids, while the player is away; the log, its replay and the revenge agree.
+TEST_F(RaidJourney, ARivalRaidsTheVillageWhileThePlayerIsAway) {
+    Raid();
+    SendEveryoneIn();
+    WaitFor([] { return world().GetScorePercentage() > 0; }, 60);
+    Retreat();
+    Click("returnHome");
+    WaitForVillage();
+    Restart(2h);
+    EXPECT_TRUE(profile().defendedBattles.empty()) << "not after a short absence";
+    const int acorns = profile().GetResource(ResourceTypes::Solid);
+
+    Quit();
+    clock.Advance(13h);
+    Start();
+    ASSERT_EQ(profile().defendedBattles.size(), 1u);
+    const BattleOutcome defence = *profile().defendedBattles.front();
+    EXPECT_NE(defence.attackerClide, profile().clide);
+    EXPECT_GT(defence.percentageComplete, 0);
+    EXPECT_EQ(profile().GetResource(ResourceTypes::Solid),
+              acorns - defence.GetTotalResourceStolen(ResourceTypes::Solid));
+    Click("battlelog");
+    Run(1);
+    Screenshot("raid_defence_log");
+    EXPECT_TRUE(Shows(defence.attackerName));
+    Click("replay");
+    WaitForWorld(TileWorldMode::Replay);
+    Run(3);
+    Screenshot("raid_defence_replay");
+    WatchReplayToItsEnd();
+    EXPECT_EQ(battle().GetPercentageComplete100(), defence.percentageComplete);
+    Click("quit");
+    WaitForVillage();
+
+    Click("battlelog");
+    Click("revenge");
+    WaitForWorld(TileWorldMode::Battle);
+    EXPECT_EQ(battle().world->ownersProfile->clide, defence.attackerClide);
+    Restart(1h);
+    EXPECT_EQ(profile().defendedBattles.size(), 1u) << "one raid for one absence";
+    EXPECT_TRUE(profile().defendedBattles.front()->revenged);
+}
+
 TEST_F(RaidJourney, MatchmakingNeverOffersAClanMate) {
     StartInClan("clan-river");
     std::vector<std::string> mates;
