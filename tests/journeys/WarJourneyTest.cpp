@@ -3,6 +3,7 @@
 #include "config/FeatureFlags.h"
 #include "config/Lang.h"
 #include "foundation/ServerTime.h"
+#include "hud/village/CanvasHUD.h"
 #include "platform/input/InputFeed.h"
 #include "sandbox/answers/Clans.h"
 #include "social/feed/FeedCollection.h"
@@ -337,6 +338,31 @@ TEST_F(WarJourney, ANewcomerToAClanAtAConquestAttacksATerritory) {
     Retreat();
     Run(1);
     Screenshot("war-newcomer-result");
+}
+
+// The conquest board counts the territory that each clan holds, where the clans board counts honour.
+TEST_F(WarJourney, TheConquestBoardRanksTheClansByTheTerritoryTheyHold) {
+    StartAsLeaderOf("clan-river");
+    std::string honour;
+    gateway().Edit([&](sandbox::Realm& realm) {
+        for (TerritoryNodeTO& node : realm.player.territoryWarTO->nodes) {
+            if (node.nodeId == "tw_b1" || node.nodeId == "tw_a1") node.ownedClanId = "clan-river";
+        }
+        for (const ClanTO& clan : sandbox::AllClans(realm)) {
+            if (clan.id == "clan-thorn") honour = std::to_string(clan.trophies);
+        }
+    });
+    CanvasHUD::ShowRankingDialog("players");
+    WaitForText("01");
+    Click("clansTab");
+    Run(1);
+    ASSERT_TRUE(Shows(honour));
+    Click("conquestTab");
+    Run(1);
+    Screenshot("war-conquest-board");
+    EXPECT_FALSE(Shows(honour));
+    EXPECT_TRUE(Shows("Riverbank Rovers"));
+    EXPECT_TRUE(Shows("4")) << "its corner, a field and a meadow";
 }
 
 TEST_F(WarJourney, AMemberWhoJoinedDuringTheWarIsToldThatTheyCannotScore) {
