@@ -189,7 +189,10 @@ void HandBackOpenRaid(Realm& realm, RespSyncProfile& sync) {
 constexpr std::size_t kDefencesInLog = 10;
 // Long enough that a player who comes back the same day finds the village as they left it.
 constexpr std::int64_t kAwayBeforeRaidMillis = 12 * 3'600'000;
-constexpr std::array kCannedArmy{std::pair{"swordsman", 10}, std::pair{"archer", 6}};
+constexpr std::array kCannedArmy{std::pair{"swordsman", 3}, std::pair{"archer", 2}};
+// The rival goes home once the stores near the edge are emptied, as a raider out for loot does, and leaves the rest
+// of the village standing.
+constexpr int kLeaveAfterSeconds = 20;
 // The edge of every village is open ground.
 constexpr int kDropRow = 3;
 constexpr int kFirstDropColumn = 9;
@@ -209,6 +212,10 @@ std::vector<BattleInputTO> CannedDrops() {
             drop.unitID = std::string("TRP_") + type + "_1";
         }
     }
+    BattleInputTO& leave = drops.emplace_back();
+    leave.type = BattleInputTypeTO::END_BATTLE;
+    leave.endBattle.Ensure().frameNumber =
+        frame + static_cast<int>(kLeaveAfterSeconds / Constants::DEFAULT_FIXED_UPDATE);
     return drops;
 }
 

@@ -159,6 +159,7 @@ TEST_F(RaidJourney, ARivalRaidsTheVillageWhileThePlayerIsAway) {
     const BattleOutcome defence = *profile().defendedBattles.front();
     EXPECT_NE(defence.attackerClide, profile().clide);
     EXPECT_GT(defence.percentageComplete, 0);
+    EXPECT_LT(defence.percentageComplete, 100) << "a canned army takes a starter village, but not all of it";
     EXPECT_EQ(profile().GetResource(ResourceTypes::Solid),
               acorns - defence.GetTotalResourceStolen(ResourceTypes::Solid));
     Click("battlelog");
@@ -169,6 +170,8 @@ TEST_F(RaidJourney, ARivalRaidsTheVillageWhileThePlayerIsAway) {
     WaitForWorld(TileWorldMode::Replay);
     Run(3);
     Screenshot("raid_defence_replay");
+    ASSERT_FALSE(profile().HasUsername());
+    EXPECT_TRUE(Shows(Lang::GetString("NoUsername"))) << "a defender without a name";
     WatchReplayToItsEnd();
     EXPECT_EQ(battle().GetPercentageComplete100(), defence.percentageComplete);
     Click("quit");
