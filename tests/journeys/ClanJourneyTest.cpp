@@ -80,8 +80,8 @@ TEST_F(ClanJourney, AFoundedClanFliesItsFlagAndOutlastsARestart) {
     // A message cleared stays cleared at the next login.
     ClanSettingsPanel::Show(profile().clan);
     Click("motdInput");
-    Hit(Key::Shift, Key::Home);
-    Hit(Key::Backspace);
+    Hit(Key::End);
+    for (std::size_t letter = 0; letter < std::string("Jam today").size(); ++letter) Hit(Key::Backspace);
     Click("save");
     EXPECT_EQ(clan().ClanSettings->clanMotD, "");
     Restart();
