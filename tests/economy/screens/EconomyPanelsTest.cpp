@@ -97,6 +97,17 @@ TEST_F(ShopScreen, FillsLeaveOutTinyAmountsAndAreRebuiltAfterAPurchase) {
     EXPECT_THAT(ItemsOf(shop), ElementsAre("FillSolid2"));
 }
 
+TEST_F(ShopScreen, AFillFractionThatIsNoNumberIsLeftOutAndTheOthersKeepTheirPlaces) {
+    AllowError(ErrorCode::CMS_ERROR);
+    content.globalSettings->buyResourceTiers = "0.5, half, 1";
+    SetResource(Liquid, 1'000'000);
+    Start();
+    profile().AddResource(Solid, profile().GetAmountOfResourceRequiredToFillStorage(Solid) - 301);
+    const ShopPanel& shop = Open(ShopLocation::CreateForResource(Solid));
+    EXPECT_THAT(ItemsOf(shop), ElementsAre("FillSolid0", "FillSolid2"));
+    EXPECT_TRUE(log->Has("A shop tier is not a number: 'half' in buyResourceTiers '0.5, half, 1'"));
+}
+
 TEST_F(ShopScreen, AShieldIsSentAtOnceAndThenCountsDown) {
     Start();
     Open(ShopLocation::CreateForCategory("catShield"));
