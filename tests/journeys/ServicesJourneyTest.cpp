@@ -202,6 +202,24 @@ TEST_F(Services, AnUpgradeSchedulesANotificationAndSkippingItCancelsThat) {
     WaitFor(std::not_fn(announced));
 }
 
+TEST_F(Services, AnUpgradeStartedJustBeforeTheGameIsLeftIsStillAnnounced) {
+    const auto announced = [] {
+        return std::ranges::any_of(LocalNotifier::Get().Pending(),
+                                   [](const auto& entry) { return entry.title.ends_with("level 2!"); });
+    };
+    content.Settings().commsAuditFrameSeconds = 600;
+    SetResource(ResourceTypes::Solid, 1000);
+    Start();
+    TapEntity(Building("castle"));
+    Run(0.6f);
+    Click("upgrade");
+    Click("confirm");
+    ASSERT_FALSE(announced());
+    // Leaving sends what is waiting at once, long before the next timed batch.
+    game().OnUserPaused();
+    EXPECT_TRUE(announced());
+}
+
 TEST_F(Services, ASessionsEventsReachTheLocalFileInOrder) {
     Start();
     Advance(121s);
