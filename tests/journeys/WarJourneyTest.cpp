@@ -1,7 +1,9 @@
 #include "config/FeatureFlags.h"
 #include "config/Lang.h"
 #include "foundation/ServerTime.h"
+#include "foundation/StringUtils.h"
 #include "platform/input/InputFeed.h"
+#include "platform/system/Resources.h"
 #include "sandbox/answers/Clans.h"
 #include "social/feed/FeedCollection.h"
 #include "tests/battle_ui/RaidFixture.h"
@@ -304,6 +306,19 @@ TEST_F(WarJourney, OfflineTheMapShowsAConquestOfItsOwn) {
     ASSERT_TRUE(TerritoryMap::Current());
     EXPECT_TRUE(Territory("tw_nw").HasOwner());
     EXPECT_TRUE(Shows("Territory clan 0"));
+}
+
+TEST_F(WarJourney, AMapWhoseViewLeavesOutTheNodesHolderOpensWithoutNodes) {
+    const std::string view = Resources::Load("views/territory/TerritoryMapUI", ".xml").value();
+    ViewAsset::Define("territory/TerritoryMapUI", StringUtils::ReplaceAll(view, R"( NodesHolder="#nodes")", ""));
+    Start();
+    game().mockedComms = true;
+    game().GotoTerritoryMap();
+    WaitFor([] { return TerritoryMap::Current() != nullptr; });
+    WaitForScene();
+    Run(2);
+    ASSERT_TRUE(TerritoryMap::Current());
+    EXPECT_FALSE(Find("nodes/tw_nw"));
 }
 
 TEST_F(WarJourney, AnArmisticeTakesTheWarTabsPlace) {
