@@ -207,7 +207,7 @@ TEST_F(Services, AnUpgradeStartedJustBeforeTheGameIsLeftIsStillAnnounced) {
         return std::ranges::any_of(LocalNotifier::Get().Pending(),
                                    [](const auto& entry) { return entry.title.ends_with("level 2!"); });
     };
-    content.Settings().commsAuditFrameSeconds = 600;
+    content.globalSettings->commsAuditFrameSeconds = 600;
     SetResource(ResourceTypes::Solid, 1000);
     Start();
     TapEntity(Building("castle"));

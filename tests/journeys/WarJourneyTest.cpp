@@ -309,8 +309,10 @@ TEST_F(WarJourney, OfflineTheMapShowsAConquestOfItsOwn) {
 }
 
 TEST_F(WarJourney, AMapWhoseViewLeavesOutTheNodesHolderOpensWithoutNodes) {
-    const std::string view = Resources::Load("views/territory/TerritoryMapUI", ".xml").value();
-    ViewAsset::Define("territory/TerritoryMapUI", StringUtils::ReplaceAll(view, R"( NodesHolder="#nodes")", ""));
+    onLaunch = [] {
+        const std::string view = Resources::Load("views/territory/TerritoryMapUI", ".xml").value();
+        ViewAsset::Define("territory/TerritoryMapUI", StringUtils::ReplaceAll(view, R"( NodesHolder="#nodes")", ""));
+    };
     Start();
     game().mockedComms = true;
     game().GotoTerritoryMap();

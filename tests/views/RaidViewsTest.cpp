@@ -305,6 +305,9 @@ TEST_F(RaidViews, AFigureTurnedToTheSidePlaysItsIdleSideClipWhenItHasNoSideClipO
         archer.PlayAnimationHandler(stem, side);
         EXPECT_EQ(figure.ClipName(), shown) << stem;
     }
+    archer.PlayAnimationHandler("archer_1_attack1", side);
+    LookAt({24, 20}, 4);
+    Screenshot("world_archer_side");
 }
 
 class VehicleViews : public RaidViews {
@@ -349,6 +352,9 @@ TEST_F(VehicleViews, ACrewWithoutAClipForItsFacingShowsTheGreyBox) {
         Play(ram, "walk", velocity);
         EXPECT_EQ(CrewOf(ram).ClipName(), clip);
     }
+    Play(ram, "walk", {1, 0, 1});
+    LookAt({37, 21}, 4);
+    Screenshot("world_ram_side");
     // Nobody cheers from above: no other facing stands in for it.
     Play(ram, "win", {-1, 0, 1});
     EXPECT_EQ(CrewOf(ram).ClipName(), "default");

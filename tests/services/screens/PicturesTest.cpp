@@ -27,7 +27,7 @@ std::string PngOf(Color color) {
 TEST_F(Pictures, APathFindsAPictureOnlyWhereItsPrefixSays) {
     for (const char* key : {"s3/Unlisted", "misc/Bare", "jpgs/misc/Packed", "jpgs/misc/Listed"})
         Resources::Provide(std::string("pictures/") + key, ".png", PngOf(Color::White()));
-    StreamedContentTemplate& listed = content.streamedContent.emplace_back();
+    StreamedContentTemplate& listed = content.document.streamedContent.emplace_back();
     listed.id = "Listed";
     listed.type = "jpg";
     listed.fallback = "jpgs/misc/Listed";
