@@ -77,6 +77,15 @@ public:
         Run(2);
     }
 
+    void StartOfflineOnTheMap() {
+        Start();
+        game().mockedComms = true;
+        game().GotoTerritoryMap();
+        WaitFor([] { return TerritoryMap::Current() != nullptr; });
+        WaitForScene();
+        Run(2);
+    }
+
     void Select(const std::string& id) {
         TerritoryMap::Current()->PanToNode(Territory(id));
         Run(1);
@@ -296,12 +305,7 @@ TEST_F(WarJourney, AMemberWhoJoinedDuringTheWarIsToldThatTheyCannotScore) {
 }
 
 TEST_F(WarJourney, OfflineTheMapShowsAConquestOfItsOwn) {
-    Start();
-    game().mockedComms = true;
-    game().GotoTerritoryMap();
-    WaitFor([] { return TerritoryMap::Current() != nullptr; });
-    WaitForScene();
-    Run(2);
+    StartOfflineOnTheMap();
     Screenshot("war-map-offline");
     ASSERT_TRUE(TerritoryMap::Current());
     EXPECT_TRUE(Territory("tw_nw").HasOwner());
@@ -313,12 +317,7 @@ TEST_F(WarJourney, AMapWhoseViewLeavesOutTheNodesHolderOpensWithoutNodes) {
         const std::string view = Resources::Load("views/territory/TerritoryMapUI", ".xml").value();
         ViewAsset::Define("territory/TerritoryMapUI", StringUtils::ReplaceAll(view, R"( NodesHolder="#nodes")", ""));
     };
-    Start();
-    game().mockedComms = true;
-    game().GotoTerritoryMap();
-    WaitFor([] { return TerritoryMap::Current() != nullptr; });
-    WaitForScene();
-    Run(2);
+    StartOfflineOnTheMap();
     ASSERT_TRUE(TerritoryMap::Current());
     EXPECT_FALSE(Find("nodes/tw_nw"));
 }
