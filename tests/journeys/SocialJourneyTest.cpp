@@ -10,6 +10,7 @@
 #include "foundation/StringUtils.h"
 #include "platform/widgets/LabelWidget.h"
 #include "platform/widgets/UIDraggablePanel.h"
+#include "platform/widgets/Widget.h"
 #include "sandbox/answers/Clans.h"
 #include "social/feed/FeedCollection.h"
 #include "social/screens/chat/SideBarGlobalChatTab.h"
@@ -77,6 +78,14 @@ public:
         Frames(2);
     }
     static std::ptrdiff_t TimesShown(const std::string& text) { return std::ranges::count(Texts(), text); }
+    /// From the bottom of the chat's input row down to the top of the newest line, in the tab's units.
+    static float RoomAboveTheLines() {
+        const Node& tab = Find("lines")->GetInParents<SideBarGlobalChatTab>()->node();
+        float newest = -1e9f;
+        for (const auto* view : Find("lines")->GetAllInChildren<BaseFeedItemView>())
+            newest = std::max(newest, Widget::BoundsOf(view->node(), tab).max.y);
+        return Widget::BoundsOf(*Find("inputRow"), tab).min.y - newest;
+    }
     /// Drags the chat's list a step a frame, and lets it settle inside its ends.
     void ScrollLines(float step, int times) {
         auto& scroll = *Find("lines")->GetInParents<UIDraggablePanel>();
@@ -488,8 +497,13 @@ TEST_F(SocialJourney, ANewMessageOfTheDayReplacesTheOldAndAnEmptyOneClearsIt) {
 TEST_F(SocialJourney, RequestedTroopsArriveAndGoIntoARaid) {
     StartInClan();
     Toggle("clanToggle");
+    EXPECT_GT(RoomAboveTheLines(), 50);
+    Screenshot("sidebar_request");
     Click("requestTroops");
     EXPECT_FALSE(Find("requestTroops"));
+    Run(0.5f);
+    EXPECT_LT(RoomAboveTheLines(), 10) << "the list takes back the button's room";
+    Screenshot("sidebar_requested");
     WaitFor([] { return profile().GetFreeDonatedTroopSpace() == 0; });
     Frames(3);
     EXPECT_EQ(FindAll("donate").size(), 1u) << "only the clan mate's request is still open";
