@@ -3,12 +3,14 @@
 #include "army/troops/OwnedTroop.h"
 #include "clans/ClanHandler.h"
 #include "clans/screens/ProfilePanel.h"
+#include "clans/screens/flags/ClanFlagSymbol.h"
 #include "clans/screens/details/ClanDetails.h"
 #include "clans/screens/search/WelcomeToClanPanel.h"
 #include "clans/screens/settings/ClanSettingsPanel.h"
 #include "foundation/ServerTime.h"
 #include "foundation/StringUtils.h"
 #include "platform/widgets/LabelWidget.h"
+#include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/UIDraggablePanel.h"
 #include "platform/widgets/Widget.h"
 #include "sandbox/answers/Clans.h"
@@ -130,6 +132,24 @@ TEST_F(SocialJourney, TheSideBarLeadsIntoAClanAndBackOut) {
     ClanHandler::GetInstance().LeaveClan(profile().GetClanId());
     WaitForText("Find a clan");
     EXPECT_FALSE(Shows("Wipe your paws"));
+}
+
+TEST_F(SocialJourney, TheHudAndTheDrawerShowThePlayersOwnClansFlagAndNoClansWithoutOne) {
+    Start();
+    Toggle("clanToggle");
+    EXPECT_THAT(FindAll("clanFlag"), testing::IsEmpty());
+    EXPECT_TRUE(Find("clanless"));
+    EXPECT_THAT(Find("clanName/icon")->Get<SpriteWidget>()->spriteName, testing::EndsWith("IconClanless"));
+    Screenshot("clan_flag_none");
+
+    gateway().Edit([](sandbox::Realm& realm) { sandbox::JoinClan(realm, "clan-river", ClanRoleTO::None); });
+    Restart();
+    Toggle("clanToggle");
+    const auto flags = FindAll("clanFlag");
+    ASSERT_EQ(flags.size(), 2u) << "the clan bar's and the drawer's";
+    for (const Node* flag : flags) EXPECT_EQ(flag->Get<ClanFlagSymbol>()->Clan->GetId(), "clan-river");
+    EXPECT_FALSE(Find("clanless") || Find("clanName/icon"));
+    Screenshot("clan_flag_own");
 }
 
 TEST_F(SocialJourney, ALineShowsOnceAndChattingInTheClanMarksTheGlobalChatRead) {
