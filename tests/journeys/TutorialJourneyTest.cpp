@@ -47,6 +47,8 @@ protected:
             ASSERT_LT(moves, 400) << "stuck at '" << Step() << "' " << testing::PrintToString(Texts());
             if (const std::string step = Step(); met.insert(step).second) onNewStep(step);
             FollowOnePointer();
+            // Once the first mouse is down, picking one is a step gone by, even after the fight is won.
+            if (met.contains("worldtile:28,23")) EXPECT_FALSE(Shows("Pick your")) << "after " << Step();
         }
         EXPECT_TRUE(profile().NodeProgression().HasCompletedNode("n01"));
         EXPECT_EQ(profile().username(), "Hazel");
