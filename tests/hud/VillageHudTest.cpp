@@ -294,14 +294,15 @@ TEST_F(VillageHudMenu, ItStacksOnlyTheEntriesThatLeadSomewhereAndKeepsThemClearO
     EXPECT_TRUE(Current<BasicDialog>());
 }
 
-
 TEST_F(VillageHud, InAWindowNarrowerThanFourToThreeThePanelsAndTheHudStayOnTheScreen) {
     const std::pair<int, int> sizes[] = {{720, 700}, {640, 720}, {640, 360}};
     for (const auto& [width, height] : sizes) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         onLaunch = [width, height] { Stage::Get().SetScreenSize(width, height); };
-        if (width == sizes[0].first) Start();
-        else Restart();
+        if (width == sizes[0].first)
+            Start();
+        else
+            Restart();
         for (const char* bar : {"acorns", "honey", "playerLevel", "shop", "battle", "menu"})
             EXPECT_TRUE(IsOnScreen(*Find(bar))) << bar;
         Screenshot(fmt::format("narrow_{}x{}_hud", width, height));
