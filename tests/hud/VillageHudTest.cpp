@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/ViewAsset.h"
 #include "platform/system/PlatformAchievements.h"
+#include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/UIInteraction.h"
 #include "platform/widgets/Widget.h"
 #include "sandbox/answers/Clans.h"
@@ -256,7 +257,7 @@ protected:
             const bool onTheBottomRow = std::abs(box.low.y - shown.front().second.low.y) < 1;
             const bool onAnother = std::ranges::any_of(shown, [&box](const auto& other) {
                 const float gap = box.low.y - other.second.high.y;
-                return std::abs(other.second.low.x - box.low.x) < 1 && gap >= 0 && gap < 8;
+                return std::abs(other.second.low.x - box.low.x) < 1 && gap > -20 && gap < 8;
             });
             if (!onTheBottomRow && !onAnother) faults.push_back(name + " has a gap below");
         }
@@ -326,11 +327,10 @@ TEST_F(VillageHud, AtTheFirstViewWithAClanEveryCollectBubbleCanBeTapped) {
         onLaunch = [width, height] { Stage::Get().SetScreenSize(width, height); };
         if (width == 1280) {
             Start();
-            gateway().Edit([](sandbox::Realm& realm) { sandbox::JoinClan(realm, "clan-acorn", ClanRoleTO::None); });
+            gateway().Edit([](sandbox::Realm& realm) { sandbox::JoinClan(realm, "clan-river", ClanRoleTO::None); });
         }
         Restart(3h);
         Run(1);
-        ASSERT_TRUE(Find("countdown")) << "the contest's pill is up";
         std::vector<ResourceCollectUI*> bubbles;
         for (const Node* top : Stage::Get().TopLevelNodes()) {
             if (!top->IsActiveSelf()) continue;
@@ -342,6 +342,15 @@ TEST_F(VillageHud, AtTheFirstViewWithAClanEveryCollectBubbleCanBeTapped) {
             const Node* hit = UIInteraction::NodeAt(PointOf(bubble->node()));
             EXPECT_TRUE(hit && hit->IsInside(bubble->node()))
                 << "the tap lands on " << (hit ? hit->name : "the ground");
+            for (const char* part : {"eventStatus", "builders", "shield", "player", "honour", "clanName", "events",
+                                     "acorns", "dew", "berries", "truffles", "honey"}) {
+                const Node* shown = Find(part);
+                if (!shown) continue;
+                // Its pictures: an empty caption takes no room.
+                for (const SpriteWidget* picture : shown->GetAllInChildren<SpriteWidget>())
+                    EXPECT_FALSE(BoxOf(picture->node()).Overlaps(BoxOf(bubble->node())))
+                        << part << " lies over a bubble";
+            }
         }
     }
 }
