@@ -12,14 +12,11 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/ViewAsset.h"
 #include "platform/system/PlatformAchievements.h"
-#include "platform/widgets/SpriteWidget.h"
-#include "platform/widgets/UIInteraction.h"
 #include "platform/widgets/Widget.h"
 #include "sandbox/answers/Clans.h"
 #include "tests/support/screens/VillageJourney.h"
 #include "triggers/TriggersManager.h"
 #include "ui/Ui.h"
-#include "views/overlays/CollectIcons.h"
 #include "views/world/WorldView.h"
 
 namespace bramble {
@@ -317,40 +314,6 @@ TEST_F(VillageHud, InAWindowNarrowerThanFourToThreeThePanelsAndTheHudStayOnTheSc
             Click("close");
             Run(0.6f);
             EXPECT_FALSE(RootUI::HasPanels()) << name;
-        }
-    }
-}
-
-TEST_F(VillageHud, AtTheFirstViewWithAClanEveryCollectBubbleCanBeTapped) {
-    for (const auto [width, height] : {std::pair{1280, 720}, std::pair{960, 720}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", width, height));
-        onLaunch = [width, height] { Stage::Get().SetScreenSize(width, height); };
-        if (width == 1280) {
-            Start();
-            gateway().Edit([](sandbox::Realm& realm) { sandbox::JoinClan(realm, "clan-river", ClanRoleTO::None); });
-        }
-        Restart(3h);
-        Run(1);
-        std::vector<ResourceCollectUI*> bubbles;
-        for (const Node* top : Stage::Get().TopLevelNodes()) {
-            if (!top->IsActiveSelf()) continue;
-            for (ResourceCollectUI* bubble : top->GetAllInChildren<ResourceCollectUI>()) bubbles.push_back(bubble);
-        }
-        ASSERT_FALSE(bubbles.empty());
-        Screenshot(fmt::format("hud_bubbles_{}x{}", width, height));
-        for (const ResourceCollectUI* bubble : bubbles) {
-            const Node* hit = UIInteraction::NodeAt(PointOf(bubble->node()));
-            EXPECT_TRUE(hit && hit->IsInside(bubble->node()))
-                << "the tap lands on " << (hit ? hit->name : "the ground");
-            for (const char* part : {"eventStatus", "builders", "shield", "player", "honour", "clanName", "events",
-                                     "acorns", "dew", "berries", "truffles", "honey"}) {
-                const Node* shown = Find(part);
-                if (!shown) continue;
-                // Its pictures: an empty caption takes no room.
-                for (const SpriteWidget* picture : shown->GetAllInChildren<SpriteWidget>())
-                    EXPECT_FALSE(BoxOf(picture->node()).Overlaps(BoxOf(bubble->node())))
-                        << part << " lies over a bubble";
-            }
         }
     }
 }

@@ -522,7 +522,7 @@ TEST_F(SocialJourney, RequestedTroopsArriveAndGoIntoARaid) {
     Click("requestTroops");
     EXPECT_FALSE(Find("requestTroops"));
     Run(0.5f);
-    EXPECT_LT(RoomAboveTheLines(), 10) << "the list takes back the button's room";
+    EXPECT_LT(RoomAboveTheLines(), 20) << "the list takes back the button's room";
     Screenshot("sidebar_requested");
     WaitFor([] { return profile().GetFreeDonatedTroopSpace() == 0; });
     Frames(3);

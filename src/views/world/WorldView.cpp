@@ -49,9 +49,6 @@ TileEntityViewComponent* FindAmongChildren(const Node& parent, const WorldView::
 }
 
 /// From the middle of the screen to where a focused building stands, clear of the panel.
-// In tiles along each axis; the view moves up the screen by about two tiles.
-constexpr float kCastleViewLift = 2.0f;
-
 Vector2 FocusOffset() {
     if (BrambleDevice::IsTablet()) return {4.8f, 3};
     return {5, BrambleDevice::IsSDScreenRatio() ? 3.2f : 3};
@@ -220,10 +217,8 @@ void WorldView::PanToCastle() {
         return;
     }
     if (!isoCamera || !_world || _world->mode() == TileWorldMode::Replay || !_world->tilemap->commandCenter) return;
-    // The HUD's bars and pills hang from the top of the screen, so the view looks a little beyond the castle and the
-    // village sits lower, where what waits to be tapped near the top stays clear of them.
     const Vector3 castle = _world->tilemap->commandCenter->GetRenderPosition();
-    isoCamera->SoftPanToPosition(castle.x - kCastleViewLift, castle.z + kCastleViewLift);
+    isoCamera->SoftPanToPosition(castle.x, castle.z);
 }
 
 void WorldView::FocusToEntityFromUI(TileEntity* entity) {
