@@ -1,0 +1,86 @@
+#include "config/Lang.h"
+#include "economy/screens/shop/ShopPanel.h"
+#include "hud/settings/SettingsDialog.h"
+#include "tests/support/screens/Journey.h"
+#include "ui/root/RootUI.h"
+
+namespace bramble {
+namespace {
+
+class LanguageJourney : public Journey {
+protected:
+    void ChooseLanguage(const std::string& key) {
+        Click("menu");
+        Run(1);
+        Click("settings");
+        Click("language");
+        const Ref<SettingsDialog> before = Current<SettingsDialog>();
+        Click(key);
+        // The settings open again over the village, which was built anew in the language.
+        WaitFor([&before] { return !before && Current<SettingsDialog>(); });
+        WaitForScene();
+    }
+
+    void Close() {
+        RootUI::CloseCurrentPanel();
+        Run(1);
+    }
+
+    // The screens that a player meets first, each photographed.
+    void Tour() {
+        Screenshot("fr_settings");
+        Close();
+        Screenshot("fr_village");
+        TapEntity(Building("castle"));
+        Run(0.6f);
+        Screenshot("fr_selected");
+        Click("info");
+        Run(1);
+        Screenshot("fr_info");
+        Close();
+        Click("shop");
+        WaitFor([] { return Current<ShopPanel>() != nullptr; });
+        Run(1);
+        Screenshot("fr_shop");
+        Close();
+        Click("army");
+        Run(1);
+        Screenshot("fr_army");
+        Close();
+        Click("battlelog");
+        Run(1);
+        Screenshot("fr_log");
+        Close();
+        Click("battle");
+        WaitFor([] { return Find("findBattle"); });
+        WaitForScene();
+        Run(1);
+        Screenshot("fr_map");
+    }
+};
+
+TEST_F(LanguageJourney, ThePlayerSwitchesToFrenchKeepsItAfterARestartAndSwitchesBack) {
+    Start();
+    ASSERT_EQ(Lang::GetSelectedLocaleKey(), "en");
+    ChooseLanguage("fr");
+    EXPECT_EQ(Lang::GetSelectedLocaleKey(), "fr");
+    EXPECT_EQ(Lang::GetString("SettingsTitle"), "Réglages");
+    EXPECT_TRUE(Shows("Réglages"));
+    Tour();
+
+    Restart();
+    EXPECT_EQ(Lang::GetSelectedLocaleKey(), "fr");
+    EXPECT_TRUE(Shows("Boutique"));
+
+    ChooseLanguage("en");
+    EXPECT_EQ(Lang::GetSelectedLocaleKey(), "en");
+    EXPECT_TRUE(Shows("Settings"));
+    Close();
+    EXPECT_TRUE(Shows("Shop"));
+    Restart();
+    EXPECT_EQ(Lang::GetSelectedLocaleKey(), "en");
+    EXPECT_TRUE(Shows("Shop"));
+}
+
+}  // namespace
+}  // namespace bramble
