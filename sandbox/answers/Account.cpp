@@ -23,7 +23,8 @@ void LogIn(Realm& realm, const BaseReq&, BaseResp& response) {
 
 // The texts of a language that the content offers: English comes inside the content, the others are built in beside it.
 std::optional<LocaleTO> LocaleOf(const GameConfigTo& content, const std::string& key) {
-    const bool offered = std::ranges::any_of(content.localeInfo, [&](const LocaleInfoTO& info) { return info.localeKey == key; });
+    const bool offered =
+        std::ranges::any_of(content.localeInfo, [&](const LocaleInfoTO& info) { return info.localeKey == key; });
     if (!offered) return std::nullopt;
     if (content.defaultLocale && content.defaultLocale->localeKey == key) return *content.defaultLocale;
     const auto bytes = Resources::LoadData(SetLanguageCommand::GetResourcePath(key));
