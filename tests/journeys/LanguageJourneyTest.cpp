@@ -29,8 +29,15 @@ protected:
     // The screens that a player meets first, each photographed.
     void Tour() {
         Screenshot("fr_settings");
+        Click("language");
+        Screenshot("fr_settings_language");
         Close();
         Screenshot("fr_village");
+        Click("menu");
+        Run(1);
+        Screenshot("fr_menu");
+        Click("menu");
+        Run(1);
         TapEntity(Building("castle"));
         Run(0.6f);
         Screenshot("fr_selected");
@@ -42,6 +49,9 @@ protected:
         WaitFor([] { return Current<ShopPanel>() != nullptr; });
         Run(1);
         Screenshot("fr_shop");
+        ClickText(Lang::GetString("catDefence"));
+        Run(1);
+        Screenshot("fr_shop_defences");
         Close();
         Click("army");
         Run(1);

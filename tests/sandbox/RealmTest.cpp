@@ -73,13 +73,15 @@ TEST_F(SandboxRealm, TheChosenLanguageIsKeptAndItsTextsComeWithEveryLogin) {
     Realm realm(file);
     const Answers answers = Answers::Canned();
     const auto login = [&](const std::string& deviceLanguage) {
-        BaseReq request{.type = ReqRepType::SyncProfile};
+        BaseReq request;
+        request.type = ReqRepType::SyncProfile;
         request.reqSyncProfile.Ensure().localeKey = deviceLanguage;
         const BaseResp answer = answers.Respond(realm, request);
         return answer.respSyncProfile->locale.OrDefault();
     };
     const auto choose = [&](const std::string& key) {
-        BaseReq request{.type = ReqRepType::SetLocaleConfig};
+        BaseReq request;
+        request.type = ReqRepType::SetLocaleConfig;
         request.reqSetLocaleConfig.Ensure().localeKey = key;
         return answers.Respond(realm, request).respSetLocaleConfig.OrDefault().localeConfig;
     };
