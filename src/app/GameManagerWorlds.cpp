@@ -138,12 +138,12 @@ std::shared_ptr<GameWorld> GameManager::CreateVillageWorld(const Village& villag
     world->ownersProfile = std::make_shared<UserProfile>();
     UserProfile& owner = *world->ownersProfile;
     owner.ProfileType = UserProfileType::BattleNode;
-    const BattleNode* battleNode = world->battleNode.get();
+    BattleNode* battleNode = world->battleNode.get();
     owner.setUsername(battleNode ? NodeTemplateHelper::GetVillageName(*battleNode->nodeTemplate) : village.name);
     village.PopulateWorld(*world);
     owner.world = world;
     if (battleNode) {
-        if (mode == TileWorldMode::Battle) battleNode->GiveResources(owner);
+        battleNode->GiveResources(owner, /*forReplay=*/mode != TileWorldMode::Battle);
         battleNode->GiveDefensiveTroops(owner);
     }
     return world;

@@ -7,9 +7,13 @@
 #include "campaign/screens/MapView.h"
 #include "campaign/screens/WorldMapUI.h"
 #include "economy/screens/EntityUnlockedPopup.h"
+#include "economy/screens/shop/ShopPanel.h"
 #include "foundation/ServerTime.h"
 #include "platform/render/WorldSprite.h"
+#include "platform/widgets/ScreenAnchor.h"
+#include "platform/widgets/SpriteWidget.h"
 #include "tests/battle_ui/RaidFixture.h"
+#include "triggers/screens/UIPointer.h"
 #include "ui/dialogs/BasicPrompt.h"
 #include "views/camera/IsoCamera.h"
 
@@ -101,6 +105,65 @@ TEST_F(CampaignJourney, TheFirstWinUnlocksATroopAndLightsTheNextNode) {
     EXPECT_NEAR(land().IsoCamera->node().Position().x, -0.8, 0.01);
     EXPECT_EQ(Completions("n01"), 1);
     Screenshot("map_after_win");
+}
+
+// The replay's village holds what the battle's did, and its loot counts down to what the battle left.
+TEST_F(CampaignJourney, AReplayShowsTheAcornsAndDewThatTheBattleHad) {
+    SetResource(Solid, 0);
+    SetResource(Liquid, 0);
+    Start();
+    OpenMap();
+    Attack("n01");
+    Deploy("TRP_swordsman_1", 12, {28, 19});
+    WaitForResult();
+    const int acorns = profile().GetResource(Solid), dew = profile().GetResource(Liquid);
+    ASSERT_GT(acorns, 0);
+    Click("replay");
+    WaitForWorld(TileWorldMode::Replay);
+    Run(1);
+
+    const auto shown = [this](const std::string& kind) {
+        return Find("opponent/" + kind + "/currency")->Get<SpriteWidget>()->spriteName + " " +
+               TextOf("opponent/" + kind + "/amount");
+    };
+    EXPECT_EQ(shown("solid"), "IconJade 500");
+    EXPECT_EQ(shown("liquid"), "Icon_Essence 500");
+    Screenshot("replay_campaign_loot");
+    WaitFor([] { return battle().GetState() == BattleState_PostBattle; }, 240);
+    Run(1);
+    EXPECT_EQ(shown("solid"), "IconJade " + std::to_string(500 - acorns));
+    EXPECT_EQ(shown("liquid"), "Icon_Essence " + std::to_string(500 - dew));
+    EXPECT_EQ(profile().GetResource(Solid), acorns) << "a replay pays nothing";
+    Screenshot("replay_campaign_loot_end");
+}
+
+// The Champion's Stump comes with the node that gives its token, and the map opens there.
+TEST_F(CampaignJourney, ALockedBuildingLeadsToTheNodeThatUnlocksIt) {
+    CompleteCampaignUpTo("n04");
+    SavedBuilding("castle").refID = "BLD_castle_2";
+    Start();
+    ShopPanel::CreateAndAddToUI(ShopLocation::CreateForBuilding("BLD_heroPlinth_1"));
+    Run(1);
+    Click("heroPlinth/buy");
+    WaitForPanel();
+    Screenshot("locked_by_node");
+    ClickText("To the map");
+    WaitForMap();
+    Run(2);
+
+    const UIPointer* arrow = Stage::Get().FindComponent<UIPointer>();
+    ASSERT_TRUE(arrow);
+    EXPECT_EQ(arrow->followingViewObject.Get(), &Marker("n06").node());
+    EXPECT_TRUE(arrow->Pointer->node().IsActiveInHierarchy());
+    Screenshot("map_at_locking_node");
+    Tap(Vector2{300, 600});
+    Frames(2);
+    EXPECT_FALSE(Stage::Get().FindComponent<UIPointer>());
+
+    // Opened from the village, the map points at nothing.
+    GoHome();
+    OpenMap();
+    EXPECT_FALSE(Stage::Get().FindComponent<UIPointer>());
 }
 
 TEST_F(CampaignJourney, ADragNeitherSelectsNorDeselectsAtAnyWidthOfTheWindow) {

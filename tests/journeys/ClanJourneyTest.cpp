@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "army/perks/UserPerks.h"
 #include "clans/ClanHandler.h"
 #include "clans/screens/details/ClanDetails.h"
@@ -145,6 +147,38 @@ TEST_F(ClanJourney, ALeaderPromotesKicksAndHandsOver) {
     EXPECT_EQ(clan().FindLeader()->username, "Tansy Tiptoe");
     EXPECT_FALSE(clan().FindMember("rival-hazel"));
     EXPECT_EQ(profile().GetClanRole(), ClanRoleTO::Elder);
+}
+
+// The details stay open behind the settings, and must not go on offering the way out once the player is out.
+TEST_F(ClanJourney, LeavingFromTheSettingsTurnsTheDetailsToAWayIn) {
+    StartInClan(ClanRoleTO::Leader);
+    const std::string me = UserProfile::GetDisplayUserName(profile().username());
+    Click("clanToggle");
+    Run(0.7f);
+    Click("clanDetails");
+    WaitForPanel();
+    const auto listed = [this] {
+        std::vector<std::string> names;
+        for (int rank = 1; Find("item000000" + std::to_string(rank)); ++rank)
+            names.push_back(TextOf("item000000" + std::to_string(rank) + "/name"));
+        return names;
+    };
+    EXPECT_EQ(TextOf("joinLeave/label"), "Leave");
+    EXPECT_THAT(listed(), testing::Contains(me));
+    Click("settingsReport");
+    WaitForPanel();
+    Click("leave");
+    Click("ok");
+    Run(1);
+
+    ASSERT_TRUE(Current<ClanDetails>());
+    EXPECT_FALSE(profile().GetClan());
+    EXPECT_EQ(TextOf("joinLeave/label"), "Join");
+    EXPECT_EQ(TextOf("settingsReport/label"), "Report");
+    EXPECT_THAT(listed(), testing::AllOf(testing::SizeIs(4), testing::Not(testing::Contains(me))));
+    Screenshot("clan_details_after_leaving");
+    Click("joinLeave");
+    EXPECT_TRUE(Shows("Ask to join Acorn Alliance?"));
 }
 
 TEST_F(ClanJourney, HoldingTheFlagForAFewSecondsMailsTheReport) {

@@ -168,6 +168,24 @@ TEST_F(EconomyJourney, ARewardAboveTheCapWarnsAndIsCollectedOnce) {
     EXPECT_FALSE(Current<HistoryHUD>());
 }
 
+TEST_F(EconomyJourney, CollectingTheLastRewardEmptiesTheTabAndItsBadge) {
+    Start();
+    PushReward({20, Premium});
+    Click("battlelog");
+    Click("TabRewards");
+    Run(0.5f);
+    EXPECT_EQ(TextOf("TabRewards/badgeText"), "1");
+    EXPECT_FALSE(Shows("No rewards are waiting."));
+
+    Click("Reward0001/collect");
+    Run(0.5f);
+    EXPECT_FALSE(Find("Reward0001"));
+    EXPECT_EQ(TextOf("TabRewards/badgeText"), "") << "nothing is left to count";
+    EXPECT_FALSE(Find("TabRewards/badge/capsule")) << "shown only with a number";
+    EXPECT_TRUE(Shows("No rewards are waiting. Contests and tournaments are the way to win some."));
+    Screenshot("rewards_tab_collected");
+}
+
 TEST_F(EconomyJourney, AFullCollectionIsTradedForItsPrize) {
     for (int i = 1; i <= 6; ++i) state.profile->collectableItemIDs.push_back("shell_" + std::to_string(i));
     state.profile->collectableItemIDs.emplace_back("feather_2");

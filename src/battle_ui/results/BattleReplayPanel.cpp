@@ -99,6 +99,7 @@ void BattleReplayPanel::Start() {
     for (const NodeOf& control : controls) UIUtils::SetActiveIfExists(control, battleManager->CanSkipReplay());
     ChangeSpeed(0);
     ShowDetails();
+    UpdateLootLeft();
 
     SoundEngine::SwitchLocation(SoundLocation::Battle);
     SoundEngine::StartMusic("Battle");
@@ -147,13 +148,18 @@ void BattleReplayPanel::UpdateDestruction(float percentage) {
         starsComp->SetStars(battleManager->GetState() == BattleState_PreBattle ? 0 : battleManager->GetStarsEarned());
 }
 
+// Redrawn only on a change, and always the first time, so that loot of none still shows its own icon.
 void BattleReplayPanel::UpdateLootLeft() {
-    for (const auto& [label, kind] :
-         {std::pair(liquid, ResourceTypes::Liquid), std::pair(solid, ResourceTypes::Solid)}) {
+    if (!battleManager->outcome) return;
+    const auto show = [this](const Ref<CurrencyLabelSymbol>& label, std::optional<int>& shown, ResourceTypes kind) {
         const int left =
             battleManager->outcome->GetTotalResourceStealable(kind) - battleManager->GetTotalResourceStolenByType(kind);
-        if (label && label->Amount != left) label->SetCost(Cost(left, kind));
-    }
+        if (shown == left) return;
+        shown = left;
+        if (label) label->SetCost(Cost(left, kind));
+    };
+    show(liquid, liquidStolen, ResourceTypes::Liquid);
+    show(solid, solidStolen, ResourceTypes::Solid);
 }
 
 void BattleReplayPanel::UpdateStatRows() {

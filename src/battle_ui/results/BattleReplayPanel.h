@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,8 @@ private:
     Ref<Node> shareButton, QuitButton, SpeedUpButton, SpeedDownButton;
 
     Ref<BattleManager> battleManager;
+    /// The loot left that `liquid` and `solid` show, once they show any.
+    std::optional<int> liquidStolen, solidStolen;
     std::vector<Ref<TroopStatSymbol>> troopStatSymbols;
     bool canShare = false;
     bool shouldShowStats = false;

@@ -84,13 +84,15 @@ int BattleNode::LootOnOffer(int remaining, int total) const {
     return std::min(remaining, NonBattleRandomGenerator::GetInstance().Range(total / 2, std::max(total, total / 2)));
 }
 
-void BattleNode::GiveResources(UserProfile& aiProfile) const {
-    const int solid = LootOnOffer(GetSolidResourceRemaining(prof.Get()), nodeTemplate->battleResourcesSolid);
-    const int liquid = LootOnOffer(GetLiquidResourceRemaining(prof.Get()), nodeTemplate->battleResourcesLiquid);
-    CheckStorageFor(aiProfile, {solid, ResourceTypes::Solid});
-    CheckStorageFor(aiProfile, {liquid, ResourceTypes::Liquid});
-    aiProfile.AddResource(ResourceTypes::Liquid, liquid);
-    aiProfile.AddResource(ResourceTypes::Solid, solid);
+void BattleNode::GiveResources(UserProfile& aiProfile, bool forReplay) {
+    if (!forReplay) {
+        solidOffered = LootOnOffer(GetSolidResourceRemaining(prof.Get()), nodeTemplate->battleResourcesSolid);
+        liquidOffered = LootOnOffer(GetLiquidResourceRemaining(prof.Get()), nodeTemplate->battleResourcesLiquid);
+        CheckStorageFor(aiProfile, {solidOffered, ResourceTypes::Solid});
+        CheckStorageFor(aiProfile, {liquidOffered, ResourceTypes::Liquid});
+    }
+    aiProfile.AddResource(ResourceTypes::Liquid, liquidOffered);
+    aiProfile.AddResource(ResourceTypes::Solid, solidOffered);
 }
 
 void BattleNode::GiveDefensiveTroops(UserProfile& aiProfile) const {

@@ -24,8 +24,9 @@ public:
 
     // Setting the battle up.
 
-    /// Fills the village's storages with the loot that earlier battles have left.
-    void GiveResources(UserProfile& aiProfile) const;
+    /// Fills the village's storages with the loot that earlier battles have left. A replay's village gets what the
+    /// battle's held, before that battle took its share.
+    void GiveResources(UserProfile& aiProfile, bool forReplay);
     void GiveDefensiveTroops(UserProfile& aiProfile) const;
     void ApplyPlayerTroopAvailabilityToBattle(BattleManager& battle) const;
     /// True when the walk costs are out of date afterwards.
@@ -65,6 +66,9 @@ private:
     Ref<UserProfile> prof;
     int liquidStolen = 0;
     int solidStolen = 0;
+    /// What the last battle's village held, for its replay.
+    int solidOffered = 0;
+    int liquidOffered = 0;
     int stars = 0;
     /// The battle counts as won.
     bool castleDestroyed = false;

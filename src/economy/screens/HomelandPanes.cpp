@@ -86,7 +86,10 @@ void HomelandExpansionsPane::Start() {
     UIUtils::SetActiveIfExists(hasUpgrade, next != nullptr);
     UIUtils::SetActiveIfExists(reachedMax, next == nullptr);
     if (next) {
-        upgradeButton->SetCost(CanvasSizeUtils::GetCost(*next));
+        const Cost price = CanvasSizeUtils::GetCost(*next);
+        // Red when it cannot be paid, as in the shop; the button still offers the ways to pay.
+        upgradeButton->SetCostAndReqResult(price, RequirementChecker::CanPayCost(*GameManager::profile(), price),
+                                           /*canOverrideText=*/false);
         upgradeButton->OnClick.Add(this, [this, next] { OnUpgradeClicked(*next); });
     } else {
         upgradeButton->SetDisabled();

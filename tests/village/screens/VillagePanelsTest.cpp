@@ -111,12 +111,30 @@ TEST_F(VillagePanels, ALookIsTriedOnTheVillageAndKeptOnlyWhenConfirmed) {
     WorldView::Background()->OnChanged.Clear();
 }
 
+// Priced as in the shop: red for what the player cannot pay, here more than the store holds.
+TEST_F(VillagePanels, AnExpansionBeyondTheStoreIsPricedInRed) {
+    SetResource(Solid, 2082);
+    Start();
+    ASSERT_LT(profile().GetResourceCap(Solid), 8000);
+    HomelandPanel::Create(1);
+    Run(0.5f);
+    const auto& button = *Find("expand")->Get<CurrencyButtonSymbol>();
+    EXPECT_EQ(TextOf("expand/label"), "Expand");
+    EXPECT_EQ(TextOf("expand/price/amount"), "8,000");
+    EXPECT_EQ(Find("expand/price/amount")->Get<LabelWidget>()->color, button.invalidColor);
+    Screenshot("expansion_unaffordable");
+    Click("expand");
+    EXPECT_TRUE(Current<RequirementNotMetDialog>()) << "the button still says why";
+    EXPECT_EQ(map().size, TilePosition(42, 42));
+}
+
 TEST_F(VillagePanels, AnExpansionGrowsTheGrid) {
     content.canvasSizes.at(1).purchasePrice = 500;
     Start();
     const int acorns = Held(Solid);
     HomelandPanel::Create(1);
     Screenshot("expansion");
+    EXPECT_EQ(Find("expand/price/amount")->Get<LabelWidget>()->color, Color::White());
     Click("expand");
     WaitForVillage();
     EXPECT_EQ(map().size, TilePosition(46, 46));

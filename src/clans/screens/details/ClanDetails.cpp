@@ -72,10 +72,15 @@ void ClanDetails::Start() {
     clan->LoadDetails(this, [this](const ClanPtr& loaded) { OnFetchClanSuccess(loaded); });
 }
 
+// The player may join or leave elsewhere, in the settings for one, while this stays open.
 void ClanDetails::FrameStep() {
-    if (playerIsMember || !IsViewingMyClan()) return;
-    playerIsMember = true;
+    if (playerIsMember == IsViewingMyClan()) return;
+    playerIsMember = !playerIsMember;
     UpdateButtons();
+    if (playerIsMember) return;
+    // The list may be a copy of the clan, which did not hear of the leaving.
+    clan->Leave(*GameManager::profile());
+    Refresh();
 }
 
 void ClanDetails::WhenDestroyed() {

@@ -89,6 +89,7 @@ void HistoryContestRewardItem::OnClaimClicked() {
 void HistoryContestRewardItem::Claim() {
     reward->StartClaim();
     if (reward->RewardNeedsToCloseTab()) return closeCallback();
+    if (auto* history = node().GetInParents<HistoryHUD>()) history->ShowRewardCount();
     node().Destroy();
     if (auto* table = node().GetInParents<GridLayout>()) {
         UIUtils::WaitForSeconds(kSecondsUntilRowsCloseUp, Guarded(table, [table] { table->Reposition(); }));
@@ -117,9 +118,13 @@ void HistoryContestRewardHUD::PopulateTable(const std::function<void()>& closePa
         if (auto* stripes = row->node().Get<CellBackgroundAlternater>()) stripes->SetListIndex(index);
         row->node().name = "Reward" + StringUtils::PrefixZeroes(++index, 4);
     }
-    if (auto* switcher = node().GetInChildren<NoContentSwitcher>()) switcher->SetHasContent(!rewards.empty());
+    ShowHasRewards(!rewards.empty());
     rewardTable->sorted = true;
     rewardTable->Reposition();
+}
+
+void HistoryContestRewardHUD::ShowHasRewards(bool any) {
+    if (auto* switcher = node().GetInChildren<NoContentSwitcher>()) switcher->SetHasContent(any);
 }
 
 BRAMBLE_COMPONENT(HistoryHUD);
@@ -140,6 +145,13 @@ void HistoryHUD::Start() {
     const int waiting = GameManager::profile()->GetValidUnclaimedRewards();
     if (RewardsTab && waiting > 0) RewardsTab->SetRooster(std::to_string(waiting));
     if (RewardsContent) RewardsContent->PopulateTable(Guarded(this, [this] { Close(); }));
+}
+
+// The tab lists what the profile still holds, so a collected reward leaves both the count and the list.
+void HistoryHUD::ShowRewardCount() {
+    const int listed = GameManager::profile()->GetValidUnclaimedRewards();
+    if (RewardsTab) RewardsTab->SetRooster(listed > 0 ? std::to_string(listed) : "");
+    if (RewardsContent) RewardsContent->ShowHasRewards(listed > 0);
 }
 
 void HistoryHUD::OnFullyShown() { GameManager::instance().navigation->SetContext(StateContext::history); }

@@ -41,6 +41,8 @@ class HistoryContestRewardHUD : public Component {
 public:
     static void Describe(ComponentType<HistoryContestRewardHUD>& type);
     void PopulateTable(const std::function<void()>& closePanel);
+    /// Shows the list, or the text that says there is nothing to collect.
+    void ShowHasRewards(bool any);
 
 private:
     Ref<GridLayout> rewardTable;
@@ -53,6 +55,8 @@ public:
 
     static void Describe(ComponentType<HistoryHUD>& type);
     static HistoryHUD* AddToRootUI(const std::string& tabName = {});
+    /// After a reward has been collected.
+    void ShowRewardCount();
 
 protected:
     void Start() override;
