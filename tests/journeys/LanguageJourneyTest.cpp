@@ -57,6 +57,13 @@ protected:
         Run(1);
         Screenshot("fr_army");
         Close();
+        TapEntity(Building("barracks"));
+        Run(0.6f);
+        Click("actions/train");
+        Click("swordsman/train");
+        Run(1);
+        Screenshot("fr_training");
+        Close();
         Click("battlelog");
         Run(1);
         Screenshot("fr_log");
