@@ -1,13 +1,13 @@
 #include "config/Lang.h"
 #include "economy/screens/shop/ShopPanel.h"
 #include "hud/settings/SettingsDialog.h"
-#include "tests/support/screens/Journey.h"
+#include "tests/battle_ui/RaidFixture.h"
 #include "ui/root/RootUI.h"
 
 namespace bramble {
 namespace {
 
-class LanguageJourney : public Journey {
+class LanguageJourney : public RaidFixture {
 protected:
     void ChooseLanguage(const std::string& key) {
         Click("menu");
@@ -97,6 +97,30 @@ TEST_F(LanguageJourney, ThePlayerSwitchesToFrenchKeepsItAfterARestartAndSwitches
     Restart();
     EXPECT_EQ(Lang::GetSelectedLocaleKey(), "en");
     EXPECT_TRUE(Shows("Shop"));
+}
+
+TEST_F(LanguageJourney, ARaidReadsInFrenchFromTheMapToItsResult) {
+    Start();
+    ChooseLanguage("fr");
+    Close();
+    Click("battle");
+    WaitFor([] { return Find("findBattle"); });
+    WaitForScene();
+    Click("findBattle");
+    WaitForWorld(TileWorldMode::Battle);
+    Run(1);
+    Screenshot("fr_raid");
+    TapTile(kMeadow);
+    TapTile(kMeadow);
+    Run(3);
+    Click("done");
+    Run(0.5f);
+    Screenshot("fr_retreat");
+    ClickKey("RetreatAreYouSureYes");
+    WaitFor(result, 0.5f);
+    Run(1.5f);
+    EXPECT_TRUE(Shows(Lang::GetString("BattleResultDone")));
+    Screenshot("fr_raid_result");
 }
 
 }  // namespace
