@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace bramble {
 
 inline constexpr float kPi = 3.14159265358979323846f;
@@ -20,6 +24,13 @@ constexpr float Lerp(float from, float to, float t) { return from + (to - from) 
 
 constexpr float InverseLerp(float from, float to, float value) {
     return from == to ? 0.0f : Clamp01((value - from) / (to - from));
+}
+
+/// Equal but for the rounding of a few operations: within a millionth of the larger size, or a few float epsilons
+/// near zero.
+inline bool Approximately(float a, float b) {
+    const float larger = std::max(std::fabs(a), std::fabs(b));
+    return std::fabs(b - a) < std::max(1e-6f * larger, std::numeric_limits<float>::epsilon() * 8);
 }
 
 struct MathUtils {

@@ -2,6 +2,7 @@
 #include "army/heroes/OwnedHero.h"
 #include "behaviours/building/StructureTileEntityComponent.h"
 #include "campaign/screens/MapView.h"
+#include "config/Lang.h"
 #include "economy/requirements/RequirementsHelper.h"
 #include "hud/info/BuildingInfoPanel.h"
 #include "hud/info/TroopInfoPanel.h"
@@ -13,10 +14,12 @@
 #include "hud/upgrade/UpgradeHeroPanel.h"
 #include "hud/upgrade/UpgradeTroopPanel.h"
 #include "platform/system/Device.h"
+#include "platform/widgets/SliderWidget.h"
 #include "platform/widgets/UISpace.h"
 #include "platform/widgets/Widget.h"
 #include "services/device/BrambleDevice.h"
 #include "tests/support/screens/Journey.h"
+#include "ui/bars/ProgressBars.h"
 #include "views/world/WorldView.h"
 #include "village/production/TroopUpgradeComponent.h"
 
@@ -71,6 +74,11 @@ TEST_F(Upgrades, TheInfoPanelFollowsABuildingThroughItsUpgrade) {
     BuildingInfoPanel::Create(Building("castle"));
     EXPECT_EQ(TextOf("upgrade"), "Finish now");
     EXPECT_TRUE(Find("countdown"));
+    const auto done = [] { return Find("countdown/bar")->Get<ProgressBarViewComp>()->Slider->Value(); };
+    const float started = done();
+    Run(3);
+    EXPECT_GT(done(), started);
+    EXPECT_LT(done(), 1.0f);
     Screenshot("info-building");
     Advance(1h);
     EXPECT_EQ(TextOf("stats/value"), "2");
@@ -93,6 +101,43 @@ TEST_F(Upgrades, TheInfoPanelStandsBesideItsBuildingWithinANarrowTablet) {
     EXPECT_LT(panel.LocalPosition().x, 0) << "the building stands to its right";
     EXPECT_GE(panel.LocalPosition().x + box.min.x, -halfScreen);
     EXPECT_LE(panel.LocalPosition().x + box.max.x, halfScreen);
+}
+
+TEST_F(Upgrades, ABuildingThatCannotBeBuiltYetNamesTheOakLevelThatItWaitsFor) {
+    Start();
+    const int oak = profile().GetCommandCenterLevel();
+    const BuildingTemplate* later = nullptr;
+    const BuildingTemplate* now = nullptr;
+    for (const auto& [id, building] : config().buildingConfig()) {
+        if (building->level() != 1 || building->hideInShop() || building->type == "castle") continue;
+        if (!later && building->buyLevelReq() > oak) later = building;
+        if (!now && building->buyLevelReq() <= oak) now = building;
+    }
+    ASSERT_TRUE(later && now);
+    BuildingInfoPanel::Create(*later);
+    ASSERT_TRUE(Find("needs"));
+    EXPECT_EQ(TextOf("needsName"), Building("castle").Template()->GetLocalName());
+    EXPECT_EQ(TextOf("needsLevel"), std::to_string(later->buyLevelReq()));
+    Screenshot("info-needs-oak");
+    CloseAll();
+    BuildingInfoPanel::Create(*now);
+    EXPECT_FALSE(Find("needs"));
+}
+
+TEST_F(Upgrades, ATroopsSpecialSkillIsListedWithTheLevelThatBringsIt) {
+    StartGrown();
+    const TroopTemplate* skilled = nullptr;
+    for (const auto& [id, troop] : config().troopConfig()) {
+        if (!troop->secondaryAttackProjectile().empty() && troop->level() == 1) skilled = troop;
+    }
+    ASSERT_TRUE(skilled);
+    TroopInfoPanel::Create(*skilled);
+    ASSERT_TRUE(Find("stats/skill"));
+    EXPECT_EQ(TextOf("stats/skill"), Lang::GetString(skilled->nameKey() + "_SpecialSkillName"));
+    Screenshot("info-troop-skill");
+    CloseAll();
+    TroopInfoPanel::Create(*profile().GetCurrentTroopTemplate("swordsman"));
+    EXPECT_FALSE(Find("stats/skill"));
 }
 
 TEST_F(Upgrades, WallsAreUpgradedTogetherForTheTotalShown) {
@@ -143,6 +188,65 @@ TEST_F(Upgrades, TheResearchPanelClosesWhenASkipReachesTheTopLevel) {
     Click("finish");
     Run(1);
     EXPECT_FALSE(RootUI::HasPanels());
+}
+
+TEST_F(Upgrades, TheResearchPanelStepsBetweenTroopsAndOffersToFinishTheOneInResearch) {
+    StartGrown();
+    TroopUpgradeComponent& smith = *profile().FindSmith();
+    smith.QueueProductionFromId("swordsman");
+    UpgradeTroopPanel::Create(smith, "swordsman");
+    Run(0.5f);
+    Screenshot("upgrade-troop-research");
+    EXPECT_TRUE(Find("swordsman/SelectedState"));
+    EXPECT_TRUE(Find("swordsman/RoosterUpgrading_blacksmith"));
+    const auto choices = FindAll("choices/troopSprite");
+    ASSERT_GE(choices.size(), 2u);
+    Node* other = nullptr;
+    for (Node* picture : choices) {
+        if (!other && picture->Parent()->name != "swordsman") other = picture->Parent();
+    }
+    ASSERT_TRUE(other);
+    const std::string otherType = other->name;
+    Click(*other);
+    EXPECT_TRUE(Find(otherType + "/SelectedState"));
+    EXPECT_FALSE(Find("swordsman/SelectedState"));
+    EXPECT_FALSE(Current<SkipTroopUpgradePopup>());
+    EXPECT_TRUE(Shows(profile().GetCurrentTroopTemplate(otherType)->GetLocalName()));
+    Screenshot("upgrade-troop-choices");
+
+    // The troop in research offers to finish it at once, at the price of the time left.
+    Click(*Find("swordsman"));
+    ASSERT_TRUE(Current<SkipTroopUpgradePopup>());
+    EXPECT_TRUE(Shows(profile().GetNextLevelTroopTemplate("swordsman")->GetLocalNameWithLevel()));
+    Screenshot("upgrade-troop-skip");
+    const int premium = profile().GetPremiumResourceAmount();
+    const int price = smith.GetCostToSkip();
+    ASSERT_GT(price, 0);
+    Click("ok");
+    Run(1);
+    EXPECT_FALSE(Current<SkipTroopUpgradePopup>());
+    EXPECT_FALSE(smith.IsProducing());
+    EXPECT_EQ(profile().GetPremiumResourceAmount(), premium - price);
+    EXPECT_EQ(profile().GetTroopTypeUpgradeLevel("swordsman"), 2);
+}
+
+TEST_F(Upgrades, ATroopLookIsTriedOnInItsPanelAndLeftThere) {
+    StartGrown();
+    profile().UpgradeTroopType("swordsman", 2);
+    TroopInfoPanel::Create(*profile().GetCurrentTroopTemplate("swordsman"));
+    Click("switch");
+    ASSERT_TRUE(Stage::Get().FindComponent<TroopVariantPanel>());
+    const auto looks = FindAll("looks/picture");
+    ASSERT_GE(looks.size(), 2u);
+    Click(*looks.at(1)->Parent());
+    Run(1);
+    Screenshot("variants-troop");
+    EXPECT_TRUE(Find("confirm") || Find("upgrade"));
+    Click("close");
+    Run(1);
+    EXPECT_FALSE(Stage::Get().FindComponent<TroopVariantPanel>());
+    EXPECT_FALSE(profile().GetActiveTemplateForTroopByType("swordsman"));
+    EXPECT_THAT(gateway().Audits(AuditChangeType::SwitchTroopVariantType), testing::IsEmpty());
 }
 
 TEST_F(Upgrades, ALookThatIsOnlyTriedOnComesOffAndOneThatIsBoughtStays) {

@@ -1,4 +1,5 @@
 #include "army/heroes/HeroBuildingComponent.h"
+#include "army/perks/UserPerks.h"
 #include "battle/BattleHelper.h"
 #include "battle/BattleInputReplay.h"
 #include "battle/BattleOutcome.h"
@@ -6,10 +7,13 @@
 #include "economy/progress/UserXPLevel.h"
 #include "economy/screens/shop/ShopPanel.h"
 #include "hud/info/BuildingInfoPanel.h"
+#include "hud/info/EntityInfoItem.h"
 #include "hud/village/CanvasHUD.h"
 #include "hud/village/LevelUpPanel.h"
 #include "hud/village/ShieldPanels.h"
+#include "platform/scene/Stage.h"
 #include "platform/scene/ViewAsset.h"
+#include "platform/widgets/LabelWidget.h"
 #include "tests/support/screens/VillageJourney.h"
 #include "triggers/TriggersManager.h"
 #include "ui/Ui.h"
@@ -220,6 +224,29 @@ TEST_F(VillageHud, AShieldShowsItsTimeAndIsOnlyGivenUpOnPurpose) {
     WaitForWorld(TileWorldMode::Battle);
 }
 
+TEST_F(VillageHud, TheCastleCountsDownTheShieldUntilItEndsAndAgainForTheNext) {
+    state.profile->shieldExpiry = (clock.Now() + 2h).ToUnixMs();
+    onLaunch = [] { Stage::Get().SetScreenSize(960, 720); };
+    Start();
+    const auto countdown = []() -> ShieldCountDownUI* {
+        for (const Node* top : Stage::Get().TopLevelNodes()) {
+            if (auto* found = top->GetInChildren<ShieldCountDownUI>()) return found;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(countdown());
+    EXPECT_EQ(countdown()->node().GetInChildren<LabelWidget>()->text, "1h 59m");
+    Screenshot("village_shield_countdown");
+
+    Advance(2h);
+    Run(0.5f);
+    EXPECT_FALSE(countdown());
+    profile().SetShield(90);
+    Run(0.5f);
+    ASSERT_TRUE(countdown());
+    EXPECT_EQ(countdown()->node().GetInChildren<LabelWidget>()->text, "1h 29m");
+}
+
 TEST_F(VillageHud, AnActionButtonThatIsNoButtonIsLeftOutAndReported) {
     Start();
     AllowError(ErrorCode::VIEW_ASSET_SETUP_ERROR);
@@ -280,10 +307,19 @@ TEST_F(VillageHud, AVisitorSeesTheOwnerAndMayAskAboutABuilding) {
     WaitForWorld(TileWorldMode::Visiting);
     EXPECT_EQ(TextOf("ownerName"), "Hazel Hopwood");
     EXPECT_FALSE(Find("info"));
+    // The owner's clan makes the oak tougher, and the bonus stays within its row, clear of the value.
+    world().ownersProfile->Perks().ApplyClanPerk(ClanPerkType::DefenceArmour, 0.877f);
     TapEntity(Building("castle"));
     Screenshot("hud_visit");
     Click("info");
     ASSERT_TRUE(Current<BuildingInfoPanel>());
+    Screenshot("info_visit");
+    const auto* bonus = Find("perk")->Get<LabelWidget>();
+    const auto* value = Find("perk")->Parent()->FindChild("value")->Get<LabelWidget>();
+    EXPECT_EQ(bonus->text, "+126");
+    EXPECT_LE(std::abs(bonus->node().LocalPosition().y) + bonus->PrintedSize().y / 2, 12.0f);
+    EXPECT_LE(value->node().LocalPosition().x + value->PrintedSize().x,
+              bonus->node().LocalPosition().x - bonus->PrintedSize().x);
     Click("close");
     Press("home");
     WaitForVillage();

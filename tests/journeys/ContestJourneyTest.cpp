@@ -3,6 +3,7 @@
 #include "contests/enrolment/ActivePersonalContest.h"
 #include "contests/leagues/LeagueHelper.h"
 #include "contests/screens/ContestScreenSupport.h"
+#include "contests/screens/boards/ClanTournamentLeaderboard.h"
 #include "contests/screens/boards/HallOfFamePanel.h"
 #include "contests/screens/boards/RoomLeaderboard.h"
 #include "contests/screens/popups/PersonalTournamentResults.h"
@@ -271,6 +272,9 @@ TEST_F(ContestJourney, AClanClimbsTheLadderAndSeesWhatItWon) {
     Screenshot("contest_clan_ladder");
     EXPECT_EQ(TextOf("running/score"), "700");
     EXPECT_EQ(FindAll("rungs/reached").size(), 3u);
+    // Every rung, the bottom one too, wears the points that the ladder counts.
+    EXPECT_EQ(FindAll("rungs/points").size(), FindAll("rungs/prize").size());
+    EXPECT_EQ(FindAll("rungs/points").size(), ladder.size() + 1);
 
     Click("running/about");
     Screenshot("contest_clan_menu");
@@ -349,9 +353,14 @@ TEST_F(ContestJourney, AClanTournamentShowsItsStandingItsPrizesAndItsEnd) {
     EXPECT_EQ(FindAll("prizes/won").size(), 2u);
     Click("other");
     WaitForText("Champion");
+    const Node& separator = Find("list/prizes")->GetInParents<ClanTournamentLeaderboardSeparator>()->node();
     Click("list/prizes");
     Screenshot("contest_tournament_prizes");
     EXPECT_TRUE(Shows("200"));
+    // Across the middle from its band, so that it covers neither the band's button nor the first row.
+    const auto* prizes = Stage::Get().FindComponent<PrizeInformationWindow>();
+    ASSERT_TRUE(prizes);
+    EXPECT_LT(prizes->node().Position().x * separator.Position().x, 0.0f);
     Click("outside");
     Click("close");
     Click("continue");

@@ -2,6 +2,7 @@
 
 #include "app/screens/SceneTranistion.h"
 #include "campaign/NodeProgression.h"
+#include "hud/settings/WhatNextPanel.h"
 #include "platform/widgets/ScreenAnchor.h"
 #include "tests/battle_ui/RaidFixture.h"
 #include "triggers/TriggersManager.h"
@@ -63,6 +64,20 @@ TEST_F(TutorialJourney, ItsPointersLeadFromAFreshStartToANameAndItNeverComesBack
     });
     EXPECT_THAT(steps, testing::IsSupersetOf({"tut_welcome", "world:solidmine", "shop", "cannon", "train", "swordsman",
                                               "battle", "nextnode", "deploy:swordsman", "name"}));
+
+    // The farewell gives way to the tips of what to do next, which the player closes.
+    const auto tips = [] { return Stage::Get().FindComponent<WhatNextPanel>(); };
+    for (int taps = 0; taps < 6 && !tips(); ++taps) {
+        if (Step().starts_with("tut_")) Tap(Vector2{640, 500});
+        Run(2.5f);
+    }
+    ASSERT_TRUE(tips());
+    EXPECT_TRUE(Find("close"));
+    EXPECT_FALSE(Find("signIn") || Find("skip"));
+    Screenshot("tutorial_what_next");
+    Click("close");
+    Run(1);
+    EXPECT_FALSE(tips());
     Restart();
     Run(2);
     EXPECT_FALSE(GameManager::Triggers()->HasActiveOrQueuedTrigger());

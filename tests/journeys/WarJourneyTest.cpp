@@ -137,9 +137,11 @@ TEST_F(WarJourney, ADeclaredWarStartsRunsOutAndIsValidatedOnce) {
     EXPECT_TRUE(Shows("Order of the Thorn won the war"));
     Click("ok");
     Run(1);
-    Screenshot("war-tab-last-war");
-    EXPECT_TRUE(Shows(Lang::GetString("ClanWarFinishedTabResultLost")));
-    EXPECT_EQ(FindAll("lastWar/scores/barName").size(), 3u);
+    // Once the war is over the tab is at peace again: the valley's picture, and the next war to declare.
+    Screenshot("war-tab-after-war");
+    EXPECT_TRUE(Find("picture/image"));
+    EXPECT_TRUE(Find("peace"));
+    EXPECT_TRUE(Find("declare"));
 }
 
 TEST_F(WarJourney, AStarredRaidScoresInTheWarAndEnrolsInALeague) {

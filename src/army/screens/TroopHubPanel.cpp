@@ -83,11 +83,17 @@ void UpgradeTroopsSection::Describe(ComponentType<UpgradeTroopsSection>& type) {
     type.Field("portrait", &UpgradeTroopsSection::portrait);
     type.Field("progress", &UpgradeTroopsSection::progress);
     type.Field("levelBackground", &UpgradeTroopsSection::levelBackground);
+    type.Field("lockedLabel", &UpgradeTroopsSection::lockedLabel);
+    type.Field("lockedButton", &UpgradeTroopsSection::lockedButton);
 }
 
 void UpgradeTroopsSection::SetSmith(TroopUpgradeComponent* queue) {
     smith = queue;
     SetLocked(!queue);
+    if (!queue) {
+        UIUtils::SetKey(lockedLabel, "THUpgradeLockedText");
+        if (lockedButton) lockedButton->SetText("THUpgradeLockedButton", true);
+    }
     Refresh(true);
 }
 

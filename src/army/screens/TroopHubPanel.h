@@ -61,7 +61,8 @@ private:
     void Refresh(bool force);
     void ShowResearched(const TroopTemplate* troop);
 
-    Ref<LabelWidget> label, level, inProgressLabel, timeLabel;
+    Ref<LabelWidget> label, level, inProgressLabel, timeLabel, lockedLabel;
+    Ref<SimpleButtonSymbol> lockedButton;
     Ref<UIImageWithPathSymbol> portrait;
     Ref<ProgressBarViewComp> progress;
     Ref<Node> levelBackground;

@@ -6,9 +6,11 @@
 #include "config/GameConfig.h"
 #include "economy/requirements/RequirementChecker.h"
 #include "economy/requirements/RequirementFailedReason.h"
+#include "foundation/Constants.h"
 #include "foundation/DateUtils.h"
 #include "foundation/Logger.h"
 #include "hud/info/BuildingUISwitcher.h"
+#include "hud/info/InfoSymbols.h"
 #include "hud/upgrade/BuildingVariantPanel.h"
 #include "hud/upgrade/UpgradeBuildingPanel.h"
 #include "hud/upgrade/UpgradeBusyPanel.h"
@@ -37,6 +39,7 @@ BRAMBLE_COMPONENT(BuildingInfoPanel);
 void BuildingInfoPanel::Describe(ComponentType<BuildingInfoPanel>& type) {
     type.Field("InfoHolder", &BuildingInfoPanel::InfoHolder);
     type.Field("Image", &BuildingInfoPanel::Image);
+    type.Field("requiredBuilding", &BuildingInfoPanel::requiredBuilding);
     type.Field("upgradingWillUnlockGO", &BuildingInfoPanel::upgradingWillUnlockGO);
 }
 
@@ -49,7 +52,9 @@ BuildingInfoPanel* BuildingInfoPanel::Create(TileEntity& building) {
 
 BuildingInfoPanel* BuildingInfoPanel::Create(const BuildingTemplate& building, const Variation* variation) {
     BuildingInfoPanel* panel = CreateUsingTemplate(building, true);
-    if (panel) panel->SetTemplate(&building, variation);
+    if (!panel) return nullptr;
+    panel->showsTemplate = true;
+    panel->SetTemplate(&building, variation);
     return panel;
 }
 
@@ -112,6 +117,18 @@ void BuildingInfoPanel::DrawBase() {
     if (Image) Image->SetTemplate(building);
     if (upgradingWillUnlockGO) UpgradeBuildingPanel::UpdateUnlocks(*building, *upgradingWillUnlockGO);
     UpdateSwitchButton();
+    ShowRequiredBuilding(*building);
+}
+
+void BuildingInfoPanel::ShowRequiredBuilding(const BuildingTemplate& building) {
+    if (!requiredBuilding) return;
+    const UserProfile* player = GameManager::profile();
+    const bool waits = showsTemplate && player && building.buyLevelReq() > player->GetCommandCenterLevel();
+    const BuildingTemplate* castle = waits ? GameManager::gameConfig()->FindBuildingTemplateByTypeAndLevelAndMode(
+                                                 Constants::CastleBuildingTypeName, building.buyLevelReq(), 0)
+                                           : nullptr;
+    requiredBuilding->setBuilding(castle);
+    requiredBuilding->node().SetActive(castle != nullptr);
 }
 
 void BuildingInfoPanel::AddInfoContent(const std::string& path) {
@@ -141,6 +158,14 @@ std::string BuildingInfoPanel::GetTimeRemainingText() {
     const StructureTileEntityComponent* structure = Structure();
     if (!structure || !structure->IsUpgradingLevel()) return {};
     return DateUtils::CreateFriendlyTimeSpanString(structure->GetTimeRemainingToUpgrade());
+}
+
+float BuildingInfoPanel::GetTimeDoneShare() {
+    const StructureTileEntityComponent* structure = Structure();
+    const BuildingTemplate* next = entity ? entity->FindNextLevelTemplate() : nullptr;
+    if (!structure || !next || next->buildSec() <= 0) return 0;
+    return 1 - static_cast<float>(structure->GetTimeRemainingToUpgrade().TotalSeconds()) /
+                   static_cast<float>(next->buildSec());
 }
 
 void BuildingInfoPanel::UpdateUpgradeButton() {

@@ -5,6 +5,8 @@
 
 namespace bramble {
 
+class BuildingLevelSymbol;
+
 class StructureTileEntityComponent;
 class WidgetViewAssetPlaceholder;
 
@@ -23,6 +25,8 @@ public:
     Ref<WidgetViewAssetPlaceholder> InfoHolder;
     Ref<UIImageWithPathSymbol> Image;
     Ref<Node> upgradingWillUnlockGO;
+    /// For a building that cannot be built yet: the level of the castle that it waits for.
+    Ref<BuildingLevelSymbol> requiredBuilding;
     /// Empty for a template, and for a building that is not the player's.
     Ref<TileEntity> entity;
 
@@ -30,11 +34,13 @@ private:
     void DrawBase() override;
     void Update() override;
     std::string GetTimeRemainingText() override;
+    float GetTimeDoneShare() override;
     void UpdateUpgradeButton() override;
     void UpgradeClicked() override;
     bool ShouldShowSwitchButton() const override;
     void SwitchWeaponClicked() override;
     void UpdateSwitchButton();
+    void ShowRequiredBuilding(const BuildingTemplate& building);
     void DrawEntity(TileEntity& building);
     void FollowEntity();
     void AddInfoContent(const std::string& path);
@@ -43,6 +49,8 @@ private:
     EntityList getAllEntitiesOfThisType() const;
 
     Ref<Node> infoSymbolDisplayed;
+    /// Opened on a template, from the shop or a reward, rather than on a placed building.
+    bool showsTemplate = false;
     Ref<TileEntity> lastSelection;
     int stateHash = 0;
 };

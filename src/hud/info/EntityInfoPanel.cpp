@@ -2,10 +2,13 @@
 
 #include "app/GameManager.h"
 #include "app/Navigation.h"
+#include "foundation/MathUtils.h"
 #include "hud/info/EntityInfoRow.h"
 #include "hud/info/InfoDisplayUtil.h"
+#include "hud/info/InfoSymbols.h"
 #include "hud/info/VariantLook.h"
 #include "ui/Ui.h"
+#include "ui/bars/ProgressBars.h"
 #include "world/parameters/EntityParameters.h"
 
 namespace bramble {
@@ -35,7 +38,7 @@ void EntityInfoPanel::Describe(ComponentType<EntityInfoPanel>& type) {
 }
 
 bool EntityInfoPanel::ShouldIgnoreFaceRicochetInfo(const EntityInfoItem& finalItem, const EntityInfoItem* baseItem) {
-    return finalItem.Name == "Info_FakeRicochetInfo" && baseItem && baseItem->Value == finalItem.Value;
+    return finalItem.Name == "Info_FakeRicochetInfo" && baseItem && Approximately(baseItem->Value, finalItem.Value);
 }
 
 void EntityInfoPanel::SetTemplate(const EntityTemplate* shown, const Variation* variation) {
@@ -97,6 +100,8 @@ void EntityInfoPanel::UpdateCountdown() {
     const std::string remaining = GetTimeRemainingText();
     UIUtils::SetActiveIfExists(timeRemainingHolder, !remaining.empty());
     UIUtils::SetText(timeRemainingLabel, remaining);
+    const auto* bar = timeRemainingHolder ? timeRemainingHolder->Get<BuildingInfoProgressBarSymbol>() : nullptr;
+    if (bar && bar->progressBar && !remaining.empty()) bar->progressBar->SetValue(Clamp01(GetTimeDoneShare()), 1);
     if (!wasCounting || !remaining.empty()) return;
     UpdateUpgradeButton();
     OnFinishUpgrade();

@@ -15,6 +15,7 @@ namespace bramble {
 namespace {
 
 constexpr float gapAfterValueIcon = 5;
+constexpr float gapBeforeBonus = 6;
 
 // A village that is being visited shows its owner's perks.
 const UserProfile* ProfileOnShow() {
@@ -75,6 +76,13 @@ void EntityInfoRow::ShowPerk(const EntityInfoItem& item, bool hasBase) {
     if (!bonus) return;
     UIUtils::SetText(PerkInfo, FormatPerkAmount(*bonus));
     if (ClanFlag) ClanFlag->SetClan(profile->clan);
+    // The value gives up the room that the bonus takes at the end of the row.
+    if (ValueLabel && PerkInfo) {
+        const float bonusStart = PerkInfo->node().LocalPosition().x - PerkInfo->PrintedSize().x - gapBeforeBonus;
+        const float room = std::max(bonusStart - ValueLabel->node().LocalPosition().x, 0.0f);
+        ValueLabel->lineWidth = ValueLabel->lineWidth > 0 ? std::min(ValueLabel->lineWidth, room) : room;
+        ValueLabel->shrinkToFit = true;
+    }
 }
 
 }  // namespace bramble

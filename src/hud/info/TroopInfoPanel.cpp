@@ -10,6 +10,7 @@
 #include "economy/requirements/RequirementChecker.h"
 #include "economy/requirements/RequirementFailedReason.h"
 #include "foundation/DateUtils.h"
+#include "hud/info/InfoSymbols.h"
 #include "hud/upgrade/TroopVariantPanel.h"
 #include "hud/upgrade/UpgradeBusyPanel.h"
 #include "hud/upgrade/UpgradeTroopPanel.h"
@@ -109,6 +110,17 @@ void TroopInfoPanel::DrawBase() {
     UIUtils::SetActiveIfExists(NoTroopVariationsGO, !DoesTroopHaveVariations(troop));
     UpdateSwitchButton();
     EntityInfoPanel::DrawBase();
+    ShowSpecialSkill();
+}
+
+// Among the figures: the special skill, with the level that brings it.
+void TroopInfoPanel::ShowSpecialSkill() {
+    const TroopTemplate* troop = Troop();
+    const TroopTemplate* from = troop && Grid ? TroopInfoUtils::GetSecondaryAttackUnlockTroopLevel(*troop) : nullptr;
+    if (!from) return;
+    auto* row = UIUtils::AddChild<TroopInfoUnlockSymbol>(Grid, "UI/info/SkillUnlockRow");
+    if (row) row->SetLevelAndName(from->level(), TroopInfoUtils::GetSpecialAbilityStringForTroop(*troop));
+    Grid->Reposition();
 }
 
 void TroopInfoPanel::OnFinishUpgrade() {
@@ -132,6 +144,18 @@ std::string TroopInfoPanel::TroopInResearch() {
 std::string TroopInfoPanel::GetTimeRemainingText() {
     if (!Template || TroopInResearch() != Template->type) return {};
     return DateUtils::CreateFriendlyTimeSpanString(TimeSpan::FromSeconds(UpgradeComponent()->GetSecondsRemaining()));
+}
+
+float TroopInfoPanel::GetTimeDoneShare() {
+    const TroopUpgradeComponent* research = UpgradeComponent();
+    if (!Template || !research || TroopInResearch() != Template->type) return 0;
+    // A troop's level holds the time of the research to the next; a look holds its own.
+    const bool look =
+        TroopProductionUtils::DecideProductKind(research->GetIdForCurrentProduction()) == ProductKind::Variation;
+    const TroopTemplate* troop = look ? nullptr : GameManager::currentProfile().GetCurrentTroopTemplate(Template->type);
+    const int total = look ? (cachedProductVariation ? cachedProductVariation->upgradeTimeSec() : 0)
+                           : (troop ? troop->upgradeTimeSec() : 0);
+    return total > 0 ? 1 - static_cast<float>(research->GetSecondsRemaining()) / static_cast<float>(total) : 0;
 }
 
 void TroopInfoPanel::UpdateUpgradeButton() {

@@ -32,6 +32,8 @@ private:
     void Update() override;
     void OnFinishUpgrade() override;
     std::string GetTimeRemainingText() override;
+    float GetTimeDoneShare() override;
+    void ShowSpecialSkill();
     void UpdateUpgradeButton() override;
     void UpgradeClicked() override;
     bool ShouldShowSwitchButton() const override;

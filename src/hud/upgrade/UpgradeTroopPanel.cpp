@@ -1,6 +1,7 @@
 #include "hud/upgrade/UpgradeTroopPanel.h"
 
 #include "app/GameManager.h"
+#include "army/training/TroopProductionUtils.h"
 #include "config/GameConfig.h"
 #include "config/TroopTemplate.h"
 #include "economy/requirements/BuildingReasons.h"
@@ -9,6 +10,7 @@
 #include "hud/upgrade/DrivenPanel.h"
 #include "hud/upgrade/UpgradeBusyPanel.h"
 #include "hud/upgrade/UpgradeEntityPanel.h"
+#include "hud/upgrade/UpgradeTroopItem.h"
 #include "platform/system/Sound.h"
 #include "profile/UserProfile.h"
 #include "ui/Ui.h"
@@ -21,6 +23,20 @@ namespace {
 const TroopTemplate* LevelOf(const std::string& type, int aboveResearched) {
     return GameManager::gameConfig()->FindTroopByTypeAndLevel(
         type, GameManager::currentProfile().GetTroopTypeUpgradeLevel(type) + aboveResearched);
+}
+
+/// The troops that a research building serves and that have a level still to research.
+std::vector<const TroopTemplate*> ResearchableAt(const TileEntity& building) {
+    std::vector<const TroopTemplate*> troops;
+    const BuildingTemplate* smith = building.AsBuildingTemplate();
+    if (!smith) return troops;
+    UserProfile& player = GameManager::currentProfile();
+    for (const TroopTemplate* troop : player.FindAllAvailableOrResearchableTroops()) {
+        if (!TroopProductionUtils::MatchesSmithType(*troop, *smith) || !LevelOf(troop->type, 1)) continue;
+        if (RequirementChecker::HasUnlockedTroop(player, *troop).success) troops.push_back(LevelOf(troop->type, 0));
+    }
+    std::erase(troops, nullptr);
+    return troops;
 }
 
 }  // namespace
@@ -68,6 +84,36 @@ void UpgradeTroopPanel::Populate() {
     basePanel->PopulateSpecialBars(*current, *next, *top);
     UpdateUpgradeButton(*next);
     UIUtils::SetActiveIfExists(basePanel->UpgradingIcon, researchShown == troopType);
+    ShowResearchChoices();
+}
+
+void UpgradeTroopPanel::ShowResearchChoices() {
+    const auto troops = ResearchableAt(*upgradeComponent->GetParent());
+    if (!researchChoices && troops.size() >= 2) researchChoices = InstantiateUnder(node(), "UI/info/ResearchChoices");
+    if (!researchChoices) return;
+    researchChoices->SetActive(troops.size() >= 2);
+    auto* list = researchChoices->GetInChildren<GridLayout>();
+    if (!list) return;
+    UIUtils::RemoveAllChildren(list);
+    for (const TroopTemplate* troop : troops) {
+        auto* item = UIUtils::AddChild<UpgradeTroopItem>(list, "UI/UpgradeTroopItem");
+        if (!item) continue;
+        item->node().name = troop->type;
+        item->SetTemplate(*troop, Guarded(this, [this](UpgradeTroopItem& clicked) { OnChoiceClicked(clicked); }),
+                          troop->type == researchShown);
+        UIUtils::SetActiveIfExists(item->highlightSprite, troop->type == troopType);
+    }
+    list->Reposition();
+}
+
+void UpgradeTroopPanel::OnChoiceClicked(const UpgradeTroopItem& item) {
+    if (!upgradeComponent || !item.Template()) return;
+    const std::string type = item.Template()->type;
+    if (type != troopType) SetType(type, *upgradeComponent);
+    if (upgradeComponent->GetIdForCurrentProduction() != type) return;
+    if (const TroopTemplate* researched = NextLevel()) {
+        SkipTroopUpgradePopup::Show(*upgradeComponent, *researched, Guarded(this, [this] { OnUpgradeBusyContinue(); }));
+    }
 }
 
 bool UpgradeTroopPanel::IsSmithBusy() const {

@@ -7,6 +7,7 @@ namespace bramble {
 
 class TroopUpgradeComponent;
 class UpgradeEntityPanel;
+class UpgradeTroopItem;
 
 /// Drives the upgrade panel for the research of a troop type.
 class UpgradeTroopPanel : public Component {
@@ -29,12 +30,16 @@ private:
     void OnUpgradeClicked();
     void OnUpgradeBusyContinue();
     void Close() { node().Destroy(); }
+    /// The other troops that the same building researches, to step to; the one in research offers to finish now.
+    void ShowResearchChoices();
+    void OnChoiceClicked(const UpgradeTroopItem& item);
 
     std::string troopType;
     /// What the building was researching when the panel was last filled.
     std::string researchShown;
     Ref<TroopUpgradeComponent> upgradeComponent;
     Ref<UpgradeEntityPanel> basePanel;
+    Ref<Node> researchChoices;
 };
 
 }  // namespace bramble

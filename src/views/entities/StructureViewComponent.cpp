@@ -84,6 +84,7 @@ void StructureViewComponent::Follow(TileEntity& entity) {
 
 void StructureViewComponent::FrameStep() {
     UpdateStealEffect();
+    if (watchesShield) KeepShieldCountdown();
     if (!canBoost) return;
     boostCounter -= Time::Delta();
     if (boostCounter >= 0) return;

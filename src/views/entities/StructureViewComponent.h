@@ -71,6 +71,8 @@ private:
     void CreateOverlays(TileEntity& entity, WorldView& worldView);
     void CreateVillageOverlays(TileEntity& entity, WorldView& worldView);
     void ProcessCastleStructure();
+    /// Over the player's own castle, while a shield protects the village: the time that it has left.
+    void KeepShieldCountdown();
     void ShowUnlockedTemplate(const EntityTemplate& unlocked);
 
     const BuildingTemplate* buildingTemplate = nullptr;
@@ -78,6 +80,8 @@ private:
     Ref<Node> boostGO, constructionGO, burningEffect, passiveBuffRadiusEffect, targetedGo;
     Ref<ConstructionCountDown> constructionCountDown;
     bool canBoost = false;
+    bool watchesShield = false;
+    Ref<Node> shieldCountdown;
     float boostCounter = 0;
     std::optional<Cost> lastResourceStolen;
     int resStoleLeft = 0;

@@ -44,6 +44,7 @@ void StructureViewComponent::CreateOverlays(TileEntity& entity, WorldView& world
                                                                         node(), buildingTemplate->tileWidth());
         if (buttons) buttons->SetEntity(entity);
     } else if (buildingTemplate->type == Constants::CastleBuildingTypeName) {
+        watchesShield = atHome && !GameManager::instance().editorMode;
         ProcessCastleStructure();
     } else if (atHome) {
         CreateVillageOverlays(entity, worldView);
@@ -74,6 +75,18 @@ void StructureViewComponent::CreateVillageOverlays(TileEntity& entity, WorldView
         auto* status =
             worldView.CreateTrackingUI<CampCooldownStatusUI>("entities/ui/CampCooldownStatusUI", node(), width);
         if (status) status->SetCampBuilding(camp);
+    }
+}
+
+// The countdown hides itself when the shield runs out, and comes back with the next shield.
+void StructureViewComponent::KeepShieldCountdown() {
+    const UserProfile* player = GameManager::profile();
+    if (!player || player->GetShieldRemaining() <= TimeSpan::Zero() || !player->ShouldShowShieldInfo()) return;
+    if (shieldCountdown) {
+        if (!shieldCountdown->IsActiveSelf()) shieldCountdown->SetActive(true);
+    } else if (WorldView* worldView = WorldView::current()) {
+        shieldCountdown =
+            worldView->CreateTrackingUI("entities/ui/ShieldCountDownUI", node(), buildingTemplate->tileWidth());
     }
 }
 

@@ -12,7 +12,10 @@
 #include "army/screens/training/SmithPanel.h"
 #include "army/screens/training/TopUpTroopsPanel.h"
 #include "army/screens/training/TroopPanel.h"
+#include "army/screens/training/TroopTrainSymbol.h"
+#include "campaign/screens/MapView.h"
 #include "hud/info/TroopInfoPanel.h"
+#include "platform/widgets/LabelWidget.h"
 #include "tests/support/screens/Journey.h"
 #include "ui/dialogs/DiamondConfirmDialog.h"
 #include "village/production/TroopProductionComponent.h"
@@ -78,6 +81,33 @@ TEST_F(Army, ALockedTroopExplainsItselfAndAFullArmyOffersNoSkip) {
     Click("ninja/train");
     EXPECT_FALSE(Current<TroopPanel>());
     EXPECT_EQ(Hall().GetQueueQuantity(), 1);
+}
+
+TEST_F(Army, ATroopThatIsLockedSinceItWasQueuedIsGreyedInTheQueueWithItsReason) {
+    Start();
+    Hall().QueueProductionFromId("archer");
+    Hall().QueueProductionFromId("ninja");
+    Hall().QueueProductionFromId("archer");
+    TroopPanel::CreateAndAddToUI(Hall());
+    Run(0.5f);
+    std::map<std::string, const TroopTrainSymbol*> queued;
+    for (const auto* slot : Find("waiting")->GetAllInChildren<TroopTrainSymbol>()) {
+        if (slot->isInQueue && !slot->TroopType.empty()) queued[slot->TroopType] = slot;
+    }
+    ASSERT_TRUE(queued.contains("ninja") && queued.contains("archer"));
+    Node& takeBack = *queued["ninja"]->node().FindChild("takeBack");
+    EXPECT_TRUE(queued["ninja"]->isLocked);
+    EXPECT_FALSE(queued["archer"]->isLocked);
+    EXPECT_TRUE(takeBack.FindChild("locked")->IsActiveSelf());
+    const std::string reason = takeBack.FindChild("reason")->Get<LabelWidget>()->text;
+    EXPECT_FALSE(reason.empty());
+    EXPECT_EQ(reason, TextOf("ninja/reason"));
+    Screenshot("army-queue-locked");
+
+    // A locked troop in the queue can still be taken back.
+    const int before = Hall().GetQueueQuantity();
+    Click(takeBack);
+    EXPECT_EQ(Hall().GetQueueQuantity(), before - 1);
 }
 
 TEST_F(Army, TheArrowsSlideRoundToTheSpellHallAndClosingWaitsForTheSlide) {
@@ -188,6 +218,9 @@ TEST_F(Army, SpendingWisdomInABranchOpensItsNextTier) {
     EXPECT_TRUE(Shows("Spend 3 more"));
 
     Click("sharpThorns");
+    // Five pips stand for every perk, whatever its levels: those that it lacks name no gain.
+    for (int i = 1; i <= 5; ++i) EXPECT_TRUE(Find(fmt::format("pip{}", i))) << i;
+    EXPECT_EQ(TextOf("gain5"), "");
     for (int i = 0; i < 3; ++i) Click("learn");
     EXPECT_EQ(PersonalPerkUtils::GetCurrentLevelOfPerkByType("sharpThorns"), 3);
     EXPECT_TRUE(Shows("Fully learnt"));
@@ -221,6 +254,21 @@ TEST(PerkTreeDialog, APipNamesTheGainOfItsLevel) {
     EXPECT_EQ(gain(0.9f, 0), "+10%");
     EXPECT_EQ(gain(1, 50), "+50");
     EXPECT_EQ(gain(1, -2), "-2");
+}
+
+// A new player has no smith yet: the hub's research corner says how to get one, and leads to the map.
+using NewArmy = Journey;
+
+TEST_F(NewArmy, TheResearchCornerStandsInForTheMissingSmith) {
+    Start();
+    ASSERT_FALSE(profile().FindSmith());
+    TroopHubPanel::AddToRootUI();
+    EXPECT_TRUE(Find("noSmith"));
+    EXPECT_TRUE(Stage::Get().FindComponent<SmithLockedTab>());
+    EXPECT_FALSE(Find("research/smith"));
+    Screenshot("army-hub-no-smith");
+    Click("noSmith/map");
+    WaitFor([] { return MapView::current() != nullptr; });
 }
 
 }  // namespace

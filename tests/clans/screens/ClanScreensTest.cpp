@@ -103,6 +103,30 @@ TEST_F(ClanScreens, TheMemberMenuOffersWhatTheRoleAllows) {
     EXPECT_TRUE(Find("kick"));
 }
 
+TEST_F(ClanScreens, OnlyAMemberWhoMayEditTheSettingsOpensTheEditor) {
+    StartAs(ClanRoleTO::None);
+    struct Case {
+        ClanRoleTO role;
+        bool edits;
+    };
+    for (const Case& each :
+         {Case{ClanRoleTO::None, false}, Case{ClanRoleTO::Elder, true}, Case{ClanRoleTO::Leader, true}}) {
+        SCOPED_TRACE(static_cast<int>(each.role));
+        RootUI::ClearAllPanels();
+        Frames(1);
+        profile().SetClanRole(each.role);
+        ClanDetails::AddToRootUIWithClan(profile().clan, ClanJoinType::Profile);
+        Click("settingsReport");
+        EXPECT_EQ(Current<ClanSettingsPanel>() != nullptr, each.edits);
+        EXPECT_EQ(Current<ViewClanSettingsPanel>() != nullptr, !each.edits);
+        if (!each.edits) {
+            Screenshot("clan_settings_member");
+            EXPECT_TRUE(Find("leave"));
+            EXPECT_FALSE(Find("save"));
+        }
+    }
+}
+
 TEST_F(ClanScreens, TheClanMenuOpensTheDetails) {
     Start();
     ClanContextMenu::AddToRootUI({}, clans().FindOrCreateClan(MolesRecord(ClanRoleTO::None)), {}, true,

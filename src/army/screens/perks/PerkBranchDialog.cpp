@@ -135,9 +135,8 @@ void PerkBranchDialog::ShowLevelPips(const PerkDefinition& perk, int level) {
         PerkAlreadyPurchasedParticleSystems.at(i)->SetActive(owned);
         if (!owned) PerkPurchaseParticleSystems.at(i)->SetActive(false);
 
-        // A perk with fewer levels than there are pips must not keep the figures of the one selected before it.
+        // Every pip stays, but a level that the perk lacks must not keep the figure of the perk selected before.
         const auto* diff = PersonalPerkUtils::GetPerkDiffAtLevel(perk.Name, static_cast<int>(i) + 1);
-        PerkLevelSausagebackgrounds[i]->node().SetActive(diff != nullptr);
         PerkLevelSausageLabels.at(i)->text = diff ? DescribeGain(*diff) : "";
     }
 }

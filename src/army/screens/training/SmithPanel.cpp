@@ -166,17 +166,17 @@ void SmithPanel::OnFinishNow() {
 BRAMBLE_COMPONENT(SmithLockedTab);
 
 void SmithLockedTab::Describe(ComponentType<SmithLockedTab>& type) {
+    type.Field("labelText", &SmithLockedTab::labelText);
+    type.Field("buttonLabel", &SmithLockedTab::buttonLabel);
     type.Handler("OnButtonClick", &SmithLockedTab::OnButtonClick);
 }
 
+// The building's own view is drawn into the portrait that stands in the placeholder, as the shop draws it.
 void SmithLockedTab::Start() {
-    Node* placeholder = node().FindChild("SmithLockedTab/Sprite (BattleHUDselected)");
+    placeholder = node().FindChild("SmithLockedTab/Sprite (BattleHUDselected)");
     const auto* temple = GameManager::gameConfig()->FindBuildingTemplateByTypeAndLevelAndMode("temple", 1, 0);
-    Node* model = placeholder && temple ? InstantiateUnder(*placeholder, temple->GetViewObjectViewAsset()) : nullptr;
-    if (!model) return;
-    model->SetLayerOfTree(placeholder->layer);
-    model->SetLocalPosition({0, 0, -100});
-    model->SetLocalScale({0.2f, 0.2f, 1});
+    auto* portrait = placeholder ? placeholder->GetInChildren<ItemPortraitSymbol>() : nullptr;
+    if (portrait && temple) portrait->SetTemplate(temple);
 }
 
 void SmithLockedTab::OnButtonClick() { GameManager::instance().ShowWorldMap(nullptr); }

@@ -50,6 +50,9 @@ public:
 
     void OnButtonClick();
 
+    Ref<LabelWidget> labelText, buttonLabel;
+    Ref<Node> placeholder;
+
 protected:
     void Start() override;
 };

@@ -85,12 +85,13 @@ void TroopTrainSymbol::ShowTemplate() {
     if (variation) UIUtils::SetImage(variationIcon, variation->icon());
 }
 
-// A unit that is in the queue has been paid for, so its slot is never locked.
+// Only what no purchase can mend locks a troop: a shortfall leads to its dialog on a tap instead.
 void TroopTrainSymbol::UpdateLockState() {
     RequirementResult check;
     if (!production) {
         trainButton->SetEnabled(false);
-    } else if (!isInQueue) {
+    } else {
+        // A queued troop is checked too: one that has been locked since it was queued shows why, greyed.
         check = RequirementChecker::CanQueueTroopProduction(*GameManager::profile(), *template_);
     }
     isLocked = IsLockedFor(check);

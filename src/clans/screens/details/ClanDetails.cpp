@@ -163,7 +163,12 @@ void ClanDetails::OnJoinConfirm() {
 void ClanDetails::OnReportClicked() {
     if (IsViewingMyClan()) {
         // The panel may be showing a copy, and the settings must land on the clan that everybody else holds.
-        ClanSettingsPanel::Show(PlayersClan());
+        // A member who may not change them only reads them, beside the way out.
+        if (GameManager::profile()->isElderOrLeader()) {
+            ClanSettingsPanel::Show(PlayersClan());
+        } else {
+            ViewClanSettingsPanel::Show(PlayersClan());
+        }
         return;
     }
     ReportScreen::Show(clan->GetId(), clan->GetName(), true, -1);

@@ -157,7 +157,11 @@ void ClanTournamentLeaderboardSeparator::SetReward(const ClanTournamentRewardTem
 }
 
 void ClanTournamentLeaderboardSeparator::ShowPrizes() {
-    if (reward) PrizeInformationWindow::AddToRootUI(node().Position(), *reward);
+    // Mirrored across the middle, so that the window opens on the far side from the row's prize button.
+    if (!reward) return;
+    Vector3 at = node().Position();
+    at.x = -at.x;
+    PrizeInformationWindow::AddToRootUI(at, *reward);
 }
 
 void ClanTournamentLeaderboard::Start() {

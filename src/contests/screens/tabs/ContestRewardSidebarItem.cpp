@@ -54,8 +54,9 @@ void ContestRewardSidebarItem::Populate(const ContestRewardTemplate* prize, int 
 
 void ContestRewardSidebarItem::PopulateReward() {
     using Rewards = ContestRewardHelper;
+    // The bottom rung too wears the points that the ladder counts.
     if (pointsSprite) pointsSprite->SetSprite(ContestHelper::GetWarIconSprite());
-    UIUtils::SetActiveIfExists(pointsSprite, reward.has_value());
+    UIUtils::SetActiveIfExists(pointsSprite, true);
     UIUtils::SetActiveIfExists(rewardRequirementLabel, reward.has_value());
     UIUtils::SetActiveIfExists(rewardImage, reward.has_value());
     UIUtils::SetActiveIfExists(

@@ -124,7 +124,6 @@ void ClanWarTab::Describe(ComponentType<ClanWarTab>& type) {
     type.Field("DeclareWarButton", &ClanWarTab::DeclareWarButton);
     type.Field("WarWinsLabel", &ClanWarTab::WarWinsLabel);
     type.Field("TopGrid", &ClanWarTab::TopGrid);
-    type.Field("lastWarDetail", &ClanWarTab::lastWarDetail);
     type.Handler("SetHeight", &ClanWarTab::SetHeight);
     type.Handler("DeclareWarClicked", &ClanWarTab::DeclareWarClicked);
     type.Handler("TerritoryWarsInfoClicked", &ClanWarTab::TerritoryWarsInfoClicked);
@@ -164,7 +163,6 @@ void ClanWarTab::RefreshContents() {
     UIUtils::SetActiveIfExists(waitingPanel, !atPeace && !running);
     UIUtils::SetActiveIfExists(noWarPicture, !running);
     UIUtils::SetActiveIfExists(activeWarContent, running);
-    UIUtils::SetActiveIfExists(lastWarDetail, false);
     UIUtils::SetActiveIfExists(WarStatsHolder, war && !running && clan->WarsFought > 0);
     UIUtils::SetActiveIfExists(
         TerritoryWarInfoHolder,
@@ -187,10 +185,6 @@ void ClanWarTab::ShowWar(const ClanWar& war, const IWarInfoProvider& provider) {
         return;
     }
     DrawNoWarPicture(provider);
-    const bool finished = war.Status == ClanWarStatusTO::Finished && lastWarDetail;
-    UIUtils::SetActiveIfExists(lastWarDetail, finished);
-    UIUtils::SetActiveIfExists(noWarImage, !finished);
-    if (finished) lastWarDetail->SetClanWar(clan->ClanWar);
     if (UIUtils::GetActiveIfExists(noWarPanel)) noWarPanel->Populate(&war, clan.get());
     if (UIUtils::GetActiveIfExists(waitingPanel)) waitingPanel->Populate();
 }

@@ -11,7 +11,6 @@
 namespace bramble {
 
 class ClanWarActiveTabContent;
-class ClanWarFinishedTabDetail;
 
 /// What a war would win.
 class NoClanWarTab : public Component {
@@ -74,7 +73,6 @@ private:
     ClanPtr clan;
     Ref<ClanWarActiveTabContent> activeWarContent;
     /// How the last war went, over the picture until the next is declared.
-    Ref<ClanWarFinishedTabDetail> lastWarDetail;
     std::string activeWarAsset;
     float reloadCheckTimer = 0;
     int heightSet = 0;
