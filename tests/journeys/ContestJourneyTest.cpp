@@ -1,3 +1,5 @@
+#include "clans/screens/search/FindClanPanel3.h"
+#include "clans/screens/search/WelcomeToClanPanel.h"
 #include "config/Lang.h"
 #include "contests/ContestHelper.h"
 #include "contests/enrolment/ActivePersonalContest.h"
@@ -365,6 +367,27 @@ TEST_F(ContestJourney, AClanTournamentShowsItsStandingItsPrizesAndItsEnd) {
     Click("close");
     Click("continue");
     WaitFor([&] { return Acknowledged() == before + 1; });
+}
+
+// The tournament opens with the content of the first sync, not with the content that the game started on: its standing
+// must still be fetched again as the clan's score moves.
+TEST_F(ContestJourney, TheClanTournamentPillFollowsTheClansScore) {
+    content.contests.clear();
+    Start();
+    FindClanPanel3::AddToRootUI();
+    WaitForText("Acorn Alliance");
+    Click("clan-acorn");
+    Click("joinLeave");
+    Click("ok");
+    WaitFor([] { return Current<WelcomeToClanPanel>() != nullptr; }, 60);
+    Click("go");
+    WaitFor([] { return Find("legends/emblem") != nullptr; });
+    const int before = std::stoi(TextOf("legends/points"));
+
+    profile().honour += 24;
+    const std::string after = std::to_string(before + 24);
+    WaitFor([&] { return TextOf("legends/points") == after; }, 150);
+    Screenshot("contest_legends_after_raid");
 }
 
 TEST_F(ContestJourney, ALongBoardIsPagedToItsEndOnAFewRows) {
