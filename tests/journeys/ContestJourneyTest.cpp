@@ -11,6 +11,7 @@
 #include "contests/screens/popups/PersonalTournamentResults.h"
 #include "contests/tournaments/ClanTournamentHelper.h"
 #include "foundation/ServerTime.h"
+#include "foundation/TextLookup.h"
 #include "hud/village/CanvasHUD.h"
 #include "proto/content/Contests.pb.h"
 #include "sandbox/Gateway.h"
@@ -91,9 +92,19 @@ protected:
     std::size_t Acknowledged() { return gateway().Audits(AuditChangeType::ProcessQueuedNotificationType).size(); }
 };
 
-TEST(ContestOrdinals, TheTeensTakeThePlainKey) {
+TEST(ContestOrdinals, TheTeensTakeThePlainKeyAndAPlaceWithItsOwnTextTakesThat) {
     const std::pair<int, const char*> cases[] = {{1, "p1"}, {3, "p3"}, {4, "p"}, {11, "p"}, {22, "p2"}, {113, "p"}};
     for (const auto& [position, key] : cases) EXPECT_EQ(OrdinalKey("p", position), key);
+
+    // As in French, where only the very first place is written differently.
+    auto& lookup = TextLookup::Get().find;
+    const auto english = std::exchange(lookup, [](std::string_view key, bool) -> std::optional<std::string> {
+        if (key == "p_1") return "[position]er";
+        return std::nullopt;
+    });
+    EXPECT_EQ(OrdinalKey("p", 1), "p_1");
+    EXPECT_EQ(OrdinalKey("p", 21), "p1");
+    lookup = english;
 }
 
 TEST(ClanTournamentPrizes, HoneyAloneIsAPrize) {

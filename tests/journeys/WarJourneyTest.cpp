@@ -3,8 +3,10 @@
 #include "config/FeatureFlags.h"
 #include "config/Lang.h"
 #include "foundation/ServerTime.h"
+#include "foundation/StringUtils.h"
 #include "hud/village/CanvasHUD.h"
 #include "platform/input/InputFeed.h"
+#include "platform/system/Resources.h"
 #include "sandbox/answers/Clans.h"
 #include "social/feed/FeedCollection.h"
 #include "tests/battle_ui/RaidFixture.h"
@@ -96,6 +98,15 @@ public:
         OpenWarTab();
         Screenshot("war-conquest-tab");
         Click("toMap");
+        WaitFor([] { return TerritoryMap::Current() != nullptr; });
+        WaitForScene();
+        Run(2);
+    }
+
+    void StartOfflineOnTheMap() {
+        Start();
+        game().mockedComms = true;
+        game().GotoTerritoryMap();
         WaitFor([] { return TerritoryMap::Current() != nullptr; });
         WaitForScene();
         Run(2);
@@ -383,16 +394,21 @@ TEST_F(WarJourney, AMemberWhoJoinedDuringTheWarIsToldThatTheyCannotScore) {
 }
 
 TEST_F(WarJourney, OfflineTheMapShowsAConquestOfItsOwn) {
-    Start();
-    game().mockedComms = true;
-    game().GotoTerritoryMap();
-    WaitFor([] { return TerritoryMap::Current() != nullptr; });
-    WaitForScene();
-    Run(2);
+    StartOfflineOnTheMap();
     Screenshot("war-map-offline");
     ASSERT_TRUE(TerritoryMap::Current());
     EXPECT_TRUE(Territory("tw_nw").HasOwner());
     EXPECT_TRUE(Shows("Territory clan 0"));
+}
+
+TEST_F(WarJourney, AMapWhoseViewLeavesOutTheNodesHolderOpensWithoutNodes) {
+    onLaunch = [] {
+        const std::string view = Resources::Load("views/territory/TerritoryMapUI", ".xml").value();
+        ViewAsset::Define("territory/TerritoryMapUI", StringUtils::ReplaceAll(view, R"( NodesHolder="#nodes")", ""));
+    };
+    StartOfflineOnTheMap();
+    ASSERT_TRUE(TerritoryMap::Current());
+    EXPECT_FALSE(Find("nodes/tw_nw"));
 }
 
 TEST_F(WarJourney, AnArmisticeTakesTheWarTabsPlace) {

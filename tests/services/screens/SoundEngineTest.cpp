@@ -151,6 +151,23 @@ TEST_F(Speakers, APlaceAndATuneWaitForTheRootContentAndAPlaceCanBeUnloadedByTheM
     EXPECT_EQ(console.back(), "UNLOAD: Audio_CANVAS_CanvasAudio");
 }
 
+TEST_F(Speakers, ATuneThatFailedToRestartIsPlayedWhenTheMusicIsSwitchedOnAgain) {
+    Resources::Provide("views/audio/Audio", ".xml", std::nullopt);
+    ViewAsset::Define("audio/Music_Waltz", R"(<View><Sound name="Music_Waltz" clip="waltz" loop="true"/></View>)");
+    const auto log = LogRecorder::Install();
+    SoundEngine::SetMusicEnabled(false);
+    SoundEngine::StartMusic("Waltz");
+    // Switched on before the root content has come: the restart fails.
+    SoundEngine::SetMusicEnabled(true);
+    EXPECT_TRUE(log->Has("Error starting music, Music: Waltz error: the audio manager is missing"));
+    MissingAssets::Take();
+
+    ViewAsset::Define("audio/Audio", "<View/>");
+    SoundEngine::SetMusicEnabled(false);
+    SoundEngine::SetMusicEnabled(true);
+    EXPECT_THAT(Heard(), ElementsAre("waltz"));
+}
+
 TEST_F(Speakers, TheKitsButtonsClickByKindAndADisabledOneIsSilent) {
     RecordingSound& sound = InstallPresenter<Sound, RecordingSound>();
     Node& space = Instantiate("kit/UISpace")->GetInChildren<Camera>()->node();
