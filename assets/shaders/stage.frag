@@ -27,6 +27,8 @@ uniform vec4 Multiply;
 // The tip of the V below which nothing is drawn (y from the bottom), and the slope of its arms.
 uniform vec4 AlphaCoord, AlphaCornerRatio;
 uniform vec4 _DecalColor, _DecalColor2;
+// How far from the pixel, in texels, the blur's taps are.
+uniform vec4 BlurOffset;
 
 float Brightness(vec4 color) { return dot(color.rgb, vec3(0.299, 0.587, 0.114)); }
 
@@ -37,12 +39,12 @@ vec4 Over(vec4 below, sampler2D decal, vec4 color) {
 
 vec4 Sample() {
 #if defined(BLUR)
-    vec2 texel = 1.5 / vec2(textureSize(mainTexture, 0));
-    vec4 sum = vec4(0.0);
-    for (int y = -1; y <= 1; ++y) {
-        for (int x = -1; x <= 1; ++x) sum += texture(mainTexture, texturePoint + vec2(x, y) * texel);
-    }
-    return sum / 9.0;
+    // A cone: four taps on the diagonals, each between texels, so every tap already mixes four of them.
+    vec2 reach = BlurOffset.x / vec2(textureSize(mainTexture, 0));
+    return (texture(mainTexture, texturePoint + vec2(-reach.x, -reach.y)) +
+            texture(mainTexture, texturePoint + vec2(-reach.x, reach.y)) +
+            texture(mainTexture, texturePoint + vec2(reach.x, reach.y)) +
+            texture(mainTexture, texturePoint + vec2(reach.x, -reach.y))) * 0.25;
 #elif defined(RIPPLE)
     float wave = sin(texturePoint.y * 9.0 + texturePoint.x * 4.0 - time * 3.14159);
     vec4 cloth = texture(mainTexture, texturePoint + vec2(wave * 0.015 * texturePoint.y, 0.0));

@@ -72,6 +72,8 @@ bool AuditChangeManager::SendCachedAuditChanges(RpcCommand::onSuccessDelegate su
     };
     waitingForResponse = true;
     batch->Send(std::move(successCallback), std::move(errorCallback));
+    // A player who leaves right after starting an upgrade is still told when it is done.
+    Notifications::Update();
     return true;
 }
 
@@ -83,7 +85,6 @@ void AuditChangeManager::Update() {
         if (onBeforeFlush) onBeforeFlush();
         SendCachedAuditChanges();
         secondsSinceLastSend = 0;
-        Notifications::Update();
     } else if (secondsSinceLastSend >= Config.updateActivityFrameSeconds + updateJitter) {
         // Spread out, so that players who logged in together do not all call together.
         updateJitter = NonBattleRandomGenerator::GetInstance().Range(-Config.updateJitter, Config.updateJitter);

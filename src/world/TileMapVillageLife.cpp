@@ -219,8 +219,9 @@ void TileMap::SendVillagersToCongaLine(float time) {
 
 void TileMap::StartFootballMatch() {
     const std::vector<CanvasUnitEntityComponent*> players = ComponentsOf<CanvasUnitEntityComponent>(Defenders());
-    if (!footballManager) footballManager = std::make_unique<FootballManager>();
     EndFootballMatch();
+    // Each match has a manager of its own: an old one would keep its kicker, its sudden death and its keepers.
+    footballManager = std::make_unique<FootballManager>();
     if (!footballManager->StartMatch(players, *this)) footballManager.reset();
 }
 

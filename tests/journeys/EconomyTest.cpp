@@ -203,6 +203,24 @@ TEST_F(EconomyJourney, AFullCollectionIsTradedForItsPrize) {
     EXPECT_EQ(profile().GetQuantityOfCollectablesOwnedFromGroup(*config().GetCollectableGroupById("feathers")), 1);
 }
 
+TEST_F(EconomyJourney, AClaimAfterTheHonourFellBelowEveryPrizeKeepsTheCollection) {
+    for (auto& group : content.collectableGroups) {
+        for (auto& reward : group.rewards) reward.minHonorRequired += 100;
+    }
+    for (int i = 1; i <= 6; ++i) state.profile->collectableItemIDs.push_back("shell_" + std::to_string(i));
+    Start();
+    profile().honour = 150;
+    CollectionsPanel::AddToRootUI();
+    Click("tab2");
+    ASSERT_TRUE(Find("claim"));
+
+    profile().honour = 0;
+    Click("claim");
+    EXPECT_TRUE(Received(Audit::ClaimCollectionRewardType).empty());
+    EXPECT_EQ(profile().GetQuantityOfCollectablesOwnedFromGroup(*config().GetCollectableGroupById("shells")), 6);
+    EXPECT_FALSE(Find("claim"));
+}
+
 TEST_F(EconomyJourney, AWishIsGrantedOnceForEachRecharge) {
     for (auto& prize : content.gachaRewards) prize.probabilityPoints = prize.rewardObject == "premium" ? 1 : 0;
     AddBuilding("BLD_gacha_1");

@@ -61,6 +61,15 @@ protected:
         return Files::Read(file).value();
     }
 
+    void StartUpgradingTheCastle() {
+        SetResource(ResourceTypes::Solid, 1000);
+        Start();
+        TapEntity(Building("castle"));
+        Run(0.6f);
+        Click("upgrade");
+        Click("confirm");
+    }
+
     void OfferBundle(const std::string& name) {
         const nlohmann::json entry{
             {"url", web.Url(name)}, {"shouldLoadOnStartup", true}, {"crc", AssetBundle::Crc(bundle)}};
@@ -183,23 +192,29 @@ TEST_F(Services, AnOpeningAClosingAndAnOrdinaryButtonEachPlayTheirOwnClick) {
     EXPECT_THAT(speaker.played, ElementsAre("audio/button_open", "audio/button_cancel", "audio/button_action"));
 }
 
+/// Whether the phone is to tell the player that the castle has reached level 2.
+bool CastleUpgradeAnnounced() {
+    return std::ranges::any_of(LocalNotifier::Get().Pending(),
+                               [](const auto& entry) { return entry.title.ends_with("level 2!"); });
+}
+
 TEST_F(Services, AnUpgradeSchedulesANotificationAndSkippingItCancelsThat) {
-    const auto announced = [] {
-        return std::ranges::any_of(LocalNotifier::Get().Pending(),
-                                   [](const auto& entry) { return entry.title.ends_with("level 2!"); });
-    };
-    SetResource(ResourceTypes::Solid, 1000);
-    Start();
-    TapEntity(Building("castle"));
-    Run(0.6f);
-    Click("upgrade");
-    Click("confirm");
-    WaitFor(announced);
+    StartUpgradingTheCastle();
+    WaitFor(CastleUpgradeAnnounced);
     if (!Find("skip")) TapEntity(Building("castle"));
     Run(0.6f);
     Click("skip");
     if (Find("ok")) Click("ok");
-    WaitFor(std::not_fn(announced));
+    WaitFor(std::not_fn(CastleUpgradeAnnounced));
+}
+
+TEST_F(Services, AnUpgradeStartedJustBeforeTheGameIsLeftIsStillAnnounced) {
+    content.globalSettings->commsAuditFrameSeconds = 600;
+    StartUpgradingTheCastle();
+    ASSERT_FALSE(CastleUpgradeAnnounced());
+    // Leaving sends what is waiting at once, long before the next timed batch.
+    game().OnUserPaused();
+    EXPECT_TRUE(CastleUpgradeAnnounced());
 }
 
 TEST_F(Services, ASessionsEventsReachTheLocalFileInOrder) {
@@ -233,15 +248,16 @@ TEST_F(Services, AFeedbackReportReachesTheCollectorAndTheMailWithoutTheLoginToke
 }
 
 TEST_F(Services, ALanguageThatFailsToLoadLeavesTheSettingsUsableAndTheNextTryWorks) {
-    LocaleInfoTO& french = content.localeInfo.emplace_back();
-    french.localeKey = "fr";
-    french.name = "Français";
+    // A language with no texts of its own in the game, which must come from the server.
+    LocaleInfoTO& german = content.localeInfo.emplace_back();
+    german.localeKey = "de";
+    german.name = "Deutsch";
     gateway().Refuse(ReqRepType::SetLocaleConfig, ReqRepStatus::ERROR);
     Start();
     OpenFromSideMenu("settings");
     Click("language");
     Screenshot("settings_language");
-    Click("fr");
+    Click("de");
     WaitForText("could not be loaded");
     WaitForScene();
     Click("ok");
@@ -251,13 +267,13 @@ TEST_F(Services, ALanguageThatFailsToLoadLeavesTheSettingsUsableAndTheNextTryWor
     EXPECT_FALSE(profile().Settings().music);
 
     gateway().On(ReqRepType::SetLocaleConfig, [](auto&, const auto&, BaseResp& answer) {
-        answer.respSetLocaleConfig.Ensure().localeConfig.Ensure().localeKey = "fr";
+        answer.respSetLocaleConfig.Ensure().localeConfig.Ensure().localeKey = "de";
     });
     const Ref<SettingsDialog> before = Current<SettingsDialog>();
     Click("language");
-    Click("fr");
+    Click("de");
     WaitFor([&before] { return !before && Current<SettingsDialog>(); });
-    EXPECT_EQ(Lang::GetSelectedLocaleKey(), "fr");
+    EXPECT_EQ(Lang::GetSelectedLocaleKey(), "de");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "clans/screens/flags/ClanFlagSymbol.h"
 #include "clans/screens/search/WelcomeToClanPanel.h"
 #include "clans/screens/settings/ClanSettingsPanel.h"
+#include "config/Lang.h"
 #include "foundation/ServerTime.h"
 #include "foundation/StringUtils.h"
 #include "platform/widgets/LabelWidget.h"
@@ -598,6 +599,8 @@ TEST_F(SocialJourney, TheNewsIsReadFromTheHud) {
     WaitFor([] { return Find("newsUnread"); });
     Click("news");
     EXPECT_TRUE(Shows("Better together"));
+    // The story names the building as the shop does.
+    EXPECT_TRUE(Shows("Build the " + Lang::GetString("guildhall_name") + " to join a clan"));
     Screenshot("news");
     Click("close");
     EXPECT_FALSE(Find("newsUnread"));

@@ -1,11 +1,15 @@
 #include "platform/render/ParticleEmitter.h"
+#include "platform/render/SpriteAnimator.h"
+#include "platform/render/Trail.h"
 #include "platform/system/Device.h"
 #include "services/device/BrambleDevice.h"
 #include "tests/views/WorldViewFixture.h"
+#include "views/effects/LifetimeEffects.h"
 #include "views/effects/MotionEffects.h"
 #include "views/effects/ShakeEffects.h"
 #include "views/effects/SpawnEffects.h"
 #include "views/effects/SpriteEffects.h"
+#include "views/entities/TroopViewComponent.h"
 
 namespace bramble {
 namespace {
@@ -125,6 +129,97 @@ TEST_F(EffectBehaviours, CloudsDriftOffAndFade) {
     Run(5.1f);
     EXPECT_GE(cloud.Position().x, start + 1.5f);
     EXPECT_EQ(cloud.Get<WorldSprite>()->color.a, 0);
+}
+
+// The behaviours that effect assets may carry, although none of ours does yet.
+TEST_F(EffectBehaviours, EachBehaviourThatNoViewCarriesYetDoesItsPart) {
+    const auto child = [](const Node& parts, const char* name) { return Ref<Node>(parts.FindChild(name)); };
+    const std::pair<const char*, std::function<void(Node&)>> cases[] = {
+        {R"(<Node name="a"><RemoveOnStart/></Node>)", [&](Node& parts) { EXPECT_FALSE(child(parts, "a")); }},
+        {R"(<Node name="a"><Trail/><ClearTrailRenderer/></Node>)",
+         [&](Node& parts) {
+             EXPECT_TRUE(child(parts, "a")->Get<Trail>());
+             EXPECT_FALSE(child(parts, "a")->Get<ClearTrailRenderer>());
+         }},
+        {R"(<ActiveIfRunning targets="#a"/><Node name="a" active="false"/>)",
+         [&](Node& parts) { EXPECT_TRUE(child(parts, "a")->IsActiveSelf()); }},
+        {R"(<Node name="fuse"><TimeEnabler fuseSeconds="1" disableEmitterSeconds="0.5"/>
+              <Particles name="sparks" active="false"/></Node>)",
+         [&](Node& parts) {
+             const Node& sparks = *child(parts, "fuse")->FindChild("sparks");
+             Run(0.9f);
+             EXPECT_FALSE(sparks.IsActiveSelf());
+             Run(0.2f);
+             EXPECT_TRUE(sparks.IsActiveSelf());
+             EXPECT_TRUE(sparks.Get<ParticleEmitter>()->emitting);
+             Run(0.5f);
+             EXPECT_FALSE(sparks.Get<ParticleEmitter>()->emitting);
+         }},
+        // Its routine outlives it, and must then leave its targets alone.
+        {R"(<Node name="fuse"><TimeEnabler fuseSeconds="0.5" targets="#sparks"/></Node>
+              <Particles name="sparks" active="false"/>)",
+         [&](Node& parts) {
+             child(parts, "fuse")->Destroy();
+             Run(1);
+             EXPECT_FALSE(child(parts, "sparks")->IsActiveSelf());
+         }},
+        {R"(<RefreshViewObject TargetViewObjects="#a" DelayBetweenRefreshSeconds="2"/><Node name="a"/>)",
+         [&](Node& parts) {
+             // Off for the first frame, and again for one frame every two seconds.
+             int framesOff = 0;
+             for (int frame = 0; frame < 270; ++frame, Frame()) framesOff += !child(parts, "a")->IsActiveSelf();
+             EXPECT_EQ(framesOff, 3);
+         }},
+        {R"(<Sprite name="a" sprite="fx_puff1"><SpriteColor/><SpriteScale/></Sprite>)",
+         [&](Node& parts) {
+             Node& sprite = *child(parts, "a");
+             EXPECT_EQ(sprite.Get<WorldSprite>()->color, Color::White());
+             EXPECT_EQ(sprite.Get<WorldSprite>()->scale, Vector3::One());
+             sprite.Get<SpriteColor>()->Color = Color{1, 0, 0, 1};
+             sprite.Get<SpriteScale>()->Scale = {2, 2, 2};
+             Frame();
+             EXPECT_EQ(sprite.Get<WorldSprite>()->color, (Color{1, 0, 0, 1}));
+             EXPECT_EQ(sprite.Get<WorldSprite>()->scale, (Vector3{2, 2, 2}));
+         }},
+        {R"(<Animator name="a" clip="swordsman_1_idle_f" wrap="Once"><ForceLoopSpriteKitAnimation/></Animator>)",
+         [&](Node& parts) {
+             Run(2);
+             EXPECT_TRUE(child(parts, "a")->Get<SpriteAnimator>()->IsPlaying());
+         }},
+        {R"(<Node name="rider"><TroopViewComponent puppetMode="true"/></Node>
+            <Node name="hat"><ToggleViewObjectOnFacingDirection ViewObjectToCheckFacing="#rider"
+                EnabledFacingDirections="Side, MirrorSide" DisabledFacingDirections="Front"/></Node>)",
+         [&](Node& parts) {
+             auto& rider = *child(parts, "rider")->Get<TroopViewComponent>();
+             const Node& hat = *child(parts, "hat");
+             const std::pair<FacingDirections, bool> turns[] = {{FacingDirections::MirrorSide, true},
+                                                                {FacingDirections::Up, true},
+                                                                {FacingDirections::Front, false},
+                                                                {FacingDirections::Down, false}};
+             EXPECT_FALSE(hat.IsActiveSelf());
+             for (const auto& [facing, shown] : turns) {
+                 rider.OnChangeFacing(rider, facing, FacingDirections::None);
+                 EXPECT_EQ(hat.IsActiveSelf(), shown) << static_cast<int>(facing);
+             }
+         }},
+        // The particles that were kept while it was frozen go before the emission comes back.
+        {R"(<Particles name="p" burst="4" lifetime="30"/>
+            <ToggleParticleOnEvent particleEntity="#p" StartEnabled="true" disableActiveAndRememberEvents="Freeze"
+                                   reenableRememberedEvents="Thaw" clearParticlesEvents="Thaw"/>)",
+         [&](Node& parts) {
+             const auto& emitter = *child(parts, "p")->Get<ParticleEmitter>();
+             Send(Message::Freeze);
+             EXPECT_FALSE(emitter.emitting);
+             EXPECT_EQ(emitter.ParticleCount(), 4);
+             Send(Message::Thaw);
+             EXPECT_TRUE(emitter.emitting);
+             EXPECT_EQ(emitter.ParticleCount(), 4);
+         }},
+    };
+    for (const auto& [parts, check] : cases) {
+        SCOPED_TRACE(parts);
+        check(Attach(parts));
+    }
 }
 
 TEST_F(EffectBehaviours, AWeakDeviceGoesWithoutTheDecoration) {

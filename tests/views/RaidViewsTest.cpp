@@ -8,6 +8,7 @@
 #include "views/entities/SpecialUnitViews.h"
 #include "views/entities/TroopViewComponent.h"
 #include "views/entities/VehicleViews.h"
+#include "views/world/TileViewUtils.h"
 
 namespace bramble {
 namespace {
@@ -289,6 +290,26 @@ TEST_F(RaidViews, TheGroundJoltsWhereTheBoulderCrashes) {
     Screenshot("world_boulder_crash");
 }
 
+TEST_F(RaidViews, AFigureTurnedToTheSidePlaysItsIdleSideClipWhenItHasNoSideClipOfItsOwn) {
+    AddBuilding(defender, "DEF_archertower_1", {24, 20});
+    Node& tower = ViewOf(ShowRaidUntil("archertower")).node();
+    auto& archer = *tower.FindChild("archer")->Get<TroopViewComponent>();
+    const SpriteAnimator& figure = *tower.FindChild("archer")->Get<SpriteAnimator>();
+    const Vector3 side{1, 0, 1};
+    ASSERT_EQ(TileViewUtils::GetFacingSuffix(side), "_s");
+    const std::pair<const char*, const char*> cases[] = {{"archer_1_attack1", "archer_1_attack1_s"},
+                                                         {"archer_1_win", "archer_1_idle_s"},
+                                                         {"archer_1_walk", "archer_1_walk_s"},
+                                                         {"ninja_1_walk", "archer_1_idle_s"}};
+    for (const auto& [stem, shown] : cases) {
+        archer.PlayAnimationHandler(stem, side);
+        EXPECT_EQ(figure.ClipName(), shown) << stem;
+    }
+    archer.PlayAnimationHandler("archer_1_attack1", side);
+    LookAt({24, 20}, 4);
+    Screenshot("world_archer_side");
+}
+
 class VehicleViews : public RaidViews {
 protected:
     /// Turns the tank, which carries swordsmen, into a cart.
@@ -321,6 +342,24 @@ TEST_F(VehicleViews, ARamShowsOneFacingAndItsCrewStandsByWhileItAttacks) {
     ram.FindChild("u")->DestroyNow();
     Play(ram, "idle", {});
     EXPECT_TRUE(log->Has("Error in ram animation handler for entity "));
+}
+
+TEST_F(VehicleViews, ACrewWithoutAClipForItsFacingShowsTheGreyBox) {
+    Node& ram = ShowCart("ram");
+    const std::pair<Vector3, std::string> turns[] = {
+        {{1, 0, 1}, "swordsman_1_walk_s"}, {{1, 0, -1}, "swordsman_1_walk_d"}, {{-1, 0, 1}, "swordsman_1_walk_u"}};
+    for (const auto& [velocity, clip] : turns) {
+        Play(ram, "walk", velocity);
+        EXPECT_EQ(CrewOf(ram).ClipName(), clip);
+    }
+    Play(ram, "walk", {1, 0, 1});
+    LookAt({37, 21}, 4);
+    Screenshot("world_ram_side");
+    // Nobody cheers from above: no other facing stands in for it.
+    Play(ram, "win", {-1, 0, 1});
+    EXPECT_EQ(CrewOf(ram).ClipName(), "default");
+    EXPECT_TRUE(log->Has("Could not find animation: swordsman_1_win_u"));
+    EXPECT_THAT(MissingAssets::Take(), testing::ElementsAre("clip swordsman_1_win_u"));
 }
 
 TEST_F(VehicleViews, AWagonChangesItsSpritesWhenItStopsAndFreezesWithItsCrew) {

@@ -81,6 +81,28 @@ TEST_F(Ambience, AShootOutIsPlayedToAWinnerWhoDances) {
     EXPECT_NE(figures[0]->CanJoinConga(), figures[5]->CanJoinConga());
 }
 
+TEST_F(Ambience, AMatchStartedAgainIsAWholeShootOutOfItsOwn) {
+    AddTwoTeams();
+    // Plays the village's match until that many shots have been taken, or until it is over.
+    const auto play = [&](int most) {
+        int shots = 0;
+        bool ballInPlay = false;
+        for (int step = 0; step < 60'000 && map().footballManager; ++step) {
+            const bool wasInPlay = std::exchange(
+                ballInPlay, map().footballManager->GetState() == FootballManager::MatchState::penaltyInProgress);
+            if (ballInPlay && !wasInPlay && ++shots > most) break;
+            Advance(100ms);
+        }
+        return shots;
+    };
+    map().StartFootballMatch();
+    // Nine shots: the last kickers are next, and after them every miss decides.
+    ASSERT_EQ(play(9), 10);
+    map().StartFootballMatch();
+    ASSERT_TRUE(map().footballManager);
+    EXPECT_GE(play(60'000), 10);
+}
+
 TEST_F(Ambience, LosingAPlayerEndsTheMatchWithoutADance) {
     AddTwoTeams();
     ASSERT_TRUE(match.StartMatch(figures, map()));

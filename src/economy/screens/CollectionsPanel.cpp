@@ -139,9 +139,11 @@ void CollectionsPanel::OnBattleClicked() {
 void CollectionsPanel::OnClaimClicked() {
     UserProfile& player = *GameManager::profile();
     if (!group || !GameConfigHelper::CanClaimRewardByProfile(*group, player)) return;
-    const CollectableGroupReward& reward = *GameConfigHelper::GetRewardForProfile(*group, player);
+    const CollectableGroupReward* reward = GameConfigHelper::GetRewardForProfile(*group, player);
+    // The honour may have fallen below every reward since the panel opened: the collection stays whole.
+    if (!reward) return ShowReward(player);
     if (TileEntity* placed =
-            GameConfigHelper::AddTimedBuildingAutoPlace(player, reward.reward, reward.timerDays, group->id)) {
+            GameConfigHelper::AddTimedBuildingAutoPlace(player, reward->reward, reward->timerDays, group->id)) {
         ClaimCollectableGroupRewardCommand(player, *group, *placed).execute();
         if (WorldView* view = WorldView::current()) view->SetSelectionToLastAddedItem();
     } else {

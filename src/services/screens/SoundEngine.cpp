@@ -265,7 +265,10 @@ void SoundEngine::ApplySettings(const ProfileSettingsTO* settings) {
 // Music that was asked for while the switch was off has not been loaded yet.
 void SoundEngine::ResumeMusic() {
     const std::string eventName = std::exchange(State().lastMusic, {});
-    if (!eventName.empty()) StartMusic(eventName.substr(MusicEvent({}).size()));
+    if (eventName.empty()) return;
+    StartMusic(eventName.substr(MusicEvent({}).size()));
+    // A start that failed keeps the tune, so that switching the music on again still knows what to play.
+    if (State().lastMusic.empty()) State().lastMusic = eventName;
 }
 
 void SoundEngine::PauseMusic() { PostToMusic(AudioAction::Stop); }

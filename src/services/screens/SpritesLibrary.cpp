@@ -35,8 +35,10 @@ TexturePtr FromBundles(const std::string& name) {
     return nullptr;
 }
 
-// The art may file a picture with or without the prefix that its users write.
+// The art files a "res/" or "ab/" picture with or without the prefix that its users write; a packed picture always
+// lies under "jpgs/".
 TexturePtr BuiltIn(std::string_view prefix, const std::string& name) {
+    if (prefix == SpritesLibrary::JPGS_RES_DIR) return Texture::Load(std::string(prefix) + name);
     TexturePtr picture = Texture::Load(name);
     return picture ? picture : Texture::Load(std::string(prefix) + name);
 }
@@ -65,43 +67,53 @@ TexturePtr Named(TexturePtr texture, const std::string& name) {
     return texture;
 }
 
-TexturePtr LoadPicture(const std::string& path, std::set<std::string>& idsMet);
+/// What one request has met so far.
+struct Request {
+    /// Streamed ids, whose fallbacks come from the content and may lead in a circle.
+    std::set<std::string> idsMet;
+    /// The last picture obtained, which is still given when something fails after it.
+    TexturePtr obtained;
+};
 
-TexturePtr LoadStreamed(const std::string& id, std::set<std::string>& idsMet) {
-    // Fallbacks come from the content, and may lead in a circle.
-    if (!idsMet.insert(id).second) return nullptr;
+TexturePtr LoadPicture(const std::string& path, Request& request);
+
+TexturePtr Obtained(TexturePtr texture, const std::string& name, Request& request) {
+    request.obtained = texture;
+    return Named(std::move(texture), name);
+}
+
+TexturePtr LoadStreamed(const std::string& id, Request& request) {
+    if (!request.idsMet.insert(id).second) return nullptr;
     StreamingContentLoader& loader = StreamingContentLoader::Instance();
     const auto file = loader.GetImageFile(id);
     if (TexturePtr streamed = file ? FromFile(*file, "Error loading streamed asset cache: ") : nullptr) {
         Logger::DebugCh(LogChannels::Asset, "Found cached version of streaming asset '" + id + "'.");
-        return Named(streamed, id);
+        return Obtained(streamed, id, request);
     }
     Logger::DebugCh(LogChannels::Asset, "Didn't find cached version of streaming asset '" + id + "'.");
-    const auto listed = loader.GetFallBackPath(id);
-    // The built-in content streams nothing, so the pictures that the game asks for by id come with the art.
-    if (!listed) return Named(OwnCopyOf({}, std::string(SpritesLibrary::STREAMED_DIR_PREFIX) + id), id);
-    const std::string& fallback = *listed;
+    // An id that the content does not list has no fallback either.
+    const std::string fallback = loader.GetFallBackPath(id).value_or("");
     if (fallback.empty() || fallback == id) return nullptr;
     Logger::DebugCh(LogChannels::Asset, "Using streaming asset fallback '" + fallback + "' instead.");
-    return LoadPicture(fallback, idsMet);
+    return LoadPicture(fallback, request);
 }
 
-TexturePtr LoadPicture(const std::string& path, std::set<std::string>& idsMet) {
+TexturePtr LoadPicture(const std::string& path, Request& request) {
     using L = SpritesLibrary;
     Logger::LogCh(LogChannels::Asset, "LoadDynamicTexture: " + path);
-    if (L::IsResPath(path)) return Named(L::LoadTextureResource(L::GetResPath(path)), L::GetResPath(path));
+    if (L::IsResPath(path)) return Obtained(L::LoadTextureResource(L::GetResPath(path)), L::GetResPath(path), request);
     const std::string rest = L::GetJpgPath(path);
     if (L::IsURLPath(rest)) {
-        return CachedURLImageLoader::IsLoaded(rest)
-                   ? Named(FromFile(CachedURLImageLoader::GetFilePath(rest), "Error loading cached image: "), rest)
-                   : nullptr;
+        if (!CachedURLImageLoader::IsLoaded(rest)) return nullptr;
+        return Obtained(FromFile(CachedURLImageLoader::GetFilePath(rest), "Error loading cached image: "), rest,
+                        request);
     }
-    if (L::IsStreamedPath(rest)) return LoadStreamed(L::GetStreamedPath(rest), idsMet);
+    if (L::IsStreamedPath(rest)) return LoadStreamed(L::GetStreamedPath(rest), request);
     const std::string_view prefix = L::IsResPath(rest)           ? L::RES_DIR_PREFIX
                                     : L::IsAssetBundlePath(rest) ? L::ASSET_BUNDLE_PREFIX
                                                                  : L::JPGS_RES_DIR;
     const std::string name = rest.starts_with(prefix) ? rest.substr(prefix.size()) : rest;
-    return Named(OwnCopyOf(prefix, name), name);
+    return Obtained(OwnCopyOf(prefix, name), name, request);
 }
 
 std::optional<JPGAlphaTexture> TakeFromPool(const std::string& path) {
@@ -129,13 +141,13 @@ std::shared_ptr<Texture> SpritesLibrary::LoadTextureResource(const std::string& 
 }
 
 std::shared_ptr<Texture> SpritesLibrary::LoadJPGTexture(const std::string& path) {
+    Request request;
     try {
-        std::set<std::string> idsMet;
-        return LoadPicture(path, idsMet);
+        return LoadPicture(path, request);
     } catch (const std::exception& error) {
         Logger::ErrorCh(LogChannels::UI, ErrorCode::JPG_LOAD_ERROR,
                         "Error loading jpg at path " + path + ": " + error.what());
-        return nullptr;
+        return request.obtained;
     }
 }
 
@@ -179,16 +191,21 @@ void SpritesLibrary::CheckJpgTextureCount() {
 }
 
 void AssetBundleSpriteFixUp::UpdateWorldSpritesAfterAssetBundleLoad() {
+    UpdateSpritesAfterAssetBundleLoad(Atlas::World());
+}
+
+void AssetBundleSpriteFixUp::UpdateSpritesAfterAssetBundleLoad(const Atlas& collection) {
     std::set<std::string> done;
-    for (const auto& sprite : Atlas::World().sprites) {
+    for (const auto& sprite : collection.sprites) {
         Texture& page = *sprite.second.texture;
-        if (!done.insert(page.name).second) continue;
-        const std::string name = StringUtils::ReplaceAll(
-            std::string(AssetBundleManager::GetResourceNameForFlatAbStructure(page.name)), "-placeholder", "");
-        if (const TexturePtr real = FromBundles(name)) {
+        if (!page.name.starts_with("sheet") || !done.insert(page.name).second) continue;
+        const std::string name = StringUtils::ReplaceAll(page.name, "-placeholder", "");
+        TexturePtr real = FromBundles(name);
+        if (!real) real = Texture::Load(name);
+        if (real) {
             // Sprites know their place on the page in pixels, so its size must stay.
             page.SetImage(real->ReadPixels().Resized(page.Width(), page.Height()));
-        } else if (name.starts_with("sheet")) {
+        } else {
             Console::Warning("Didn't find a real version of '" + name + "'.");
         }
     }

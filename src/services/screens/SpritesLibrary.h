@@ -59,8 +59,10 @@ private:
 };
 
 struct AssetBundleSpriteFixUp {
-    /// Replaces each page of the world's sprites that a bundle has a picture for.
+    /// Replaces each placeholder page of the world's sprites, named "sheet…", by the picture of its name without
+    /// "-placeholder": from a bundle, else the built-in one.
     static void UpdateWorldSpritesAfterAssetBundleLoad();
+    static void UpdateSpritesAfterAssetBundleLoad(const Atlas& collection);
 };
 
 }  // namespace bramble

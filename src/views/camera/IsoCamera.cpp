@@ -343,10 +343,7 @@ void IsoCamera::PauseRender() {
     theCamera->target = pausedRenderTexture;
     theCamera->RenderNow();
     theCamera->target = nullptr;
-    if (!BrambleDevice::IsLowPerformance()) {
-        Renderer::Get().Blit(*pausedRenderTexture, *pausedRenderTexture,
-                             Material::Create("Hidden/BlurEffectConeTap").get());
-    }
+    if (!BrambleDevice::IsLowPerformance()) BlurStill(*pausedRenderTexture);
 
     pausedTexture = &Eye().AddChild("PausedTexture");
     pausedTexture->layer = Layers::Still;
@@ -354,6 +351,15 @@ void IsoCamera::PauseRender() {
     still.fullScreen = true;
     still.SetTexture(pausedRenderTexture);
     theCamera->layerMask = Layers::MaskOf(Layers::Still);
+}
+
+void IsoCamera::BlurStill(Texture& still) {
+    const auto cone = Material::Create("Hidden/BlurEffectConeTap");
+    // Each pass reaches a little further than the last.
+    for (int pass = 1; pass <= kStillBlurIterations; ++pass) {
+        cone->SetFloat("BlurOffset", 0.5f + pass * kStillBlurSpread);
+        Renderer::Get().Blit(still, still, cone.get());
+    }
 }
 
 void IsoCamera::ResumeRender() {

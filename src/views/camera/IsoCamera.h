@@ -103,6 +103,11 @@ protected:
     void WhenDestroyed() override;
 
 private:
+    /// The still behind panels goes through a four-tap cone blur.
+    static constexpr int kStillBlurIterations = 1;
+    static constexpr float kStillBlurSpread = 0.1f;
+
+    static void BlurStill(Texture& still);
     Node& Eye() const;
     Vector3 GroundAt(Vector2 screenPoint) const;
     Vector2 ScreenSize() const;

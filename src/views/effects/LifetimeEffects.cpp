@@ -90,16 +90,17 @@ void TimeEnabler::WhenCreated() {
     if (targets.empty()) targets.assign(node().Children().begin(), node().Children().end());
 }
 
-void TimeEnabler::Start() {
-    RoutineHelperManager::GetRoutineHelper().StartRoutine(Burn(targets, fuseSeconds, disableEmitterSeconds));
-}
+void TimeEnabler::Start() { RoutineHelperManager::GetRoutineHelper().StartRoutine(Burn(this)); }
 
-Routine TimeEnabler::Burn(std::vector<Ref<Node>> targets, float fuse, float emitting) {
-    co_await WaitSeconds(fuse);
-    views::SetActive(targets, true);
-    if (emitting <= 0) co_return;
-    co_await WaitSeconds(emitting);
-    for (ParticleEmitter* emitter : views::EmittersOf(targets)) emitter->emitting = false;
+// The runner outlives the effect, which may be gone when the fuse burns down.
+Routine TimeEnabler::Burn(Ref<TimeEnabler> self) {
+    co_await WaitSeconds(self->fuseSeconds);
+    if (!self) co_return;
+    views::SetActive(self->targets, true);
+    if (self->disableEmitterSeconds <= 0) co_return;
+    co_await WaitSeconds(self->disableEmitterSeconds);
+    if (!self) co_return;
+    for (ParticleEmitter* emitter : views::EmittersOf(self->targets)) emitter->emitting = false;
 }
 
 BRAMBLE_COMPONENT(ActiveIfRunning);

@@ -95,7 +95,7 @@ protected:
     void Start() override;
 
 private:
-    static Routine Burn(std::vector<Ref<Node>> targets, float fuse, float emitting);
+    static Routine Burn(Ref<TimeEnabler> self);
 };
 
 /// Activates parts that the asset leaves inactive, so that they show in the game but not in portraits.

@@ -30,10 +30,18 @@ void MessageToggle::Start() {
 }
 
 void MessageToggle::OnMessage(TileEntityMessageType type) {
+    SwitchByLists(type);
+    SwitchByMemory(type);
+}
+
+void MessageToggle::SwitchByLists(TileEntityMessageType type) {
     if (IsAmong(type, enableEvents) || IsAmong(type, disableEvents)) {
         Switch(IsAmong(type, enableEvents));
         remembered = false;
     }
+}
+
+void MessageToggle::SwitchByMemory(TileEntityMessageType type) {
     if (remembered ? IsAmong(type, reenableRememberedEvents)
                    : IsAmong(type, disableActiveAndRememberEvents) && IsOn()) {
         remembered = !remembered;
@@ -70,8 +78,10 @@ void ToggleParticleOnEvent::Switch(bool on) {
 }
 
 void ToggleParticleOnEvent::OnMessage(TileEntityMessageType type) {
-    MessageToggle::OnMessage(type);
+    SwitchByLists(type);
+    // Cleared before the remembered emission comes back, so that it starts afresh.
     if (IsAmong(type, clearParticlesEvents)) std::ranges::for_each(Emitters(), &ParticleEmitter::Clear);
+    SwitchByMemory(type);
 }
 
 // ---- By facing ----

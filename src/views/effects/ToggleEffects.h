@@ -28,6 +28,10 @@ protected:
     virtual void Switch(bool on) = 0;
     void Start() override;
     void OnMessage(TileEntityMessageType type) override;
+    /// The enable and disable lists.
+    void SwitchByLists(TileEntityMessageType type);
+    /// The remember and re-enable lists.
+    void SwitchByMemory(TileEntityMessageType type);
 
 private:
     bool remembered = false;

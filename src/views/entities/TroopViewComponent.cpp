@@ -341,8 +341,6 @@ std::string_view TroopViewComponent::ChooseSuffix(const std::string& play, Vecto
             : TileViewUtils::GetFacingSuffix(velocity);
 
     const auto missing = [&] { return !spriteAnimation->HasClip(play + std::string(suffix)); };
-    // A puppet's template is its tower's, which cannot say that the figure was not drawn from the side.
-    if (suffix == "_s" && missing()) suffix = velocity.z > velocity.x ? "_b" : "_f";
     if (suffix == "_u" && missing()) suffix = "_b";
     if (suffix == "_d" && missing()) suffix = "_f";
     if (Contains(play, "attack2") && missing()) suffix = "_b";
@@ -375,7 +373,7 @@ void TroopViewComponent::Play3DClip(const std::string& play, Vector3 velocity) {
     const std::string word = play.substr(play.rfind('_') + 1);
     const bool acts = word.starts_with("attack") || word == "cast" || word == "active";
     animation->Play(word == "walk" ? "Walk01" : acts ? "Attack01" : "Idle01");
-    animation->speed = velocity.Magnitude();
+    animation->speed = 10 * velocity.Magnitude();
 }
 
 void TroopViewComponent::PauseAnimation(bool pause) {

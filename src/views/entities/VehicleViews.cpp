@@ -106,10 +106,7 @@ void CrewedVehicleView::Show(const std::string& play, Vector3 velocity) {
     SetWalking(play.find("walk") != std::string::npos);
     const std::string stem = CrewClipStem(play);
     for (const auto& figure : active->crew) {
-        // Most troops are drawn only from the front and the back.
-        std::string clip = stem + active->suffix;
-        if (!figure->HasClip(clip))
-            clip = stem + std::string(TileViewUtils::GetFacingSuffixFromSupportedDirections(velocity, "b"));
+        const std::string clip = stem + active->suffix;
         // A moving unit asks at every turn, and the crew would never get past its first frame.
         if (figure->ClipName() != clip || !figure->IsPlaying()) TileViewUtils::SetAnimationClipName(*figure, clip);
     }

@@ -103,6 +103,8 @@ const char* TerritoryMapUI::BindToMap() {
 }
 
 void TerritoryMapUI::CreateNodes() {
+    // Like every holder of the map's view, it may be left out: the map then shows no nodes.
+    if (!NodesHolder) return;
     TerritoryState& state = *War->TerritoryState;
     for (const auto* row :
          TerritoryConfigUtils::FindAllNodesForMapId(state.FindTerritoryWarTemplate()->territoryMapId)) {
