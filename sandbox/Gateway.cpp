@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
+
 #include <nlohmann/json.hpp>
 
 #include "net/transport/Frame.h"
@@ -12,6 +14,8 @@ namespace {
 
 // The client has one call in flight, so only the latest can come again; the others are for a second client.
 constexpr std::size_t kRememberedCalls = 8;
+
+std::atomic<Gateway*> serving = nullptr;
 
 nlohmann::json ReadEnvironment(const char* name) {
     const auto text = Resources::LoadData(name);
@@ -24,7 +28,26 @@ nlohmann::json ReadEnvironment(const char* name) {
 }  // namespace
 
 Gateway::Gateway(std::filesystem::path saveFile)
-    : realm(std::move(saveFile)), server([this](std::string_view body) { return OnFrame(body); }) {}
+    : realm(std::move(saveFile)), server([this](std::string_view body) { return OnFrame(body); }) {
+    serving = this;
+}
+
+Gateway::~Gateway() {
+    Gateway* self = this;
+    serving.compare_exchange_strong(self, nullptr);
+}
+
+Gateway* Gateway::Serving() { return serving; }
+
+void Gateway::RecordRaidsWhileAway(const RaidFighter& fight) {
+    const std::scoped_lock guard(lock);
+    const std::optional<DueRaid> raid = RaidDueOnPlayer(realm);
+    if (!raid) return;
+    std::optional<FoughtRaid> fought = fight(*raid);
+    if (!fought) return;
+    RecordRaidOnPlayer(realm, *raid, std::move(*fought));
+    realm.Save();
+}
 
 void Gateway::ConfigureClient() const {
     nlohmann::json environment = ReadEnvironment("envconfig");

@@ -6,6 +6,7 @@
 #include "net/Gateway.pb.h"
 #include "sandbox/Answers.h"
 #include "sandbox/FrameServer.h"
+#include "sandbox/answers/Defences.h"
 
 namespace bramble::sandbox {
 
@@ -19,6 +20,12 @@ public:
     int Port() const { return server.Port(); }
     /// Points the client's environment, whatever else it says, at this gateway. Before the hub is made.
     void ConfigureClient() const;
+    ~Gateway();
+
+    /// The one that the client in this process speaks to, if any.
+    static Gateway* Serving();
+    /// Fights, on the calling thread, what rivals did while the player was away, and answers nothing meanwhile.
+    void RecordRaidsWhileAway(const RaidFighter& fight);
 
     // ---- For tests ----
 

@@ -1,15 +1,22 @@
 #include "sandbox/Keeper.h"
 
 #include "app/GameManager.h"
+#include "battle/BattleInputReplay.h"
+#include "battle/BattleManager.h"
+#include "battle/BattleOutcome.h"
+#include "battle/BattleRecoverer.h"
 #include "behaviours/building/StructureTileEntityComponent.h"
 #include "config/GameConfig.h"
 #include "economy/rewards/GachaClaimDetails.h"
 #include "net/AuditChangeManager.h"
 #include "platform/system/FrameScheduler.h"
 #include "profile/UserProfile.h"
+#include "sandbox/Gateway.h"
 #include "triggers/OnboardingCommands.h"
 #include "world/GameWorld.h"
 #include "world/TileEntity.h"
+
+#include <limits>
 
 namespace bramble::sandbox {
 namespace {
@@ -50,6 +57,30 @@ std::vector<BuildingTO> PaidBuildings(const TileMap& map) {
     return records;
 }
 
+// As the rival's own client would have fought it, and as a replay of it will play.
+std::optional<FoughtRaid> FightRaid(const DueRaid& raid) {
+    BattleOutcome outcome;
+    const ProfileTO& attacker = *raid.attacker.profile;
+    outcome.attackTime = raid.attackTime;
+    outcome.attackerClide = attacker.clide;
+    outcome.attackerName = attacker.username;
+    outcome.defenderClide = raid.defender.playerState->profile->clide;
+    outcome.potentialHonourGain = static_cast<float>(raid.defender.attackerHonourGain);
+    outcome.potentialHonourLoss = static_cast<float>(raid.defender.attackerhonourLoss);
+    outcome.potentialWarPointsGain = raid.defender.attackerWarPointGain;
+    outcome.potentialWarPointsLoss = raid.defender.attackerWarPointLoss;
+    outcome.attackerMaximumSkillXpGain = raid.defender.attackerMaximumSkillXpGain;
+    outcome.inputReplay = std::make_shared<BattleInputReplay>();
+    outcome.inputReplay->initialAttackState = raid.attacker;
+    outcome.inputReplay->initialDefenseState = raid.defender.playerState;
+    outcome.inputReplay->PopulateFromBattleInputToList(&raid.inputs);
+
+    const auto battle = BattleRecoverer::CreateRecoveryBattle(outcome);
+    if (!BattleRecoverer::SimulateBattle(*battle, std::numeric_limits<int>::max())) return std::nullopt;
+    const std::shared_ptr<BattleOutcome> fought = battle->GetOutcome();
+    return FoughtRaid{fought->PopulateToTransferObject(), fought->inputReplay->PopulateToTransferObject(true)};
+}
+
 }  // namespace
 
 void Keeper::Install() { AppWide<Keeper>::Get(); }
@@ -63,6 +94,8 @@ void Keeper::FollowHub() {
     if (!GameManager::HasInstance()) return;
     FrameScheduler::OnFrame().Remove(this);
     GameManager::instance().OnBeforeAuditFlush.Add(this, &Keeper::Save);
+    // Before the login, whose sync brings the news of it.
+    if (Gateway* gateway = Gateway::Serving()) gateway->RecordRaidsWhileAway(&FightRaid);
 }
 
 void Keeper::Save() {

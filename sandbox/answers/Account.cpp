@@ -1,5 +1,9 @@
+#include <algorithm>
+
+#include "config/SetLanguageCommand.h"
 #include "foundation/Base64.h"
 #include "foundation/Compression.h"
+#include "platform/system/Resources.h"
 #include "sandbox/Answers.h"
 #include "sandbox/answers/Clans.h"
 
@@ -17,14 +21,42 @@ void LogIn(Realm& realm, const BaseReq&, BaseResp& response) {
     login.clide = realm.player.profile->clide;
 }
 
+// The texts of a language that the content offers: English comes inside the content, the others are built in beside it.
+std::optional<LocaleTO> LocaleOf(const GameConfigTo& content, const std::string& key) {
+    const bool offered =
+        std::ranges::any_of(content.localeInfo, [&](const LocaleInfoTO& info) { return info.localeKey == key; });
+    if (!offered) return std::nullopt;
+    if (content.defaultLocale && content.defaultLocale->localeKey == key) return *content.defaultLocale;
+    const auto bytes = Resources::LoadData(SetLanguageCommand::GetResourcePath(key));
+    return bytes ? std::optional(Decode<LocaleTO>(*bytes)) : std::nullopt;
+}
+
 // The client caches what it is sent, so only sending everything every time keeps it on the built-in content.
-void Sync(Realm& realm, const BaseReq&, BaseResp& response) {
+void Sync(Realm& realm, const BaseReq& request, BaseResp& response) {
     const GameConfigTo content = realm.CurrentContent();
     RespSyncProfile& sync = response.respSyncProfile.Ensure();
-    sync.serverTime = realm.player.profile->lastLoginTime = realm.Now();
+    ProfileTO& profile = *realm.player.profile;
+    sync.serverTime = profile.lastLoginTime = realm.Now();
+    // A new player keeps the language that the device chose.
+    if (profile.localeKey.empty()) profile.localeKey = request.reqSyncProfile.OrDefault().localeKey;
+    std::optional<LocaleTO> texts = LocaleOf(content, profile.localeKey);
+    if (!texts && content.defaultLocale) {
+        texts = *content.defaultLocale;
+        profile.localeKey = texts->localeKey.Text();
+    }
     sync.playerState = realm.player;
     sync.gameContent.Ensure().rawGameConfig = Base64::Encode(Compression::Compress(Encode(content)));
-    sync.locale = content.defaultLocale;
+    if (texts) sync.locale = std::move(*texts);
+}
+
+// The choice is remembered for the next login; a language that the content does not offer has no texts to send.
+void SetLanguage(Realm& realm, const BaseReq& request, BaseResp& response) {
+    const std::string& key = request.reqSetLocaleConfig.OrDefault().localeKey;
+    RespSetLocaleConfig& answer = response.respSetLocaleConfig.Ensure();
+    std::optional<LocaleTO> texts = LocaleOf(realm.content, key);
+    if (!texts) return;
+    realm.player.profile->localeKey = key;
+    answer.localeConfig = std::move(*texts);
 }
 
 void AcceptBatch(Realm& realm, const BaseReq&, BaseResp& response) {
@@ -99,6 +131,7 @@ void ClearPersonalPerks(Realm&, const BaseReq& request, BaseResp& response) {
 void AddAccountAnswers(Answers& answers) {
     answers.On(ReqRepType::AllInOneLogin, &LogIn);
     answers.On(ReqRepType::SyncProfile, &Sync);
+    answers.On(ReqRepType::SetLocaleConfig, &SetLanguage);
     answers.On(ReqRepType::AuditChange, &AcceptBatch);
     answers.On(ReqRepType::GetProfile, &GetProfile);
     answers.On(ReqRepType::SaveFullName, &SaveFullName);

@@ -49,9 +49,9 @@ const AuthoredClan kAuthoredClans[] = {
     {"clan-thorn",
      "Order of the Thorn",
      8,
-     ClanTypeTO::NoRequestClan,
+     ClanTypeTO::ApprovalOnlyClan,
      {"FlagBasic03", "indigo", "EmblemSword", "salmon"},
-     "The oldest fellowship in the hedge. We will call on you when you are ready.",
+     "The oldest fellowship in the hedge. Ask to join, and bring your sharpest troops.",
      "Sharpen everything.",
      "",
      {"rival-thorne", "rival-marigold"}},
@@ -230,17 +230,16 @@ void ApproveJoin(Realm& realm, const BaseAuditChange& change) {
     realm.Notify(approval);
 }
 
-// A text that did not change is absent from the record, and on the wire a cleared one looks the same.
+// A text that did not change is absent from the record; one that was cleared is there, empty.
 void UpdateSettings(Realm& realm, const BaseAuditChange& change) {
-    const ClanSettingsTO& sent = *change.updateClanSettings->clanSettings;
+    const ClanSettingsChangeTO& sent = *change.updateClanSettings->clanSettings;
     EditPlayersClan(realm, [&](ClanTO& clan) {
         ClanSettingsTO& settings = clan.clanSettings.Ensure();
         settings.clanType = sent.clanType;
         settings.flagSetting = sent.flagSetting;
-        for (const auto text :
-             {&ClanSettingsTO::clanDescription, &ClanSettingsTO::clanMotD, &ClanSettingsTO::clanWebsite}) {
-            if (!(sent.*text).empty()) settings.*text = sent.*text;
-        }
+        if (sent.clanDescription.IsSet()) settings.clanDescription = sent.clanDescription;
+        if (sent.clanMotD.IsSet()) settings.clanMotD = sent.clanMotD;
+        if (sent.clanWebsite.IsSet()) settings.clanWebsite = sent.clanWebsite;
     });
 }
 

@@ -1,5 +1,5 @@
 // Leaderboards, rooms and enrolments. Nobody else plays here, so the rivals stand still and the player's honour serves
-// as their score.
+// as their score; the conquest board counts the territories held in the conquest under way.
 
 #include <fmt/format.h>
 
@@ -28,14 +28,32 @@ std::vector<ProfileTO> RankedPlayers(const Realm& realm) {
     return players;
 }
 
-std::vector<ClanLeaderboardTO> RankedClans(Realm& realm) {
+// What a clan scores on a board.
+using ClanScore = int (*)(const Realm&, const ClanTO&);
+
+int Honour(const Realm&, const ClanTO& clan) { return clan.trophies; }
+
+// The worth of the territories that the clan holds in the conquest under way, as its map counts them.
+int ConquestPoints(const Realm& realm, const ClanTO& clan) {
+    if (!realm.player.territoryWarTO) return 0;
+    int points = 0;
+    for (const TerritoryNodeTO& node : realm.player.territoryWarTO->nodes) {
+        if (node.ownedClanId != clan.id) continue;
+        const auto* row =
+            FindIf(realm.content.territoryNodes, [&](const auto& each) { return each.id == node.nodeId; });
+        if (row) points += row->territoryPoints;
+    }
+    return points;
+}
+
+std::vector<ClanLeaderboardTO> RankedClans(Realm& realm, ClanScore score = &Honour) {
     std::vector<ClanLeaderboardTO> rows;
     for (const ClanTO& clan : AllClans(realm)) {
         ClanLeaderboardTO& row = rows.emplace_back();
         row.id = clan.id;
         row.name = clan.name;
         row.level = clan.level;
-        row.score = clan.trophies;
+        row.score = score(realm, clan);
         row.memberCount = static_cast<int>(clan.members.size());
         row.clanSettings = clan.clanSettings;
         row.warsFought = clan.warsFought;
@@ -48,10 +66,10 @@ std::vector<ClanLeaderboardTO> RankedClans(Realm& realm) {
 }
 
 template <class Request, class Response>
-Answers::Answer ClanBoard(Box<Request> BaseReq::*asked, Box<Response> BaseResp::*answered) {
+Answers::Answer ClanBoard(Box<Request> BaseReq::*asked, Box<Response> BaseResp::*answered, ClanScore score = &Honour) {
     return [=](Realm& realm, const BaseReq& request, BaseResp& response) {
         const auto& page = (request.*asked).OrDefault();
-        (response.*answered).Ensure().topClans = PageOf(RankedClans(realm), page.startIndex, page.numOfClans);
+        (response.*answered).Ensure().topClans = PageOf(RankedClans(realm, score), page.startIndex, page.numOfClans);
     };
 }
 
@@ -213,8 +231,8 @@ void AddContestAnswers(Answers& answers) {
     answers.On(GetClanLeaderBoard, ClanBoard(&BaseReq::reqGetClanLeaderboard, &BaseResp::respGetClanLeaderboard));
     answers.On(GetContestLeaderboard,
                ClanBoard(&BaseReq::reqGetContestLeaderboard, &BaseResp::respGetContestLeaderboard));
-    answers.On(GetTerritoryWarLeaderBoard,
-               ClanBoard(&BaseReq::reqGetTerritoryWarLeaderboard, &BaseResp::respGetTerritoryWarLeaderboard));
+    answers.On(GetTerritoryWarLeaderBoard, ClanBoard(&BaseReq::reqGetTerritoryWarLeaderboard,
+                                                     &BaseResp::respGetTerritoryWarLeaderboard, &ConquestPoints));
     answers.On(GetClanTournamentLeaderBoard,
                ClanBoard(&BaseReq::reqGetClanTournamentLeaderboard, &BaseResp::respGetClanTournamentLeaderboard));
     answers.On(GetClanTournamentLeaderBoardPosition, &GetStanding);

@@ -11,7 +11,8 @@ constexpr char kHistory[] = "clans/feed";
 constexpr std::size_t kItemsInHistory = 50;
 constexpr int kMatesRequestSize = 10;
 constexpr char kGiftTroop[] = "TRP_swordsman_1";
-constexpr int kNewsVersion = 1;
+// A new version makes the client fetch the story again in place of the one that it keeps.
+constexpr int kNewsVersion = 3;
 
 constexpr const char* kReplies[] = {"Well said!", "Hear, hear.", "Has anybody seen my thimble?",
                                     "Ask for troops before your next raid. We have plenty."};
@@ -174,8 +175,16 @@ NewsFeedTO News() {
     english.headerText = "Better together";
     english.thumbnailText = "Join a clan";
     english.bodyText =
-        "The stoats are stirring, and no village should face them alone. Build the Fellowship Gate to join a clan: "
+        "The stoats are stirring, and no village should face them alone. Build the Clan Gate to join a clan: "
         "your clan mates will send you troops, and every level that the clan gains brings a perk for all.";
+    NewsFeedStoryItemTO& french = story.items.emplace_back();
+    french.languageCode = "fr";
+    french.headerText = "Plus forts ensemble";
+    french.thumbnailText = "Rejoindre un clan";
+    french.bodyText =
+        "Les hermines s'agitent, et aucun village ne devrait les affronter seul. Construisez la Porte du clan pour "
+        "rejoindre un clan\u00a0: vos compagnons vous enverront des troupes, et chaque niveau gagné par le clan "
+        "apporte un atout à tous.";
     return feed;
 }
 

@@ -1,5 +1,9 @@
+#include "sandbox/answers/Defences.h"
+
 #include "foundation/Constants.h"
+#include "foundation/Containers.h"
 #include "sandbox/Answers.h"
+#include "sandbox/answers/Clans.h"
 
 // A raid stays open from its start until a saved state holds its loot. While it is open every sync hands it back to
 // the client, which plays it to its end; so wherever the game dies, the raid is paid exactly once.
@@ -10,9 +14,11 @@ constexpr char kOffer[] = "raid/offer";
 constexpr char kRival[] = "raid/rival";
 constexpr char kOngoing[] = "raid/ongoing";
 constexpr char kResult[] = "raid/result";
+constexpr char kLastReplay[] = "raid/last-replay";
 
 constexpr std::int64_t kRivalsInRotation = 3;
-constexpr std::size_t kRaidsInLog = 10;
+// A shared replay stays as long as the clan's feed can still show it.
+constexpr std::int64_t kSharedReplaysKept = 50;
 
 std::string ReplayName(const std::string& replayId) { return "replays/" + replayId; }
 
@@ -29,24 +35,46 @@ PlayerRivalTO WithStakes(const PlayerStateTO& state, const ProfileTO& attacker) 
     return rival;
 }
 
-// The rivals nearest to the player's level take turns.
-void OfferRival(Realm& realm, const BaseReq&, BaseResp& response) {
-    RespPlayersToAttack& found = response.respPlayersToAttack.Ensure();
+// The rivals nearest to the player's level take turns, counted by `turns`. Nobody meets their own clan mates.
+const PlayerStateTO* NextRival(Realm& realm, const std::string& turns) {
+    const std::vector<ClanMemberTO> mates = PlayersClan(realm).value_or(ClanTO()).members;
+    const auto isMate = [&](const PlayerStateTO& rival) {
+        return FindIf(mates, [&](const ClanMemberTO& mate) { return mate.clide == rival.profile->clide; }) != nullptr;
+    };
     std::vector<const PlayerStateTO*> nearest;
-    for (const PlayerStateTO& rival : realm.rivals) nearest.push_back(&rival);
-    if (nearest.empty()) return;
+    for (const PlayerStateTO& rival : realm.rivals) {
+        if (!isMate(rival)) nearest.push_back(&rival);
+    }
+    if (nearest.empty()) return nullptr;
 
     const ProfileTO& player = *realm.player.profile;
     std::ranges::stable_sort(nearest, {},
                              [&](const auto* rival) { return std::abs(rival->profile->level - player.level); });
-    const auto turn =
-        (realm.Count("raid/searches") - 1) % std::min<std::int64_t>(kRivalsInRotation, std::ssize(nearest));
-    found.otherPlayers = {WithStakes(*nearest[turn], player)};
+    const auto turn = (realm.Count(turns) - 1) % std::min<std::int64_t>(kRivalsInRotation, std::ssize(nearest));
+    return nearest[turn];
+}
+
+void OfferRival(Realm& realm, const BaseReq&, BaseResp& response) {
+    RespPlayersToAttack& found = response.respPlayersToAttack.Ensure();
+    const PlayerStateTO* rival = NextRival(realm, "raid/searches");
+    if (!rival) return;
+    found.otherPlayers = {WithStakes(*rival, *realm.player.profile)};
     realm.Store(kOffer, found.otherPlayers.front());
 }
 
-void RefuseRevenge(Realm&, const BaseReq&, BaseResp& response) {
-    response.respAttackPlayer.Ensure().canBeAttacked = false;
+// Only a raid on the player can be avenged, once.
+void AnswerRevenge(Realm& realm, const BaseReq& request, BaseResp& response) {
+    RespAttackPlayer& answer = response.respAttackPlayer.Ensure();
+    const ReqAttackPlayer& asked = *request.reqAttackPlayer;
+    BattleResultTO* defence = FindIf(realm.player.battleResults, [&](const BattleResultTO& result) {
+        return result.attackerClide == asked.clide && result.sequenceTime == asked.sequenceTime && !result.revenged;
+    });
+    const PlayerStateTO* attacker = realm.FindPlayer(asked.clide);
+    answer.canBeAttacked = defence && attacker && attacker != &realm.player;
+    if (!answer.canBeAttacked) return;
+    defence->revenged = true;
+    answer.playerRival = WithStakes(*attacker, *realm.player.profile);
+    realm.Store(kOffer, *answer.playerRival);
 }
 
 void GetReplay(Realm& realm, const BaseReq& request, BaseResp& response) {
@@ -94,34 +122,59 @@ void TakeResult(Realm& realm, const BaseAuditChange& change) {
     realm.Store(kResult, *change.saveBattle);
 }
 
-// Nobody attacks a sandbox, so the log lists the player's own raids: it is the one way to their replays.
-void AddToLog(Realm& realm, const SaveBattleAuditChange& saved, const PlayerRivalTO& rival) {
-    BattleResultTO result = *saved.battleResult;
-    result.replayID = result.sequenceTime = std::to_string(realm.Count("raid/replays"));
-    result.attackerName = "Raid on " + rival.playerState->profile->username.Text();
-    result.revenged = true;
-    result.clientVersion = Constants::BATTLE_CLIENT_VERSION;
-    result.contentVersion = realm.content.globalSettings->battleContentVersion;
-    // A later one would be news of an attack on the player's village, and leave that in ruins.
-    result.attackTime = std::min(result.attackTime, realm.player.profile->auditEndTime);
-
+// The replay of the player's last raid, as a clan mate would watch it.
+BattleReplayTO ReplayOf(const SaveBattleAuditChange& saved, const PlayerRivalTO& rival) {
     BattleReplayTO replay = *saved.battleReplay;
-    replay.replayId = result.replayID;
     replay.defenderState = rival.playerState;
-    realm.Store(ReplayName(result.replayID), replay);
-
-    std::vector<BattleResultTO>& log = realm.player.battleResults;
-    log.push_back(std::move(result));
-    if (log.size() <= kRaidsInLog) return;
-    realm.Erase(ReplayName(log.front().replayID));
-    log.erase(log.begin());
+    return replay;
 }
 
 void CloseFinishedRaid(Realm& realm, const BaseAuditChange&) {
     const auto saved = realm.Load<SaveBattleAuditChange>(kResult);
     if (!saved) return;
-    if (saved->battleResult && saved->battleReplay) AddToLog(realm, *saved, realm.Load<PlayerRivalTO>(kRival).value());
+    if (saved->battleResult && saved->battleReplay)
+        realm.Store(kLastReplay, ReplayOf(*saved, realm.Load<PlayerRivalTO>(kRival).value()));
     ForgetRaid(realm);
+}
+
+// A raid that has been fought but not yet paid is the last one too.
+std::optional<BattleReplayTO> LastRaid(const Realm& realm) {
+    const auto saved = realm.Load<SaveBattleAuditChange>(kResult);
+    const auto rival = realm.Load<PlayerRivalTO>(kRival);
+    if (saved && saved->battleReplay && rival) return ReplayOf(*saved, *rival);
+    return realm.Load<BattleReplayTO>(kLastReplay);
+}
+
+// Posted to the clan's feed under an id of its own, so that a later raid leaves it as it was.
+void ShareLastRaid(Realm& realm, const BaseAuditChange& change) {
+    std::optional<BattleReplayTO> replay = LastRaid(realm);
+    if (!replay || !PlayersClan(realm)) return;
+    const std::int64_t number = realm.Count("raid/shares");
+    replay->replayId = "shared-" + std::to_string(number);
+    realm.Store(ReplayName(replay->replayId), *replay);
+    realm.Erase(ReplayName("shared-" + std::to_string(number - kSharedReplaysKept)));
+
+    const ProfileTO& player = *realm.player.profile;
+    NotificationTO news = NewNotification(realm, NotificationType::SharedBattle);
+    SharedBattleTO& shared = news.sharedBattle.Ensure();
+    shared.replayID = replay->replayId;
+    shared.senderClide = player.clide;
+    shared.senderName = player.username;
+    shared.message = change.shareLastBattle->message;
+    shared.timestamp = news.timestamp;
+    shared.battleContentVersion = realm.content.globalSettings->battleContentVersion;
+    PostToClanFeed(realm, news);
+}
+
+// The log is of raids on the player. Saves of an older sandbox kept the player's own there, and their replays.
+void SyncDefences(Realm& realm, RespSyncProfile& sync) {
+    const std::string& player = realm.player.profile->clide;
+    const auto isOwnRaid = [&](const BattleResultTO& result) { return result.attackerClide == player; };
+    for (const BattleResultTO& result : realm.player.battleResults) {
+        if (isOwnRaid(result)) realm.Erase(ReplayName(result.replayID));
+    }
+    std::erase_if(realm.player.battleResults, isOwnRaid);
+    sync.playerState->battleResults = realm.player.battleResults;
 }
 
 void HandBackOpenRaid(Realm& realm, RespSyncProfile& sync) {
@@ -133,17 +186,114 @@ void HandBackOpenRaid(Realm& realm, RespSyncProfile& sync) {
     sync.playerState->battleSession = realm.Load<PlayerRivalTO>(kRival).value();
 }
 
+constexpr std::size_t kDefencesInLog = 10;
+// Long enough that a player who comes back the same day finds the village as they left it.
+constexpr std::int64_t kAwayBeforeRaidMillis = 12 * 3'600'000;
+constexpr std::array kCannedArmy{std::pair{"swordsman", 3}, std::pair{"archer", 2}};
+// The rival goes home once the stores near the edge are emptied, as a raider out for loot does, and leaves the rest
+// of the village standing.
+constexpr int kLeaveAfterSeconds = 20;
+// The edge of every village is open ground.
+constexpr int kDropRow = 3;
+constexpr int kFirstDropColumn = 9;
+
+std::vector<BattleInputTO> CannedDrops() {
+    std::vector<BattleInputTO> drops;
+    int frame = 1;
+    for (const auto& [type, count] : kCannedArmy) {
+        for (int i = 0; i < count; ++i) {
+            BattleInputTO& input = drops.emplace_back();
+            input.type = BattleInputTypeTO::ADD_UNITS;
+            AddUnitTO& drop = input.addUnit.Ensure();
+            drop.frameNumber = frame;
+            frame += 3;
+            drop.x = kFirstDropColumn + i % 6;
+            drop.y = kDropRow;
+            drop.unitID = std::string("TRP_") + type + "_1";
+        }
+    }
+    BattleInputTO& leave = drops.emplace_back();
+    leave.type = BattleInputTypeTO::END_BATTLE;
+    leave.endBattle.Ensure().frameNumber =
+        frame + static_cast<int>(kLeaveAfterSeconds / Constants::DEFAULT_FIXED_UPDATE);
+    return drops;
+}
+
+int Total(const std::vector<BuildingTheftTO>& thefts) {
+    int total = 0;
+    for (const BuildingTheftTO& theft : thefts) total += theft.amount;
+    return total;
+}
+
+void TakeFromPlayer(Realm& realm, ResourceTypeTO kind, int amount) {
+    for (ResourceTO& resource : realm.player.profile->resources) {
+        if (resource.resourceType == kind) resource.amount = std::max(0, resource.amount - amount);
+    }
+}
+
 }  // namespace
+
+std::optional<DueRaid> RaidDueOnPlayer(Realm& realm) {
+    const ProfileTO& player = realm.player.profile.OrDefault();
+    const std::int64_t left = player.auditEndTime;
+    const std::int64_t attackTime = left + kAwayBeforeRaidMillis;
+    const bool hasRaided = realm.Load<BattleReplayTO>(kLastReplay).has_value();
+    if (!realm.player.world || left == 0 || !hasRaided || attackTime > realm.Now()) return std::nullopt;
+    const bool raidedInThisAbsence = std::ranges::any_of(
+        realm.player.battleResults, [&](const BattleResultTO& defence) { return defence.attackTime > left; });
+    if (raidedInThisAbsence || player.shieldExpiry > attackTime) return std::nullopt;
+    const PlayerStateTO* rival = NextRival(realm, "defences/attackers");
+    if (!rival) return std::nullopt;
+
+    DueRaid raid;
+    raid.attackTime = attackTime;
+    raid.attacker = *rival;
+    raid.attacker.troops.clear();
+    for (const auto& [type, count] : kCannedArmy)
+        raid.attacker.troops.push_back({.type = type, .count = count, .level = 1});
+    raid.defender = WithStakes(realm.player, *rival->profile);
+    raid.inputs = CannedDrops();
+    return raid;
+}
+
+void RecordRaidOnPlayer(Realm& realm, const DueRaid& raid, FoughtRaid fought) {
+    BattleResultTO& result = fought.result;
+    result.replayID = result.sequenceTime = "defence-" + std::to_string(realm.Count("defences"));
+    result.attackTime = raid.attackTime;
+    result.revenged = false;
+    result.clientVersion = Constants::BATTLE_CLIENT_VERSION;
+    result.contentVersion = realm.content.globalSettings->battleContentVersion;
+    for (const ClanTO& clan : AllClans(realm)) {
+        if (!FindIf(clan.members, [&](const ClanMemberTO& member) { return member.clide == result.attackerClide; }))
+            continue;
+        result.attackerClanName = clan.name;
+        result.attackerClanFlag = clan.clanSettings.OrDefault().flagSetting;
+    }
+    fought.replay.replayId = result.replayID;
+    realm.Store(ReplayName(result.replayID), fought.replay);
+
+    TakeFromPlayer(realm, ResourceTypeTO::Solid, Total(result.stolenSolid));
+    TakeFromPlayer(realm, ResourceTypeTO::Liquid, Total(result.stolenLiquid));
+    realm.player.profile->trophy = std::max(0, realm.player.profile->trophy + result.defendTrophiesEarned);
+
+    std::vector<BattleResultTO>& log = realm.player.battleResults;
+    log.push_back(std::move(result));
+    if (log.size() <= kDefencesInLog) return;
+    realm.Erase(ReplayName(log.front().replayID));
+    log.erase(log.begin());
+}
 
 void AddRaidAnswers(Answers& answers) {
     answers.On(ReqRepType::PlayersToAttack, &OfferRival);
-    answers.On(ReqRepType::AttackPlayer, &RefuseRevenge);
+    answers.On(ReqRepType::AttackPlayer, &AnswerRevenge);
     answers.On(ReqRepType::GetBattleReplay, &GetReplay);
     answers.OnAudit(AuditChangeType::BattleStartType, &OpenRaid);
     answers.OnAudit(AuditChangeType::BattleUpdateType, &AppendInputs);
     answers.OnAudit(AuditChangeType::SaveBattleType, &TakeResult);
     answers.OnAudit(AuditChangeType::SaveProgressType, &CloseFinishedRaid);
+    answers.OnAudit(AuditChangeType::ShareLastBattleType, &ShareLastRaid);
     answers.OnSync(&HandBackOpenRaid);
+    answers.OnSync(&SyncDefences);
 }
 
 }  // namespace bramble::sandbox

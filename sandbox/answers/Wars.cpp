@@ -2,13 +2,16 @@
 #include "sandbox/Answers.h"
 #include "sandbox/answers/Clans.h"
 
-// Two of the authored clans are at war when the player joins them, and any declaration finds rivals at once. The
-// rivals never move, and no war is won or lost here: one that has run out is simply over.
+// Two of the authored clans go to war as the player joins them, and any declaration finds rivals at once. The rivals
+// never move, and no war is won or lost here: one that has run out is simply over.
 namespace bramble::sandbox {
 namespace {
 
 constexpr char kWarOwner[] = "wars/clan";
 constexpr std::int64_t kWarMillis = 48 * 3'600'000;
+// The client counts a member from the moment that it has fetched the clan, a little after the approval. A war that
+// began at the approval would count the newcomer as too late for it.
+constexpr std::int64_t kMarchAfterJoinMillis = 60'000;
 
 WarChestTO ChestOf(Realm& realm, const std::string& clanId) {
     if (const auto stored = realm.Load<WarChestTO>("wars/chest/" + clanId)) return *stored;
@@ -41,11 +44,11 @@ TerritoryWarTO OpeningMap(const Realm& realm, const ClanWarTO& war) {
     return map;
 }
 
-void BeginWar(Realm& realm, const ClanTO& ours, bool conquest) {
+void BeginWar(Realm& realm, const ClanTO& ours, bool conquest, std::int64_t delayMillis = 1) {
     ClanWarTO war;
     war.warId = "war-" + std::to_string(realm.Count("wars"));
     war.clanwarStatus = ClanWarStatusTO::InProgress;
-    war.starttime = realm.Now() + 1;
+    war.starttime = realm.Now() + delayMillis;
     war.endtime = war.starttime + kWarMillis;
     war.isTerritoryWar = conquest;
     if (conquest) war.territoryWarTemplateId = realm.content.globalSettings->activeTerritoryWarTemplateId;
@@ -75,7 +78,7 @@ void MatchWarToClan(Realm& realm) {
         realm.player.clanWar = nullptr;
         realm.player.territoryWarTO = nullptr;
         if (clan && (clan->id == "clan-river" || clan->id == "clan-thorn"))
-            BeginWar(realm, *clan, clan->id == "clan-river");
+            BeginWar(realm, *clan, clan->id == "clan-river", kMarchAfterJoinMillis);
     }
     if (clan) realm.Store(kWarOwner, *clan);
 }

@@ -85,9 +85,10 @@ void BattleManager::RecordParticipants() {
             outcome->TerritoryNode = node->Shared();
     }
 
-    if (attackerProfile->GetClan()) {
+    if (const Clan* clan = attackerProfile->GetClan()) {
         outcome->attackerClanName = attackerProfile->GetClanName();
-        outcome->attackerClanFlag = attackerProfile->GetClan()->ClanSettings->flagSetting.CreateTO();
+        if (clan->ClanSettings->HasFlagSettings())
+            outcome->attackerClanFlag = clan->ClanSettings->flagSetting.CreateTO();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/Containers.h"
 #include "foundation/Logger.h"
 #include "foundation/Rounding.h"
+#include "foundation/StringUtils.h"
 #include "profile/UserProfile.h"
 
 namespace bramble {
@@ -81,8 +82,8 @@ void VarrowTroopSet::ParseTroops(const std::string& troopString, Troops& troopDi
 
 std::vector<VarrowTroopSet> VarrowTroopSet::ParseVarrowString(const std::string& troopString, const GameConfig& content,
                                                               UserProfile& profile) {
-    std::string bare = troopString;
-    std::erase_if(bare, [](char c) { return c == ' ' || c == '\n' || c == '(' || c == ')'; });
+    std::string bare = StringUtils::RemoveBlanks(troopString);
+    std::erase_if(bare, [](char c) { return c == '(' || c == ')'; });
     std::vector<VarrowTroopSet> sets;
     for (const std::string& alternative : StringUtils::Split(bare, ';'))
         sets.emplace_back(alternative, content, profile);

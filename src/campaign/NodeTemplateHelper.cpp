@@ -137,9 +137,7 @@ const EntityTemplate* NodeTemplateHelper::FindTemplateUnlockedByRewardToken(cons
 NodeTemplateHelper::TroopList NodeTemplateHelper::GetTroopList(const std::string& troopString, const std::string& id) {
     TroopList troops;
     if (troopString.empty()) return troops;
-    std::string compact = troopString;
-    std::erase_if(compact, [](char c) { return c == ' ' || c == '\n'; });
-    for (const std::string& item : StringUtils::Split(compact, ',')) {
+    for (const std::string& item : StringUtils::Split(StringUtils::RemoveBlanks(troopString), ',')) {
         if (const auto troop = ParseTroop(item)) {
             troops.push_back(*troop);
         } else {

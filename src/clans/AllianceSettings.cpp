@@ -57,7 +57,13 @@ AllianceSettings::AllianceSettings(const ClanSettingsTO& to)
       flagSetting(to.flagSetting.OrDefault()),
       clanWebsite(StringUtils::FromBase64(to.clanWebsite)),
       clanMotD(StringUtils::FromBase64(to.clanMotD)),
-      clanDescription(StringUtils::FromBase64(to.clanDescription)) {}
+      clanDescription(StringUtils::FromBase64(to.clanDescription)),
+      hasFlagSetting(static_cast<bool>(to.flagSetting)) {}
+
+void AllianceSettings::SetFlagSettings(const FlagSettings& flag) {
+    flagSetting = flag;
+    hasFlagSetting = true;
+}
 
 ClanSettingsTO AllianceSettings::GetTO() const {
     ClanSettingsTO to;

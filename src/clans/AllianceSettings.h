@@ -35,11 +35,19 @@ struct AllianceSettings {
     void CopyFrom(const AllianceSettings& other) { *this = other; }
     ClanSettingsTO GetTO() const;
 
+    /// Whether the clan has a flag at all: settings that came without one have none to show or to send.
+    bool HasFlagSettings() const { return hasFlagSetting; }
+    /// Gives the clan this flag.
+    void SetFlagSettings(const FlagSettings& flag);
+
     ClanTypeTO clanType = ClanTypeTO::OpenClan;
     FlagSettings flagSetting;
     std::string clanWebsite;
     std::string clanMotD;
     std::string clanDescription;
+
+private:
+    bool hasFlagSetting = false;
 };
 
 }  // namespace bramble

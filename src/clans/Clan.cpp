@@ -227,12 +227,16 @@ void Clan::ResetContributions() {
 bool Clan::ApplyNewClanFlagSettings(const ClanFlagSettingTO& target) {
     const FlagSettings wanted(target);
     if (ClanSettings->flagSetting == wanted) return false;
-    ClanSettings->flagSetting = wanted;
+    ClanSettings->SetFlagSettings(wanted);
     OnClanFlagChanged.Raise();
     return true;
 }
 
-void Clan::RandomizeClanFlag() { bramble::RandomizeClanFlag(ClanSettings->flagSetting); }
+void Clan::RandomizeClanFlag() {
+    FlagSettings flag = ClanSettings->flagSetting;
+    bramble::RandomizeClanFlag(flag);
+    ClanSettings->SetFlagSettings(flag);
+}
 
 std::int64_t Clan::GetRecruitmentExpiryUnixTime() const {
     if (!ClanRecruitment || ClanRecruitment->expiryTime < 1) return 0;

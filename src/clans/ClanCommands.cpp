@@ -13,7 +13,8 @@ namespace bramble {
 void UpdateClanSettingsCommand::execute() {
     AllianceSettings& current = *clan.ClanSettings;
     bool changed = current.clanType != targetSettings.clanType;
-    const auto applyText = [&](std::string AllianceSettings::*text, auto& recorded) {
+    // A text cleared goes as an empty one, so that the server can tell it from one left as it was.
+    const auto applyText = [&](std::string AllianceSettings::*text, OptionalString& recorded) {
         if (current.*text == targetSettings.*text) return;
         current.*text = targetSettings.*text;
         recorded = StringUtils::ToBase64(current.*text);

@@ -2,6 +2,7 @@
 
 #include "clans/AllianceSettings.h"
 #include "net/AuditChangeCommand.h"
+#include "proto/messages/Clans.pb.h"
 
 #include <string>
 
@@ -22,7 +23,7 @@ private:
 
     Clan& clan;
     AllianceSettings targetSettings;
-    ClanSettingsTO record;
+    ClanSettingsChangeTO record;
 };
 
 class StartRecruitmentCommand : public AuditChangeCommand {

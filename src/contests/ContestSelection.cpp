@@ -81,17 +81,15 @@ ContestHelper* ContestHelper::GetLatest(const Helpers& helpers) {
     return latest == helpers.end() ? nullptr : *latest;
 }
 
-// The latest of those that have started, preferring one that is not yet over, and of those one that names a
-// leaderboard of its own.
+// The latest of those that have started, preferring those that are not yet over.
 ContestHelper* ContestHelper::GetLeaderboardEvent() {
     if (ContestHelper* active = GetActive()) return active;
     const Helpers started = Where(AllHelpers(false), std::not_fn(&ContestHelper::IsNotStarted));
     const Helpers notOver =
         Where(started, [](const ContestHelper& helper) { return helper.GetEndTime(true) > ServerTime::Now(); });
-    if (notOver.empty()) return GetLatest(started);
-    const Helpers withSuffix =
-        Where(notOver, [](const ContestHelper& helper) { return helper.Template().leaderboardSuffix.IsSet(); });
-    return GetLatest(withSuffix.empty() ? notOver : withSuffix);
+    // Those not over that hold a leaderboard suffix would come first, but every contest holds one (the empty text by
+    // default), so all of them count.
+    return GetLatest(notOver.empty() ? started : notOver);
 }
 
 ContestHelper* ContestHelper::FindById(const std::string& contestId) {

@@ -1,5 +1,6 @@
 #include "foundation/Logger.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "foundation/AppWide.h"
@@ -57,7 +58,8 @@ Logger::Sinks Logger::CurrentSinks() { return *AppWide<SinkList>::Get().Snapshot
 
 void Logger::Swap(const Loggable* old, std::shared_ptr<Loggable> replacement) {
     Sinks sinks = CurrentSinks();
-    std::erase_if(sinks, [old](const auto& sink) { return sink.get() == old; });
+    const auto found = std::ranges::find_if(sinks, [old](const auto& sink) { return sink.get() == old; });
+    if (found != sinks.end()) sinks.erase(found);
     sinks.push_back(replacement);
     AppWide<SinkList>::Get().Publish(std::move(sinks));
     replacement->Init();

@@ -19,7 +19,7 @@ public:
     /// Replaces the sinks and initialises the new ones.
     static void Init(Sinks loggers);
     static Sinks CurrentSinks();
-    /// Takes `old` out, and appends and initialises `replacement`. Neither hears of a session.
+    /// Takes the first occurrence of `old` out, and appends and initialises `replacement`. Neither hears of a session.
     static void Swap(const Loggable* old, std::shared_ptr<Loggable> replacement);
 
     static void StartSession();

@@ -80,6 +80,17 @@ std::string StringUtils::Trim(std::string_view text) {
     return std::string(text.substr(begin, end - begin));
 }
 
+std::string StringUtils::RemoveBlanks(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    for (std::size_t offset = 0; offset < text.size();) {
+        const std::size_t start = offset;
+        if (!u_isUWhiteSpace(static_cast<UChar32>(Utf8::Next(text, offset))))
+            kept.append(text.substr(start, offset - start));
+    }
+    return kept;
+}
+
 std::string StringUtils::ReplaceAll(std::string text, std::string_view from, std::string_view to) {
     if (from.empty()) return text;
     for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {

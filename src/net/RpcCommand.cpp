@@ -17,7 +17,8 @@ namespace bramble {
 namespace {
 
 void Stamp(BaseReq& request, const GameManager& game) {
-    request.contentVersion = GameManager::gameConfig()->getVersion();
+    const GameConfig* content = GameManager::gameConfig();
+    request.contentVersion = content ? content->getVersion() : "nullgameconfig";
     request.contentTimestamp = game.contentTime;
     request.simulateProductionMode = game.outOfSyncTolerable;
     request.timestamp = Clock::UtcNow().ToUnixMs();

@@ -3,6 +3,7 @@
 #include "contests/enrolment/ActivePersonalContest.h"
 #include "contests/leagues/ActiveLeague.h"
 #include "contests/leagues/LeagueHelper.h"
+#include "contests/tournaments/ClanTournamentHelper.h"
 #include "foundation/Containers.h"
 #include "foundation/Logger.h"
 #include "foundation/ServerTime.h"
@@ -60,6 +61,11 @@ ActivePersonalContest* UserProfile::enrolledInTournamentRoom(ContestHelper* cont
     return activePersonalContest.get();
 }
 
-void UserProfile::OnClientUserProfileLoaded() { ContestHelper::EnqueueNextStatusUpdate(); }
+// The synced content may open a clan tournament that the content of the start did not, and its standing is re-polled
+// only once somebody starts the waiting for it.
+void UserProfile::OnClientUserProfileLoaded() {
+    ContestHelper::EnqueueNextStatusUpdate();
+    ClanTournamentHelper::SetUpNextTournamentTrigger();
+}
 
 }  // namespace bramble

@@ -25,7 +25,7 @@ void ReplaceColor(ClanFlagSettingTO& flag, const std::string& color) {
 void PropogateSettingsToAlliances(const WarRivals& rivals) {
     for (const ClanWarRivalTO& rival : rivals) {
         const auto clan = ClanHandler::GetInstance().FindClan(rival.clanId);
-        if (clan && rival.clanFlagSetting) clan->ClanSettings->flagSetting = FlagSettings(*rival.clanFlagSetting);
+        if (clan && rival.clanFlagSetting) clan->ClanSettings->SetFlagSettings(FlagSettings(*rival.clanFlagSetting));
     }
 }
 

@@ -1,10 +1,12 @@
 #include "army/perks/ClanLevelBenefitDesc.h"
 #include "army/perks/PerkCommands.h"
 #include "army/perks/PerkTreeDefinition.h"
+#include "army/perks/PersonalPerkRepository.h"
 #include "army/perks/PersonalPerkUtils.h"
 #include "army/perks/UserSkillPoints.h"
 #include "battle/BattleOutcome.h"
 #include "tests/support/EconomyFixture.h"
+#include "world/parameters/EntityParameters.h"
 
 namespace bramble {
 namespace {
@@ -145,6 +147,41 @@ TEST_F(Skills, APerkChangesStatsUntilTheServerHasAcceptedItsReset) {
     EXPECT_EQ(cannon.Parameters->damagePerHit(), 10);
     EXPECT_EQ(std::tuple(Held(Premium), points().SkillPointsAvailable, points().SkillPointsSpent),
               std::tuple(80, 3, 0));
+}
+
+TEST_F(Skills, WhatIsNeitherTroopNorBuildingTakesThePerksOfEveryGroup) {
+    content.AddProjectile("PRJ_spark").entityTo->damagePerHit = 10;
+    content.document.personalPerkDiffs.push_back({.id = "spark1",
+                                                  .type = "spark",
+                                                  .level = 1,
+                                                  .group = "troop",
+                                                  .refType = "projectile",
+                                                  .refProperty = "damagePerHit",
+                                                  .multiplier = 2});
+    content.document.personalPerkDiffs.push_back({.id = "glow1",
+                                                  .type = "glow",
+                                                  .level = 1,
+                                                  .group = "building",
+                                                  .refId = "PRJ_spark",
+                                                  .refProperty = "damagePerHit",
+                                                  .constant = 3});
+    content.document.personalPerkDiffs.push_back({.id = "heat1",
+                                                  .type = "heat",
+                                                  .level = 1,
+                                                  .refType = "projectile",
+                                                  .refProperty = "damagePerHit",
+                                                  .multiplier = 1.5f});
+    StartWithTree();
+    for (const char* type : {"spark", "glow", "heat"})
+        profile().PerkRepository().Add(*config().personalPerks->FindPerkByTypeAndLevel(type, 1));
+
+    const auto spark = EntityParameters::Create(config().getProjectileTemplate("PRJ_spark"), OwnerType::Owner_Defence);
+    EXPECT_EQ(spark->Perks().size(), 3u);
+    EXPECT_FLOAT_EQ(spark->damagePerHit(), 10 * 2 * 1.5f + 3);
+
+    // A later change of the perks reaches the stat again, groups and all.
+    profile().PerkRepository().RemovePerksByType("heat");
+    EXPECT_FLOAT_EQ(spark->damagePerHit(), 10 * 2 + 3);
 }
 
 using ClanPerks = EconomyFixture;

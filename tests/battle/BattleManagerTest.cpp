@@ -2,6 +2,7 @@
 #include "battle/BattleResultAlgorithm.h"
 #include "platform/system/Preferences.h"
 #include "tests/battle/SimulatedRaidFixture.h"
+#include "tests/support/ClanFixture.h"
 
 namespace bramble {
 namespace {
@@ -175,6 +176,24 @@ TEST_F(Raid, SavingMarksEveryAttackOfThatPlayerRevenged) {
     EXPECT_EQ(EventsNamed("PvP_revenge").size(), 1u);
 }
 
+using ClanRaid = WithClan<SimulatedRaidFixture>;
+
+TEST_F(ClanRaid, TheAttackersClanFlagGoesOnlyWhenTheClanHasOne) {
+    BeMember(ClanRoleTO::Elder);
+    state.clan->clanSettings->flagSetting.Reset();
+    Attack();
+    EXPECT_EQ(battle->outcome->attackerClanName, "Moles");
+    EXPECT_FALSE(battle->outcome->attackerClanFlag) << "a clan without a flag sends none";
+    Retreat();
+
+    FlagSettings flag;
+    flag.PopulateFromString("FlagBasic02,white,EmblemBerry,violet");
+    EXPECT_TRUE(clan().ApplyNewClanFlagSettings(flag.CreateTO()));
+    battle = RaidStage::Attack(rival);
+    ASSERT_TRUE(battle->outcome->attackerClanFlag);
+    EXPECT_EQ(FlagSettings(*battle->outcome->attackerClanFlag), flag);
+}
+
 class Varrow : public SimulatedRaidFixture {
 protected:
     Varrow() {
@@ -229,6 +248,21 @@ TEST_F(Varrow, AHandlerMayPauseOnceTheTickIsDone) {
     Raze(3);
     Tick();
     EXPECT_EQ(frameWhenHeard, 4);
+}
+
+TEST_F(Varrow, EveryBlankAndLineBreakIsRemoved) {
+    Start();
+    for (const char* text :
+         {"TRP_archer_1:\t2 = 3", "\tTRP_archer_1:2=3", "(TRP_archer_1:2\r\n)=\r\n3", "TRP_archer_1\u00a0:2 =\v3\f"}) {
+        log->Clear();
+        const auto sets = VarrowTroopSet::ParseVarrowString(text, config(), profile());
+        ASSERT_EQ(sets.size(), 1u) << text;
+        EXPECT_EQ(sets[0].weight, 3) << text;
+        ASSERT_EQ(sets[0].GetAutoTroops().size(), 1u) << text;
+        EXPECT_EQ(sets[0].GetAutoTroops()[0].first->id, "TRP_archer_1") << text;
+        EXPECT_EQ(sets[0].GetAutoTroops()[0].second, 2) << text;
+        EXPECT_TRUE(log->Lines(LogLevel::Error).empty()) << text;
+    }
 }
 
 TEST_F(Varrow, MalformedTextsGiveNothingButStillDraw) {

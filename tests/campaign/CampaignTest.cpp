@@ -75,6 +75,14 @@ TEST_F(Campaign, ABadTroopIsSkippedAndTheRestOfItsListKept) {
     EXPECT_EQ(troops[1].troopTemplate->type, "swordsman");
     EXPECT_EQ(troops[1].variation, nullptr);
     EXPECT_TRUE(log->Has(ErrorCode::CMS_ERROR));
+
+    // Tabs, carriage returns and other blanks go as spaces do.
+    log->Clear();
+    const auto spaced = Helper::GetTroopList("\tTRP_archer_1:\t5,\r\nTRP_swordsman_1\u00a0:2\r\n", "n");
+    ASSERT_EQ(spaced.size(), 2u);
+    EXPECT_EQ(spaced[0].count, 5);
+    EXPECT_EQ(spaced[1].count, 2);
+    EXPECT_FALSE(log->Has(ErrorCode::CMS_ERROR));
 }
 
 TEST_F(Campaign, TheNextNodeIsTheFurthestOpenOneThatSomethingRevealed) {

@@ -1,5 +1,6 @@
 #include "clans/ClanCommands.h"
 #include "clans/ClanReporter.h"
+#include "proto/codec/Record.h"
 #include "tests/support/ClanFixture.h"
 #include "wars/ClanWar.h"
 
@@ -64,11 +65,23 @@ TEST_F(ClanRules, OnlyChangedTextsAreRecorded) {
 
     wanted.clanMotD = "Dig deeper.";
     UpdateClanSettingsCommand(clan(), wanted).execute();
-    const ClanSettingsTO& sent = *audits.at(0).updateClanSettings->clanSettings;
+    const ClanSettingsChangeTO& sent = *audits.at(0).updateClanSettings->clanSettings;
     EXPECT_EQ(sent.clanMotD, StringUtils::ToBase64("Dig deeper."));
-    EXPECT_EQ(sent.clanDescription, "");
+    EXPECT_FALSE(sent.clanDescription.IsSet());
+    EXPECT_FALSE(sent.clanWebsite.IsSet());
     EXPECT_EQ(sent.flagSetting->flagIcon, "EmblemPaw");
     EXPECT_EQ(clan().ClanSettings->clanDescription, "We dig.");
+
+    // A text cleared goes out as a field of length 0, which a reader tells from one left out.
+    wanted.clanDescription.clear();
+    UpdateClanSettingsCommand(clan(), wanted).execute();
+    ASSERT_EQ(audits.size(), 2u);
+    const ClanSettingsChangeTO cleared =
+        Decode<ClanSettingsChangeTO>(Encode(*audits.at(1).updateClanSettings->clanSettings));
+    EXPECT_TRUE(cleared.clanDescription.IsSet());
+    EXPECT_EQ(cleared.clanDescription, "");
+    EXPECT_FALSE(cleared.clanMotD.IsSet());
+    EXPECT_EQ(clan().ClanSettings->clanDescription, "");
 }
 
 TEST_F(ClanRules, PromotingAnElderHandsTheClanOver) {

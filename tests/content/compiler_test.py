@@ -1,6 +1,7 @@
 """Tests the content compiler on small sources. The argument is protoc's description of the records."""
 
 import json
+import re
 import subprocess
 import sys
 import tempfile
@@ -84,6 +85,39 @@ class CompilerTest(unittest.TestCase):
         for name, source, message in cases:
             with self.subTest(source), self.assertRaisesRegex(ContentError, message):
                 compile_files({"content/a.content": HUTS, name: source})
+
+    def test_another_language_is_built_in_beside_the_content_and_shares_its_version(self):
+        def build(french, warnings=None):
+            return compile_files(
+                {
+                    "content/a.content": 'localeInfo { localeKey: "en" } localeInfo { localeKey: "fr"  name: "Français" }',
+                    "texts/en/a.txt": "hello = Hello\nbye = Goodbye",
+                    "texts/fr/a.txt": french,
+                },
+                warnings,
+            )
+
+        warnings = []
+        files = build("hello = Bonjour\nposition_1 = [position]er", warnings)
+        config = read_with_protoc(files["config/gameConfig.bin"])
+        version = re.search(r'^version: "(\w+)"', config).group(1)
+        command = ["protoc", f"--descriptor_set_in={DESCRIPTORS}", "--decode=com.tolvari.bramble.proto.LocaleTO"]
+        french = subprocess.run(command, input=files["Assets/Resources/config/fr.bin"], capture_output=True, check=True)
+        self.assertEqual(
+            " ".join(french.stdout.decode("unicode_escape").encode("latin-1").decode().split()),
+            f'localeKey: "fr" name: "Français" version: "{version}" '
+            'lang { key: "hello" text: "Bonjour" } lang { key: "position_1" text: "[position]er" }',
+        )
+        # English alone may leave a key out; a language that does is told so.
+        self.assertEqual(len(warnings), 1)
+        self.assertRegex(warnings[0], r"fr: warning: bye is not translated")
+        # A device keeps a language's texts while the version stands, so mending them must move it.
+        mended = read_with_protoc(build("hello = Salut\nbye = Au revoir")["config/gameConfig.bin"])
+        self.assertNotIn(version, mended)
+
+    def test_a_language_that_the_menu_does_not_offer_is_an_error(self):
+        with self.assertRaisesRegex(ContentError, "texts/de: .*the language menu has no entry for de"):
+            compile_files({"content/a.content": "", "texts/en/a.txt": "a = b", "texts/de/a.txt": "a = c"})
 
 
 unittest.main()

@@ -9,13 +9,14 @@ namespace {
 
 using Contests = ClanFixture;
 
-TEST_F(Contests, TheLeaderboardShowsTheActiveContestElseTheLatestStartedPreferringOnesNotOverWithASuffix) {
+TEST_F(Contests, TheLeaderboardShowsTheActiveContestElseTheLatestStartedPreferringOnesNotOver) {
     // Contests open for a day and last a day after that, unless `afterMinutes` ends them at the close. All but the
-    // unlocked ones need a token that the player lacks, so that they are never the active contest.
+    // unlocked ones need a token that the player lacks, so that they are never the active contest. Every contest
+    // holds a leaderboard suffix, the empty text unless one is given, so a suffix prefers none over another.
     struct Row {
         const char* id;
         int openedHoursAgo;
-        const char* suffix = nullptr;
+        const char* suffix = "";
         bool unlocked = false;
         int afterMinutes = 1440;
     };
@@ -25,15 +26,14 @@ TEST_F(Contests, TheLeaderboardShowsTheActiveContestElseTheLatestStartedPreferri
         const char* shown;
     };
     const Case cases[] = {
-        {"the active one", {{"A", 5, nullptr, true}, {"B", 2, "b"}}, "A"},
+        {"the active one", {{"A", 5, "", true}, {"B", 2, "b"}}, "A"},
         {"none started", {{"A", -2}}, ""},
         {"the only one started, although over", {{"A", 72}, {"B", -2}}, "A"},
         {"all over: the latest", {{"A", 80}, {"B", 72}, {"C", 100}}, "B"},
-        {"the one not over, before a later one that is", {{"A", 30}, {"B", 26, nullptr, false, 0}}, "A"},
-        {"none with a suffix: the latest not over", {{"A", 10}, {"B", 5}, {"C", 72}}, "B"},
-        {"the one with a suffix, before a later one", {{"A", 10, "a"}, {"B", 5}}, "A"},
-        {"an empty suffix that is given counts", {{"A", 10, ""}, {"B", 5}}, "A"},
-        {"several with a suffix: the latest of them", {{"A", 10, "a"}, {"B", 7, "b"}, {"C", 5}}, "B"},
+        {"the one not over, before a later one that is", {{"A", 30}, {"B", 26, "", false, 0}}, "A"},
+        {"several not over: the latest", {{"A", 10}, {"B", 5}, {"C", 72}}, "B"},
+        {"a suffix on an earlier one does not hide a later one", {{"A", 10, "a"}, {"B", 5}}, "B"},
+        {"several with a suffix: the latest of all", {{"A", 10, "a"}, {"B", 7, "b"}, {"C", 5}}, "C"},
         {"a suffix on one that is over counts for nothing", {{"A", 72, "a"}, {"B", 5}, {"C", 10}}, "B"},
     };
     Start();
@@ -45,12 +45,26 @@ TEST_F(Contests, TheLeaderboardShowsTheActiveContestElseTheLatestStartedPreferri
             contest.postContestMinutes = row.afterMinutes;
             if (!row.unlocked) contest.contestRewardRequired = "key";
         }
-        // As the server sends it: a suffix that is given but empty must stay given.
+        // As the server sends it.
         content.document = Decode<GameConfigTo>(Encode(content.document));
         content.Install();
         const ContestHelper* event = ContestHelper::GetLeaderboardEvent();
         EXPECT_EQ(event ? event->Template().id.Text() : "", shown) << name;
     }
+}
+
+TEST(ContestRecords, AnEmptyLeaderboardSuffixIsTheDefaultAndIsNotWritten) {
+    ContestTemplate contest;
+    contest.id = "A";
+    EXPECT_EQ(contest.leaderboardSuffix, "");
+    const std::string bare = Encode(contest);
+    contest.leaderboardSuffix = "";
+    EXPECT_EQ(Encode(contest), bare);
+    contest.leaderboardSuffix = "weekly";
+    const std::string named = Encode(contest);
+    EXPECT_NE(named, bare);
+    EXPECT_EQ(Decode<ContestTemplate>(named).leaderboardSuffix, "weekly");
+    EXPECT_EQ(Decode<ContestTemplate>(bare).leaderboardSuffix, "");
 }
 
 // "bronze" is listed twice, and only its first row adds to the streak; "silver" the other way round.

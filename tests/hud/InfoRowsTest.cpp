@@ -1,5 +1,8 @@
+#include <cmath>
+
 #include "config/GameConfig.h"
 #include "foundation/DateUtils.h"
+#include "hud/info/EntityInfoPanel.h"
 #include "hud/info/EntityInfoRow.h"
 #include "hud/info/InfoDisplayUtil.h"
 #include "hud/upgrade/VariationUpgradeDialog.h"
@@ -43,6 +46,31 @@ TEST_F(InfoRows, AForcedRowIsComparedEvenWhenEqualAndADisabledOneNever) {
 }
 
 // A copy takes the name, the value and its texts, but reads the value as a plain number that is better when higher.
+// The bounce row is on every entity; it is left out where the look changes it by no more than rounding.
+TEST_F(InfoRows, TheBounceRowIsLeftOutOnlyWhereTheLookLeavesItAsItWas) {
+    constexpr char kBounce[] = "Info_FakeRicochetInfo";
+    const struct {
+        const char* name;
+        float value, base;
+        bool hasBase, leftOut;
+    } cases[] = {
+        {kBounce, 1, 1, true, true},
+        {kBounce, std::nextafter(1.0f, 2.0f), 1, true, true},  // one rounding apart
+        {kBounce, 250 * (1 + 4e-7f), 250, true, true},
+        {kBounce, 0, 1e-7f, true, true},   // a few epsilons near zero
+        {kBounce, 1.01f, 1, true, false},  // a real change
+        {kBounce, 0, 1e-4f, true, false},
+        {kBounce, 1, 1, false, false},       // nothing to compare with
+        {"Info_Health", 1, 1, true, false},  // only the bounce row is ever left out
+    };
+    for (const auto& c : cases) {
+        const Item final = Item::Create(c.name, c.value);
+        const Item base = Item::Create(c.name, c.base);
+        EXPECT_EQ(EntityInfoPanel::ShouldIgnoreFaceRicochetInfo(final, c.hasBase ? &base : nullptr), c.leftOut)
+            << c.name << " " << c.value << " against " << c.base;
+    }
+}
+
 TEST_F(InfoRows, ACopiedRowShowsItsValueAsAPlainNumber) {
     Start();
     const Item drill = Item::Create("Info_TrainTime", 90.7f)

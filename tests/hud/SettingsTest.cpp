@@ -3,6 +3,7 @@
 #include "foundation/ServerTime.h"
 #include "hud/settings/SelectVillagePanel.h"
 #include "hud/settings/SettingsDialog.h"
+#include "profile/login/LoginStrategies.h"
 #include "tests/support/screens/PanelFixture.h"
 #include "ui/Ui.h"
 
@@ -79,6 +80,42 @@ TEST_F(SettingsPanels, WithNoServiceToSignInToWhatNextJustCloses) {
     Click("close");
     Run(1);
     EXPECT_FALSE(Shows("What next?"));
+}
+
+// A player who could sign in, but has not, is told why, above the buttons that let him; a refusal leaves the reasons
+// up.
+TEST_F(SettingsPanels, WhatNextGivesASignedOutPlayerTheReasonsToSignInClearOfItsButtons) {
+    struct SignedOut : GooglePlayLoginStrategy {
+        bool isEnabled() const override { return true; }
+        bool isLoggedIn() const override { return false; }
+        void StartPromptedLogin(Action, Action onFailure) override {
+            ++asked;
+            onFailure();
+        }
+        int asked = 0;
+    };
+    const auto login = std::make_shared<SignedOut>();
+    game().googlePlayLogin = login;
+    Start();
+    RootUI::AddViewObjectToRoot("UI/prompts/WhatNext");
+    Screenshot("what_next_sign_in");
+    EXPECT_FALSE(Find("close"));
+    EXPECT_TRUE(Shows("Why sign in?"));
+    EXPECT_TRUE(Shows(Lang::GetString("GPWhatNextText4")));
+    const Node* lastPoint = Find("head4")->Parent();
+    const Node* skip = Find("skip");
+    ASSERT_TRUE(lastPoint && skip && Find("signIn"));
+    // In the panel's own measure: half the height of a point, and of a button, apart at the least.
+    const float pointY = lastPoint->LocalPosition().y + lastPoint->Parent()->LocalPosition().y;
+    EXPECT_GT(pointY - skip->LocalPosition().y, 42.0f + 29.0f);
+
+    Click("signIn");
+    EXPECT_EQ(login->asked, 1);
+    EXPECT_TRUE(Find("skip"));
+    Click("skip");
+    Run(1);
+    EXPECT_FALSE(Shows("Why sign in?"));
+    game().googlePlayLogin.reset();
 }
 
 }  // namespace

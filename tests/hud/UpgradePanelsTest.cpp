@@ -5,6 +5,7 @@
 #include "config/Lang.h"
 #include "economy/requirements/RequirementsHelper.h"
 #include "hud/info/BuildingInfoPanel.h"
+#include "hud/info/InfoSymbols.h"
 #include "hud/info/TroopInfoPanel.h"
 #include "hud/upgrade/BuildingVariantPanel.h"
 #include "hud/upgrade/TroopVariantPanel.h"
@@ -134,6 +135,12 @@ TEST_F(Upgrades, ATroopsSpecialSkillIsListedWithTheLevelThatBringsIt) {
     TroopInfoPanel::Create(*skilled);
     ASSERT_TRUE(Find("stats/skill"));
     EXPECT_EQ(TextOf("stats/skill"), Lang::GetString(skilled->nameKey() + "_SpecialSkillName"));
+    // Right under the level, so that it is seen before the figures are scrolled.
+    const auto* skill = Find("stats/skill")->GetInParents<TroopInfoUnlockSymbol>();
+    ASSERT_TRUE(skill);
+    const Node* row = &skill->node();
+    ASSERT_GE(row->Parent()->Children().size(), 2u);
+    EXPECT_EQ(row->Parent()->Children()[1], row);
     Screenshot("info-troop-skill");
     CloseAll();
     TroopInfoPanel::Create(*profile().GetCurrentTroopTemplate("swordsman"));

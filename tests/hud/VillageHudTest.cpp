@@ -11,9 +11,13 @@
 #include "hud/village/CanvasHUD.h"
 #include "hud/village/LevelUpPanel.h"
 #include "hud/village/ShieldPanels.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/ViewAsset.h"
+#include "platform/system/PlatformAchievements.h"
 #include "platform/widgets/LabelWidget.h"
+#include "platform/widgets/Widget.h"
+#include "sandbox/answers/Clans.h"
 #include "tests/support/screens/VillageJourney.h"
 #include "triggers/TriggersManager.h"
 #include "ui/Ui.h"
@@ -204,6 +208,118 @@ TEST_F(VillageHud, TheMenuClosesForAnyTapOutsideAndAHastySecondPressIsIgnored) {
     EXPECT_TRUE(Find("settings"));
     EXPECT_FALSE(Find("battleSelf") || Find("rally"));
     Screenshot("hud_menu");
+}
+
+/// Where the node's pictures lie on the screen, in pixels.
+struct ScreenBox {
+    Vector2 low, high;
+
+    bool Overlaps(const ScreenBox& other) const {
+        return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y && other.low.y < high.y;
+    }
+};
+
+ScreenBox BoxOf(const Node& node) {
+    const Bounds bounds = Widget::WorldBoundsOf(node);
+    const Camera& camera = *Camera::ForLayer(node.layer);
+    return {camera.WorldToScreen(bounds.min).XY(), camera.WorldToScreen(bounds.max).XY()};
+}
+
+bool IsOnScreen(const Node& node) {
+    const ScreenBox box = BoxOf(node);
+    const auto& stage = Stage::Get();
+    return box.low.x >= 0 && box.low.y >= 0 && box.high.x <= static_cast<float>(stage.ScreenWidth()) &&
+           box.high.y <= static_cast<float>(stage.ScreenHeight());
+}
+
+/// Game services that would show the achievements.
+struct PhoneGameServices : PlatformAchievements {
+    bool IsAvailable() const override { return true; }
+};
+
+class VillageHudMenu : public VillageHud {
+protected:
+    void OpenMenu() {
+        Press("menu");
+        Run(0.4f);
+    }
+
+    /// Names the shown entries that lie over a bar of the HUD, or that have a gap below them.
+    static std::vector<std::string> Misplaced() {
+        std::vector<std::pair<std::string, ScreenBox>> shown;
+        for (const Node* entry : Find("sideMenu/entries")->Children())
+            if (entry->IsActiveSelf()) shown.emplace_back(entry->name, BoxOf(*entry));
+        std::vector<std::string> faults;
+        for (const auto& [name, box] : shown) {
+            for (const char* bar : {"acorns", "dew", "berries", "truffles", "honey", "edit", "specialOffer"}) {
+                const Node* part = Find(bar);
+                if (part && box.Overlaps(BoxOf(*part))) faults.push_back(name + " over " + bar);
+            }
+            const bool onTheBottomRow = std::abs(box.low.y - shown.front().second.low.y) < 1;
+            const bool onAnother = std::ranges::any_of(shown, [&box](const auto& other) {
+                const float gap = box.low.y - other.second.high.y;
+                return std::abs(other.second.low.x - box.low.x) < 1 && gap > -20 && gap < 8;
+            });
+            if (!onTheBottomRow && !onAnother) faults.push_back(name + " has a gap below");
+        }
+        return faults;
+    }
+
+    static std::vector<std::string> Entries() {
+        std::vector<std::string> names;
+        for (const Node* entry : Find("sideMenu/entries")->Children())
+            if (entry->IsActiveSelf()) names.push_back(entry->name);
+        return names;
+    }
+};
+
+TEST_F(VillageHudMenu, ItStacksOnlyTheEntriesThatLeadSomewhereAndKeepsThemClearOfTheBars) {
+    onLaunch = [] { Stage::Get().SetScreenSize(960, 720); };
+    Start();
+    OpenMenu();
+    EXPECT_THAT(Entries(), testing::ElementsAre("settings", "leaderboard", "hallOfFame", "feedback"))
+        << "no clan to rally, no game services for achievements";
+    EXPECT_THAT(Misplaced(), testing::IsEmpty());
+    Screenshot("hud_menu_clanless");
+
+    gateway().Edit([](sandbox::Realm& realm) { sandbox::JoinClan(realm, "clan-acorn", ClanRoleTO::None); });
+    onLaunch = [] {
+        Stage::Get().SetScreenSize(960, 720);
+        InstallPresenter<PlatformAchievements, PhoneGameServices>();
+    };
+    Restart();
+    OpenMenu();
+    EXPECT_THAT(Entries(), testing::IsSupersetOf({"achievements", "rally", "feedback"}));
+    EXPECT_THAT(Misplaced(), testing::IsEmpty());
+    Screenshot("hud_menu_full");
+    Click("rally");
+    EXPECT_TRUE(Current<BasicDialog>());
+}
+
+TEST_F(VillageHud, InAWindowNarrowerThanFourToThreeThePanelsAndTheHudStayOnTheScreen) {
+    const std::pair<int, int> sizes[] = {{720, 700}, {640, 720}, {640, 360}};
+    for (const auto& [width, height] : sizes) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        onLaunch = [width, height] { Stage::Get().SetScreenSize(width, height); };
+        if (width == sizes[0].first)
+            Start();
+        else
+            Restart();
+        for (const char* bar : {"acorns", "honey", "playerLevel", "shop", "battle", "menu"})
+            EXPECT_TRUE(IsOnScreen(*Find(bar))) << bar;
+        Screenshot(fmt::format("narrow_{}x{}_hud", width, height));
+        const std::pair<const char*, std::vector<const char*>> panels[] = {
+            {"shop", {"shop"}}, {"settings", {"menu", "settings"}}, {"army", {"army"}}};
+        for (const auto& [name, taps] : panels) {
+            for (const char* tap : taps) Press(tap);
+            WaitForPanel();
+            EXPECT_TRUE(IsOnScreen(*Find("frame"))) << name;
+            Screenshot(fmt::format("narrow_{}x{}_{}", width, height, name));
+            Click("close");
+            Run(0.6f);
+            EXPECT_FALSE(RootUI::HasPanels()) << name;
+        }
+    }
 }
 
 TEST_F(VillageHud, AShieldShowsItsTimeAndIsOnlyGivenUpOnPurpose) {

@@ -78,6 +78,17 @@ TEST_F(ClanJourney, AFoundedClanFliesItsFlagAndOutlastsARestart) {
     Click("clanToggle");
     WaitForText("Jam today");
     EXPECT_EQ(TextOf("clanPanel/clanName"), "Berry Band");
+
+    // A message cleared stays cleared at the next login.
+    ClanSettingsPanel::Show(profile().clan);
+    Click("motdInput");
+    Hit(Key::End);
+    for (std::size_t letter = 0; letter < std::string("Jam today").size(); ++letter) Hit(Key::Backspace);
+    Click("save");
+    EXPECT_EQ(clan().ClanSettings->clanMotD, "");
+    Restart();
+    EXPECT_EQ(clan().ClanSettings->clanMotD, "");
+    EXPECT_EQ(clan().GetName(), "Berry Band");
 }
 
 TEST_F(ClanJourney, ASearchedClanTakesThePlayerInAndChats) {

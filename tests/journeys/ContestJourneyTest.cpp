@@ -1,3 +1,5 @@
+#include "clans/screens/search/FindClanPanel3.h"
+#include "clans/screens/search/WelcomeToClanPanel.h"
 #include "config/Lang.h"
 #include "contests/ContestHelper.h"
 #include "contests/enrolment/ActivePersonalContest.h"
@@ -9,6 +11,7 @@
 #include "contests/screens/popups/PersonalTournamentResults.h"
 #include "contests/tournaments/ClanTournamentHelper.h"
 #include "foundation/ServerTime.h"
+#include "foundation/TextLookup.h"
 #include "hud/village/CanvasHUD.h"
 #include "proto/content/Contests.pb.h"
 #include "sandbox/Gateway.h"
@@ -89,9 +92,19 @@ protected:
     std::size_t Acknowledged() { return gateway().Audits(AuditChangeType::ProcessQueuedNotificationType).size(); }
 };
 
-TEST(ContestOrdinals, TheTeensTakeThePlainKey) {
+TEST(ContestOrdinals, TheTeensTakeThePlainKeyAndAPlaceWithItsOwnTextTakesThat) {
     const std::pair<int, const char*> cases[] = {{1, "p1"}, {3, "p3"}, {4, "p"}, {11, "p"}, {22, "p2"}, {113, "p"}};
     for (const auto& [position, key] : cases) EXPECT_EQ(OrdinalKey("p", position), key);
+
+    // As in French, where only the very first place is written differently.
+    auto& lookup = TextLookup::Get().find;
+    const auto english = std::exchange(lookup, [](std::string_view key, bool) -> std::optional<std::string> {
+        if (key == "p_1") return "[position]er";
+        return std::nullopt;
+    });
+    EXPECT_EQ(OrdinalKey("p", 1), "p_1");
+    EXPECT_EQ(OrdinalKey("p", 21), "p1");
+    lookup = english;
 }
 
 TEST(ClanTournamentPrizes, HoneyAloneIsAPrize) {
@@ -354,6 +367,27 @@ TEST_F(ContestJourney, AClanTournamentShowsItsStandingItsPrizesAndItsEnd) {
     Click("close");
     Click("continue");
     WaitFor([&] { return Acknowledged() == before + 1; });
+}
+
+// The tournament opens with the content of the first sync, not with the content that the game started on: its standing
+// must still be fetched again as the clan's score moves.
+TEST_F(ContestJourney, TheClanTournamentPillFollowsTheClansScore) {
+    content.contests.clear();
+    Start();
+    FindClanPanel3::AddToRootUI();
+    WaitForText("Acorn Alliance");
+    Click("clan-acorn");
+    Click("joinLeave");
+    Click("ok");
+    WaitFor([] { return Current<WelcomeToClanPanel>() != nullptr; }, 60);
+    Click("go");
+    WaitFor([] { return Find("legends/emblem") != nullptr; });
+    const int before = std::stoi(TextOf("legends/points"));
+
+    profile().honour += 24;
+    const std::string after = std::to_string(before + 24);
+    WaitFor([&] { return TextOf("legends/points") == after; }, 150);
+    Screenshot("contest_legends_after_raid");
 }
 
 TEST_F(ContestJourney, ALongBoardIsPagedToItsEndOnAFewRows) {

@@ -134,13 +134,10 @@ TEST_F(MainRoad, EverythingDoneInAFirstSessionIsThereAtTheNext) {
     EXPECT_EQ(Building("solidmine").Template()->level(), 2);
     EXPECT_TRUE(profile().NodeProgression().HasCompletedNode("n03"));
 
-    // This one comes from the gateway.
+    // The raid was the player's own, and no defence of the village.
     Press("battlelog");
     Screenshot("road_4_log");
-    Click("replay");
-    WaitForWorld(TileWorldMode::Replay);
-    WaitForText(Lang::GetString("BattleReplayHUDEndedText"), 240);
-    EXPECT_EQ(battle().GetPercentageComplete100(), wrecked);
+    EXPECT_FALSE(Find("replay"));
 }
 
 TEST_F(MainRoad, TimersCatchUpWhileTheGameIsClosed) {

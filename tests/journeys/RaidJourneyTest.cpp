@@ -1,5 +1,6 @@
 #include "battle/BattleOutcome.h"
 #include "config/Lang.h"
+#include "sandbox/answers/Clans.h"
 #include "tests/battle_ui/RaidFixture.h"
 #include "ui/widgets/UIUtils.h"
 
@@ -15,6 +16,12 @@ protected:
         Click(Slot("TRP_archer_1").node());
         TapTile(kMeadow);
         TapTile(kMeadow);
+    }
+
+    void StartInClan(const std::string& clanId) {
+        Start();
+        gateway().Edit([clanId](sandbox::Realm& realm) { sandbox::JoinClan(realm, clanId, ClanRoleTO::None); });
+        Restart();
     }
 
     /// Gives the frame in which it ended.
@@ -70,7 +77,8 @@ TEST_F(RaidJourney, ARaidPaysWhatItsResultShowsAndItsReplayEndsTheSame) {
     EXPECT_EQ(gateway().Audits(AuditChangeType::SaveBattleType).size(), 1u);
 }
 
-TEST_F(RaidJourney, FromTheMapToARetreatAndItsReplayInTheLog) {
+// The player's own raids are no defences of their village, so the defence log leaves them out.
+TEST_F(RaidJourney, FromTheMapToARetreatThatTheDefenceLogLeavesOut) {
     onLaunch = [] { Stage::Get().SetScreenSize(960, 720); };
     Start();
     Click("battle");
@@ -82,32 +90,135 @@ TEST_F(RaidJourney, FromTheMapToARetreatAndItsReplayInTheLog) {
     SendEveryoneIn();
     WaitFor([] { return world().GetScorePercentage() > 0; }, 60);
     Retreat();
-    const auto outcome = battle().outcome;
     Run(0.5f);
     Screenshot("raid_result_narrow");
     Click("returnHome");
     WaitForVillage();
 
-    // The sandbox offers no revenge for the player's own raids; a real attack would have the button.
-    gateway().OnSync([](sandbox::Realm&, RespSyncProfile& sync) {
-        for (BattleResultTO& result : sync.playerState->battleResults) result.revenged = false;
-    });
     Restart();
+    EXPECT_TRUE(profile().defendedBattles.empty());
     Click("battlelog");
+    Run(1);
     Screenshot("raid_log");
+    EXPECT_FALSE(Find("replay"));
+    EXPECT_FALSE(Find("revenge"));
+}
+
+TEST_F(RaidJourney, ASharedReplayArrivesInTheClanChatAndPlays) {
+    StartInClan("clan-acorn");
+    BattleHelper::StartFindBattle(profile());
+    WaitForWorld(TileWorldMode::Battle);
+    SendEveryoneIn();
+    WaitFor([] { return world().GetScorePercentage() > 0; }, 60);
+    Retreat();
+    const auto outcome = battle().outcome;
+    Run(0.5f);
     Click("replay");
     WaitForWorld(TileWorldMode::Replay);
+    Run(1);
+    Click("share");
+    Click("words");
+    Type("Watch the archers");
+    Screenshot("raid_share");
+    Click("confirm");
+    Click("quit");
+    WaitForVillage();
+
+    Click("clanToggle");
+    WaitForText("Watch the archers", 30);
+    Run(1);
+    Screenshot("raid_shared_in_chat");
+    Click("watch");
+    WaitForWorld(TileWorldMode::Replay);
     WatchReplayToItsEnd();
-    Screenshot("raid_replay_narrow");
     EXPECT_THAT(TextOf("percentage"), testing::StartsWith(std::to_string(outcome->percentageComplete) + "%"));
+    Click("quit");
+    WaitForVillage();
+
+    Restart();
+    Click("clanToggle");
+    WaitForText("Watch the archers", 30);  // from the clan's history
+}
+
+// A rival comes back at a player who raids, while the player is away; the log, its replay and the revenge agree.
+TEST_F(RaidJourney, ARivalRaidsTheVillageWhileThePlayerIsAway) {
+    Raid();
+    SendEveryoneIn();
+    WaitFor([] { return world().GetScorePercentage() > 0; }, 60);
+    Retreat();
+    Click("returnHome");
+    WaitForVillage();
+    Restart(2h);
+    EXPECT_TRUE(profile().defendedBattles.empty()) << "not after a short absence";
+    const int acorns = profile().GetResource(ResourceTypes::Solid);
+
+    Quit();
+    clock.Advance(13h);
+    Start();
+    ASSERT_EQ(profile().defendedBattles.size(), 1u);
+    const BattleOutcome defence = *profile().defendedBattles.front();
+    EXPECT_NE(defence.attackerClide, profile().clide);
+    EXPECT_GT(defence.percentageComplete, 0);
+    EXPECT_LT(defence.percentageComplete, 100) << "a canned army takes a starter village, but not all of it";
+    EXPECT_EQ(profile().GetResource(ResourceTypes::Solid),
+              acorns - defence.GetTotalResourceStolen(ResourceTypes::Solid));
+    Click("battlelog");
+    Run(1);
+    Screenshot("raid_defence_log");
+    EXPECT_TRUE(Shows(defence.attackerName));
+    Click("replay");
+    WaitForWorld(TileWorldMode::Replay);
+    Run(3);
+    Screenshot("raid_defence_replay");
+    ASSERT_FALSE(profile().HasUsername());
+    EXPECT_TRUE(Shows(Lang::GetString("NoUsername"))) << "a defender without a name";
+    WatchReplayToItsEnd();
+    EXPECT_EQ(battle().GetPercentageComplete100(), defence.percentageComplete);
     Click("quit");
     WaitForVillage();
 
     Click("battlelog");
     Click("revenge");
-    WaitForText(Lang::GetString("BattleLogHUDErrorDialog"));
-    WaitForScene();
-    Click("ok");
+    WaitForWorld(TileWorldMode::Battle);
+    EXPECT_EQ(battle().world->ownersProfile->clide, defence.attackerClide);
+    Restart(1h);
+    EXPECT_EQ(profile().defendedBattles.size(), 1u) << "one raid for one absence";
+    EXPECT_TRUE(profile().defendedBattles.front()->revenged);
+}
+
+TEST_F(RaidJourney, MatchmakingNeverOffersAClanMate) {
+    StartInClan("clan-river");
+    std::vector<std::string> mates;
+    gateway().Edit([&](sandbox::Realm& realm) {
+        const ClanTO clan = sandbox::PlayersClan(realm).value();
+        for (const ClanMemberTO& member : clan.members) mates.push_back(member.clide);
+    });
+    ASSERT_GT(mates.size(), 1u);
+    const auto offered = [this] {
+        std::string clide;
+        gateway().Edit([&](const sandbox::Realm& realm) {
+            if (const auto offer = realm.Load<PlayerRivalTO>("raid/offer")) clide = offer->playerState->profile->clide;
+        });
+        return clide;
+    };
+    // Nobody while the next village is on its way.
+    const auto shown = [] {
+        const GameWorld* world = GameManager::activeWorld();
+        return world && world->ownersProfile ? world->ownersProfile->clide : std::string();
+    };
+
+    std::set<std::string> met;
+    for (int search = 0; search < 4; ++search) {
+        BattleHelper::StartFindBattle(profile());
+        WaitForWorld(TileWorldMode::Battle);
+        WaitFor([&] { return shown() == offered(); }, 10);
+        met.insert(shown());
+        EXPECT_THAT(mates, testing::Not(testing::Contains(shown()))) << "search " << search;
+        if (search == 0) Screenshot("raid_rival_of_a_clan_member");
+        Click("done");
+        WaitForVillage();
+    }
+    EXPECT_GT(met.size(), 1u) << "the rivals take turns";
 }
 
 TEST_F(RaidJourney, AnInterruptedRaidIsWatchedToItsEndAndSavedOnLeaving) {

@@ -248,15 +248,16 @@ TEST_F(Services, AFeedbackReportReachesTheCollectorAndTheMailWithoutTheLoginToke
 }
 
 TEST_F(Services, ALanguageThatFailsToLoadLeavesTheSettingsUsableAndTheNextTryWorks) {
-    LocaleInfoTO& french = content.localeInfo.emplace_back();
-    french.localeKey = "fr";
-    french.name = "Français";
+    // A language with no texts of its own in the game, which must come from the server.
+    LocaleInfoTO& german = content.localeInfo.emplace_back();
+    german.localeKey = "de";
+    german.name = "Deutsch";
     gateway().Refuse(ReqRepType::SetLocaleConfig, ReqRepStatus::ERROR);
     Start();
     OpenFromSideMenu("settings");
     Click("language");
     Screenshot("settings_language");
-    Click("fr");
+    Click("de");
     WaitForText("could not be loaded");
     WaitForScene();
     Click("ok");
@@ -266,13 +267,13 @@ TEST_F(Services, ALanguageThatFailsToLoadLeavesTheSettingsUsableAndTheNextTryWor
     EXPECT_FALSE(profile().Settings().music);
 
     gateway().On(ReqRepType::SetLocaleConfig, [](auto&, const auto&, BaseResp& answer) {
-        answer.respSetLocaleConfig.Ensure().localeConfig.Ensure().localeKey = "fr";
+        answer.respSetLocaleConfig.Ensure().localeConfig.Ensure().localeKey = "de";
     });
     const Ref<SettingsDialog> before = Current<SettingsDialog>();
     Click("language");
-    Click("fr");
+    Click("de");
     WaitFor([&before] { return !before && Current<SettingsDialog>(); });
-    EXPECT_EQ(Lang::GetSelectedLocaleKey(), "fr");
+    EXPECT_EQ(Lang::GetSelectedLocaleKey(), "de");
 }
 
 }  // namespace

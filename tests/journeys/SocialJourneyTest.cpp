@@ -4,12 +4,16 @@
 #include "clans/ClanHandler.h"
 #include "clans/screens/ProfilePanel.h"
 #include "clans/screens/details/ClanDetails.h"
+#include "clans/screens/flags/ClanFlagSymbol.h"
 #include "clans/screens/search/WelcomeToClanPanel.h"
 #include "clans/screens/settings/ClanSettingsPanel.h"
+#include "config/Lang.h"
 #include "foundation/ServerTime.h"
 #include "foundation/StringUtils.h"
 #include "platform/widgets/LabelWidget.h"
+#include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/UIDraggablePanel.h"
+#include "platform/widgets/Widget.h"
 #include "sandbox/answers/Clans.h"
 #include "social/feed/FeedCollection.h"
 #include "social/screens/chat/SideBarGlobalChatTab.h"
@@ -77,6 +81,14 @@ public:
         Frames(2);
     }
     static std::ptrdiff_t TimesShown(const std::string& text) { return std::ranges::count(Texts(), text); }
+    /// From the bottom of the chat's input row down to the top of the newest line, in the tab's units.
+    static float RoomAboveTheLines() {
+        const Node& tab = Find("lines")->GetInParents<SideBarGlobalChatTab>()->node();
+        float newest = -1e9f;
+        for (const auto* view : Find("lines")->GetAllInChildren<BaseFeedItemView>())
+            newest = std::max(newest, Widget::BoundsOf(view->node(), tab).max.y);
+        return Widget::BoundsOf(*Find("inputRow"), tab).min.y - newest;
+    }
     /// Drags the chat's list a step a frame, and lets it settle inside its ends.
     void ScrollLines(float step, int times) {
         auto& scroll = *Find("lines")->GetInParents<UIDraggablePanel>();
@@ -121,6 +133,24 @@ TEST_F(SocialJourney, TheSideBarLeadsIntoAClanAndBackOut) {
     ClanHandler::GetInstance().LeaveClan(profile().GetClanId());
     WaitForText("Find a clan");
     EXPECT_FALSE(Shows("Wipe your paws"));
+}
+
+TEST_F(SocialJourney, TheHudAndTheDrawerShowThePlayersOwnClansFlagAndNoClansWithoutOne) {
+    Start();
+    Toggle("clanToggle");
+    EXPECT_THAT(FindAll("clanFlag"), testing::IsEmpty());
+    EXPECT_TRUE(Find("clanless"));
+    EXPECT_THAT(Find("clanName/icon")->Get<SpriteWidget>()->spriteName, testing::EndsWith("IconClanless"));
+    Screenshot("clan_flag_none");
+
+    gateway().Edit([](sandbox::Realm& realm) { sandbox::JoinClan(realm, "clan-river", ClanRoleTO::None); });
+    Restart();
+    Toggle("clanToggle");
+    const auto flags = FindAll("clanFlag");
+    ASSERT_EQ(flags.size(), 2u) << "the clan bar's and the drawer's";
+    for (const Node* flag : flags) EXPECT_EQ(flag->Get<ClanFlagSymbol>()->Clan->GetId(), "clan-river");
+    EXPECT_FALSE(Find("clanless") || Find("clanName/icon"));
+    Screenshot("clan_flag_own");
 }
 
 TEST_F(SocialJourney, ALineShowsOnceAndChattingInTheClanMarksTheGlobalChatRead) {
@@ -488,8 +518,13 @@ TEST_F(SocialJourney, ANewMessageOfTheDayReplacesTheOldAndAnEmptyOneClearsIt) {
 TEST_F(SocialJourney, RequestedTroopsArriveAndGoIntoARaid) {
     StartInClan();
     Toggle("clanToggle");
+    EXPECT_GT(RoomAboveTheLines(), 50);
+    Screenshot("sidebar_request");
     Click("requestTroops");
     EXPECT_FALSE(Find("requestTroops"));
+    Run(0.5f);
+    EXPECT_LT(RoomAboveTheLines(), 20) << "the list takes back the button's room";
+    Screenshot("sidebar_requested");
     WaitFor([] { return profile().GetFreeDonatedTroopSpace() == 0; });
     Frames(3);
     EXPECT_EQ(FindAll("donate").size(), 1u) << "only the clan mate's request is still open";
@@ -564,6 +599,8 @@ TEST_F(SocialJourney, TheNewsIsReadFromTheHud) {
     WaitFor([] { return Find("newsUnread"); });
     Click("news");
     EXPECT_TRUE(Shows("Better together"));
+    // The story names the building as the shop does.
+    EXPECT_TRUE(Shows("Build the " + Lang::GetString("guildhall_name") + " to join a clan"));
     Screenshot("news");
     Click("close");
     EXPECT_FALSE(Find("newsUnread"));

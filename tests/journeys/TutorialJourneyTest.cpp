@@ -44,10 +44,14 @@ protected:
     /// `onNewStep` hears of each step the first time that it comes up.
     void Play(const std::function<void(const std::string&)>& onNewStep) {
         std::set<std::string> met{""};
+        bool won = false;
         for (int moves = 0; !IsFinished(); ++moves) {
             ASSERT_LT(moves, 400) << "stuck at '" << Step() << "' " << testing::PrintToString(Texts());
             if (const std::string step = Step(); met.insert(step).second) onNewStep(step);
             FollowOnePointer();
+            // Once the fight is won there is nothing left to pick.
+            won = won || Shows("100% wrecked");
+            if (won) EXPECT_FALSE(Shows("Pick your")) << "at " << Step();
         }
         EXPECT_TRUE(profile().NodeProgression().HasCompletedNode("n01"));
         EXPECT_EQ(profile().username(), "Hazel");

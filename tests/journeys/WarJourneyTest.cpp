@@ -1,7 +1,10 @@
+#include "clans/screens/search/FindClanPanel3.h"
+#include "clans/screens/search/WelcomeToClanPanel.h"
 #include "config/FeatureFlags.h"
 #include "config/Lang.h"
 #include "foundation/ServerTime.h"
 #include "foundation/StringUtils.h"
+#include "hud/village/CanvasHUD.h"
 #include "platform/input/InputFeed.h"
 #include "platform/system/Resources.h"
 #include "sandbox/answers/Clans.h"
@@ -21,7 +24,7 @@ namespace {
 
 class WarJourney : public RaidFixture {
 public:
-    void StartAsLeaderOf(const std::string& clanId) {
+    void StartWithoutAClan() {
         PlayAs("oswin");
         SetResource(ResourceTypes::Solid, 5000);
         CompleteCampaignUpTo(content.globalSettings->fakePvpNode);
@@ -29,8 +32,31 @@ public:
         content.clanTournaments.clear();
         content.armistices.clear();
         Start();
+    }
+
+    void StartAsLeaderOf(const std::string& clanId) {
+        StartWithoutAClan();
         gateway().Edit([clanId](sandbox::Realm& realm) { sandbox::JoinClan(realm, clanId, ClanRoleTO::Leader); });
         Restart(1min);
+    }
+
+    /// Asks to join as a player would, from the search, and waits for the welcome.
+    void AskToJoin(const std::string& search, const std::string& clanId) {
+        FindClanPanel3::AddToRootUI();
+        WaitForText("Acorn Alliance");
+        Click("searchTab");
+        Click("searchInput");
+        Type(search);
+        Click("search");
+        Click(clanId);
+        Click("joinLeave");
+        Click("ok");
+        Click("close");
+        WaitFor([] { return Current<WelcomeToClanPanel>() != nullptr; }, 60);
+        Screenshot("war-welcome-" + search);
+        Click("go");
+        Run(1);
+        ASSERT_EQ(profile().GetClanId(), clanId);
     }
 
     /// Every troop goes down at (1, 1).
@@ -291,6 +317,67 @@ TEST_F(WarJourney, TheTacticsPanelRefusesWhatTheRulesForbidBeforeAsking) {
     EXPECT_FALSE(Find("buy3"));
 }
 
+// Each clan at war takes a newcomer in, and its war counts them from its start.
+TEST_F(WarJourney, ANewcomerToAClanAtWarFightsInTheWar) {
+    StartWithoutAClan();
+    AskToJoin("thorn", "clan-thorn");
+    ASSERT_TRUE(profile().GetClanWar());
+    EXPECT_FALSE(profile().GetClanWar()->IsTerritoryWar());
+    EXPECT_TRUE(profile().IsInEligibleClanWar());
+    OpenWarTab();
+    Screenshot("war-newcomer-board");
+    EXPECT_FALSE(Shows(Lang::GetString("JoinedClanAfterWarStartedWarning")));
+
+    Restart(1h);
+    EXPECT_TRUE(profile().IsInEligibleClanWar()) << "as the saved membership has it";
+}
+
+TEST_F(WarJourney, ANewcomerToAClanAtAConquestAttacksATerritory) {
+    StartWithoutAClan();
+    AskToJoin("river", "clan-river");
+    ASSERT_TRUE(profile().IsInActiveTerritoryWar());
+    EXPECT_TRUE(profile().IsInEligibleClanWar());
+    OpenMap();
+    EXPECT_FALSE(Shows(Lang::GetString("TW_ConquestInProgressText")));
+    Select("tw_b1");
+    Screenshot("war-newcomer-map");
+    Click("menu/attack");
+    WaitFor([] { return GameManager::activeWorld() != profile().world.Get(); });
+    WaitForScene();
+    EXPECT_EQ(profile().TerritoryNodeSelection, "tw_b1");
+    TapTile(kMeadow);
+    WaitFor([] { return profile().GetEnergyCountForCurrentWar() == 4; }, 10);
+    Screenshot("war-newcomer-attack");
+    Retreat();
+    Run(1);
+    Screenshot("war-newcomer-result");
+}
+
+// The conquest board counts the territory that each clan holds, where the clans board counts honour.
+TEST_F(WarJourney, TheConquestBoardRanksTheClansByTheTerritoryTheyHold) {
+    StartAsLeaderOf("clan-river");
+    std::string honour;
+    gateway().Edit([&](sandbox::Realm& realm) {
+        for (TerritoryNodeTO& node : realm.player.territoryWarTO->nodes) {
+            if (node.nodeId == "tw_b1" || node.nodeId == "tw_a1") node.ownedClanId = "clan-river";
+        }
+        for (const ClanTO& clan : sandbox::AllClans(realm)) {
+            if (clan.id == "clan-thorn") honour = std::to_string(clan.trophies);
+        }
+    });
+    CanvasHUD::ShowRankingDialog("players");
+    WaitForText("01");
+    Click("clansTab");
+    Run(1);
+    ASSERT_TRUE(Shows(honour));
+    Click("conquestTab");
+    Run(1);
+    Screenshot("war-conquest-board");
+    EXPECT_FALSE(Shows(honour));
+    EXPECT_TRUE(Shows("Riverbank Rovers"));
+    EXPECT_TRUE(Shows("4")) << "its corner, a field and a meadow";
+}
+
 TEST_F(WarJourney, AMemberWhoJoinedDuringTheWarIsToldThatTheyCannotScore) {
     StartAsLeaderOf("clan-thorn");
     Quit();
@@ -386,11 +473,9 @@ TEST_F(WarJourney, ANeighbourIsAttackedFromTheMap) {
     EXPECT_EQ(profile().TerritoryNodeSelection, "tw_b1");
     EXPECT_FALSE(TerritoryMap::Current());
 
-    TapTile({1, 1});
-    Run(5);
-    EXPECT_EQ(profile().GetEnergyCountForCurrentWar(), 4);
+    TapTile(kMeadow);
+    WaitFor([] { return profile().GetEnergyCountForCurrentWar() == 4; }, 10);
     Retreat();
-    WaitForText("Nettle Nook");
     Run(6);
     Screenshot("war-attack");
 }

@@ -251,8 +251,8 @@ TEST(PersistenceSerializer, KeysFollowTheNamesWithCaseIgnored) {
     const PersistenceSerializer serializer;
     const std::pair<const std::type_info*, int> cases[] = {
         {&typeid(AchievementTemplate), 0},      {&typeid(BattleResultTOList), 24},
-        {&typeid(BuildingTheftsTO), 37},        {&typeid(DeviceType), 111},
-        {&typeid(WarchestOptionTemplate), 434}, {&typeid(XpRewardNotificationTO), 444},
+        {&typeid(BuildingTheftsTO), 37},        {&typeid(DeviceType), 112},
+        {&typeid(WarchestOptionTemplate), 435}, {&typeid(XpRewardNotificationTO), 445},
         {&typeid(std::vector<WorldTO>), -1},    {&typeid(std::int32_t), -1},
     };
     for (const auto& [type, key] : cases) EXPECT_EQ(serializer.GetKeyImpl(*type), key) << type->name();
@@ -265,7 +265,7 @@ TEST(PersistenceSerializer, DispatchesByKeyAndChecksTheValueAgainstIt) {
     WireReader in(bytes);
     WireWriter out;
 
-    for (const int noKey : {-1, 445}) {
+    for (const int noKey : {-1, 446}) {
         EXPECT_TRUE(serializer.Deserialize(noKey, {}, in) == TransferObject());
         serializer.Serialize(noKey, 1, out);
     }

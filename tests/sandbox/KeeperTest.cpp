@@ -103,6 +103,15 @@ protected:
         }
     }
 
+    /// Its replay kept as the player's last raid, and nothing of it left open.
+    bool IsClosed() {
+        bool closed = false;
+        gateway().Edit([&](const sandbox::Realm& realm) {
+            closed = realm.Load<BattleReplayTO>("raid/last-replay") && !realm.Load<OngoingBattleTO>("raid/ongoing");
+        });
+        return closed;
+    }
+
     // Late enough not to be made to watch it.
     void CrashAndExpectPaidOnce() {
         Kill();
@@ -119,7 +128,7 @@ protected:
         Run(5);
         EXPECT_EQ(Held(Liquid), loot);
         EXPECT_EQ(profile().honour, honour);
-        EXPECT_THAT(gateway().SavedPlayer().battleResults, SizeIs(1));
+        EXPECT_TRUE(IsClosed());
     }
 };
 
@@ -134,7 +143,7 @@ TEST_F(InterruptedRaid, IsPaidOnceAlsoWhenOnlyItsLootWasLost) {
     WaitFor([] { return battle().GetState() == BattleState_PostBattle; }, 200);
     Frames(1);
     ASSERT_THAT(gateway().Audits(AuditChangeType::SaveBattleType), SizeIs(1));
-    ASSERT_THAT(gateway().SavedPlayer().battleResults, SizeIs(0));
+    ASSERT_FALSE(IsClosed());
     CrashAndExpectPaidOnce();
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <memory>
 #include <thread>
 
 #include "app/screens/NewUserGDPR.h"
@@ -101,6 +102,30 @@ protected:
         return command;
     }
 
+    /// A virtual screen of that size, such as "1280x720", for the windows that follow.
+    void OpenScreen(const std::string& size) {
+        screen = std::make_unique<Process>(
+            std::vector<std::string>{
+                "sh", "-c", "exec Xvfb -displayfd 1 -screen 0 " + size + "x24 -nolisten tcp -noreset 2>/dev/null"},
+            scratch.path / "display");
+        ASSERT_TRUE(Eventually([&] { return screen->Output().ends_with('\n'); }));
+        display = std::to_string(std::stoi(screen->Output()));
+    }
+
+    /// What the X server says of the game's window, "WIDTH=960" and the like, once it is there.
+    std::string GameWindowGeometry() const {
+        std::string geometry;
+        Eventually([&] {
+            Process look(OnDisplay({"xdotool", "search", "--onlyvisible", "--name", "^Bramble$", "getwindowgeometry",
+                                    "--shell"}),
+                         scratch.path / "look");
+            look.Wait();
+            geometry = look.Output();
+            return geometry.find("WIDTH=") != std::string::npos;
+        });
+        return geometry;
+    }
+
     void ClickAt(Vector2 point) const {
         const auto text = [](float pixels) { return std::to_string(std::lround(pixels)); };
         Process(OnDisplay({"xdotool", "mousemove", text(point.x), text(720 - point.y), "click", "1"}),
@@ -109,6 +134,7 @@ protected:
     }
 
     TemporaryFolder scratch;
+    std::unique_ptr<Process> screen;
     std::string display;
     Vector2 consent, mine;
 };
@@ -120,11 +146,7 @@ TEST_F(RealWindow, ANewPlayerConsentsCollectsAndLeavesASave) {
     const auto saved = [&] { return sandbox::Realm(folder / "sandbox.save").player; };
 
     // The window fills this screen, so its pixels are the screen's.
-    const Process screen(
-        {"sh", "-c", "exec Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp -noreset 2>/dev/null"},
-        scratch.path / "display");
-    ASSERT_TRUE(Eventually([&] { return screen.Output().ends_with('\n'); }));
-    display = std::to_string(std::stoi(screen.Output()));
+    OpenScreen("1280x720");
 
     const auto command = OnDisplay({std::string(kBuildFolder) + "/bin/bramble-sandbox", "--data-dir", folder});
     Process game(command, scratch.path / "game");
@@ -143,6 +165,18 @@ TEST_F(RealWindow, ANewPlayerConsentsCollectsAndLeavesASave) {
     EXPECT_EQ(game.End(), 0) << game.Output();
     EXPECT_GT(Acorns(saved()), Acorns(state));
     EXPECT_FALSE(Files::Exists(folder / "crash.txt"));
+}
+
+TEST_F(RealWindow, OnAScreenSmallerThanTheFirstSizeTheWindowOpensWithinIt) {
+    const std::filesystem::path folder = scratch.path / "data";
+    SkipTutorialIn(folder);
+    OpenScreen("960x720");
+    Process game(OnDisplay({std::string(kBuildFolder) + "/bin/bramble-sandbox", "--data-dir", folder}),
+                 scratch.path / "game");
+    const std::string geometry = GameWindowGeometry();
+    EXPECT_THAT(geometry, HasSubstr("WIDTH=960\n")) << game.Output();
+    EXPECT_THAT(geometry, HasSubstr("HEIGHT=720\n"));
+    EXPECT_EQ(game.End(), 0) << game.Output();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "foundation/Clock.h"
 #include "platform/system/Files.h"
+#include "sandbox/Answers.h"
 #include "sandbox/FolderLock.h"
 
 namespace bramble::sandbox {
@@ -66,6 +67,44 @@ TEST_F(SandboxRealm, EventsOpenOnTheFirstLoginAndAgainOnceAllHaveEnded) {
     EXPECT_EQ(opening(), first);
     clock.Advance(1s);
     EXPECT_EQ(opening(), first + 60'000);
+}
+
+TEST_F(SandboxRealm, TheChosenLanguageIsKeptAndItsTextsComeWithEveryLogin) {
+    Realm realm(file);
+    const Answers answers = Answers::Canned();
+    const auto login = [&](const std::string& deviceLanguage) {
+        BaseReq request;
+        request.type = ReqRepType::SyncProfile;
+        request.reqSyncProfile.Ensure().localeKey = deviceLanguage;
+        const BaseResp answer = answers.Respond(realm, request);
+        return answer.respSyncProfile->locale.OrDefault();
+    };
+    const auto choose = [&](const std::string& key) {
+        BaseReq request;
+        request.type = ReqRepType::SetLocaleConfig;
+        request.reqSetLocaleConfig.Ensure().localeKey = key;
+        return answers.Respond(realm, request).respSetLocaleConfig.OrDefault().localeConfig;
+    };
+    const auto text = [](const LocaleTO& locale, const std::string& key) {
+        const auto entry = std::ranges::find(locale.lang, key, &LangText::key);
+        return entry == locale.lang.end() ? std::string("(none)") : std::string(entry->text);
+    };
+
+    // A new player keeps the device's language.
+    const LocaleTO first = login("fr");
+    EXPECT_EQ(first.localeKey, "fr");
+    EXPECT_EQ(first.version, realm.content.version);
+    EXPECT_EQ(text(first, "SettingsTitle"), "Réglages");
+
+    const Box<LocaleTO> english = choose("en");
+    ASSERT_TRUE(english);
+    EXPECT_EQ(text(*english, "SettingsTitle"), "Settings");
+    EXPECT_EQ(login("fr").localeKey, "en");
+
+    EXPECT_FALSE(choose("xx"));
+    EXPECT_EQ(login("en").localeKey, "en");
+    ASSERT_TRUE(choose("fr"));
+    EXPECT_EQ(text(login("en"), "CanvasHUDShop"), "Boutique");
 }
 
 TEST_F(SandboxRealm, OneFolderServesOneSandboxAtATime) {

@@ -20,6 +20,7 @@
 #include "telemetry/recorders/PerformanceLogger.h"
 #include "telemetry/support/SurveyHandler.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/LogRecorder.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/wars/WarFixture.h"
 
@@ -179,6 +180,42 @@ TEST_F(Telemetry, TheOldCollectorGetsAsciiAndRecordsAgainOnceItIsBack) {
     Logger::ErrorCh("battle", ErrorCode::ASSET_ERROR, "Café");
     EXPECT_THAT(collector->Received("Caf"),
                 AllOf(HasSubstr(R"(["client","battle","Error","[7007]"])"), EndsWith(R"("Caf? "})")));
+}
+
+TEST_F(Telemetry, TheLegacyCollectorReplacesTheLastNewerOneWhereverItStands) {
+    Start();
+    const LoopbackServer collector;
+    const auto store = std::make_shared<LogRecorder>();
+    const auto newer = std::make_shared<LogstashLoggerNew>(collector.Address());
+    const auto later = std::make_shared<LogstashLoggerNew>(collector.Address());
+    const auto older = std::make_shared<LogstashLogger>(collector.Address());
+    using Sinks = Logger::Sinks;
+    const auto isLegacy = [](const std::shared_ptr<Loggable>& sink) {
+        return dynamic_cast<LogstashLogger*>(sink.get()) != nullptr;
+    };
+    struct Case {
+        const char* name;
+        Sinks before;
+        Sinks kept;  // Followed by a new legacy collector, unless `kept` is the whole list.
+        bool swapped;
+    };
+    const Case cases[] = {
+        {"none newer: as it was", {store, older}, {store, older}, false},
+        {"an older one after it", {newer, store, older}, {store, older}, true},
+        {"the last of two", {newer, later, store}, {newer, store}, true},
+        {"one listed twice loses its first place", {newer, store, newer}, {store, newer}, true},
+    };
+    for (const Case& row : cases) {
+        Logger::Init(row.before);
+        LogstashLogger::SwapToOldLogstash();
+        Sinks after = Logger::CurrentSinks();
+        if (row.swapped) {
+            ASSERT_EQ(after.size(), row.kept.size() + 1) << row.name;
+            EXPECT_TRUE(isLegacy(after.back()) && after.back() != older) << row.name;
+            after.pop_back();
+        }
+        EXPECT_EQ(after, row.kept) << row.name;
+    }
 }
 
 TEST_F(Telemetry, EngineErrorsRestartByTheFirstRuleThatMatches) {

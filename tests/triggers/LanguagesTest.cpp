@@ -80,6 +80,7 @@ TEST_F(Languages, MacrosAreTextOrJson) {
     const std::pair<std::string, MacroList> texts[] = {
         {"", {}},
         {" go home ;\n highlight : worldtile:3, 4;;", {{"gohome"}, {"highlight", "worldtile", "3,4"}}},
+        {"\tgo\thome\r\n;\r\nopen\u00a0shop:\tcatArmy\r", {{"gohome"}, {"openshop", "catArmy"}}},
         {"openshop:", {{"openshop", ""}}},
         {"openlink:https://a", {{"openlink", "https", "//a"}}},
         {R"([["openlink", "https://a b"], []])", {{"openlink", "https://a b"}, {}}},

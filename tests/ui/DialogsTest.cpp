@@ -1,3 +1,4 @@
+#include "platform/widgets/ScreenAnchor.h"
 #include "proto/content/Triggers.pb.h"
 #include "tests/support/screens/PanelFixture.h"
 #include "ui/Ui.h"
@@ -127,6 +128,36 @@ TEST_F(Prompts, ABackdropNamesItsPictureAndOutlastsItsFade) {
     EXPECT_TRUE(backdrop);
     Run(0.3f);
     EXPECT_FALSE(backdrop);
+}
+
+// A hint stands on the edge of the screen that the UI root's camera shows, whichever other cameras draw the UI.
+TEST_F(Prompts, AHintAnchorsToTheUIRootsCamera) {
+    prompt.template_ = "Hint";
+    BasicPrompt::CreateForTemplate(prompt);
+    Frames(2);
+    const auto* anchor = Find("advice")->GetInParents<ScreenAnchor>();
+    ASSERT_TRUE(anchor);
+    EXPECT_EQ(anchor->camera.Get(), RootUI::FindOrCreateRootUI().uiCamera.Get());
+}
+
+// The picture is as tall as the screen. Where the screen is narrower than the picture, it starts at one end and
+// drifts to the other; where it is as wide, it stays in the middle.
+TEST_F(Prompts, ABackdropDriftsAcrossWhatTheScreenCannotShow) {
+    prompt.backdrop = "img:res/loading/Hedgerow";
+    const float pictureWidth = 1600 * 640.0f / 900;
+    for (const int width : {960, 1280}) {
+        Stage::Get().SetScreenSize(width, 720);
+        const Ref<PromptBackdrop> backdrop = PromptBackdrop::CreateForTemplate(prompt);
+        Frames(2);
+        const Node& pan = *Find("pan");
+        const float overhang = (pictureWidth - width * 640.0f / 720) / 2;
+        EXPECT_NEAR(pan.LocalPosition().x, overhang, 1) << width;
+        Screenshot("ui_backdrop_" + std::to_string(width));
+        Run(16);
+        EXPECT_NEAR(pan.LocalPosition().x, -overhang, 1) << width;
+        backdrop->node().Destroy();
+        Frames(1);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "config/TroopTemplate.h"
 #include "economy/requirements/RequirementFailedReason.h"
 #include "economy/requirements/RequirementResult.h"
+#include "platform/render/Atlas.h"
 #include "platform/render/Texture.h"
 #include "platform/widgets/SliderWidget.h"
 #include "platform/widgets/TextureWidget.h"
@@ -140,10 +141,51 @@ TEST_F(Symbols, AnImageShowsASpriteOrAPictureNeverBoth) {
     image.RemoveBlackAndWhite();
     EXPECT_EQ(&image.InternalTexture2d->GetShader(), colour);
 
-    image.SetPath("star");
+    image.SetPath("Icons.star");
     EXPECT_TRUE(Find("sprite") && !Find("picture"));
     image.SetPath("jpgs/nothing");
     EXPECT_TRUE(!Find("sprite") && !Find("picture"));
+    image.SetPath("star");
+    EXPECT_TRUE(!Find("sprite") && !Find("picture")) << "a sprite's name alone names no atlas";
+}
+
+// Sprites set by path stand at their atlas's z, which our stage sorts by before depth: a sign of the Icons atlas comes
+// in front of the picture beside it, a picture keeps level with its frames and labels, and a frame sinks behind them.
+TEST_F(Symbols, ASpriteSetByPathStandsAtItsAtlasesLayer) {
+    const struct {
+        const char* path;
+        float z;
+    } cases[] = {
+        {"Icons.star", -1}, {"ContentIcons.berries_2", 0}, {"BrambleUICharactersArt.guide_L", 0}, {"Kit.card", 1}};
+    auto& image = Put<UIImageWithPathSymbol>(R"(<PathImage size="100 60"/>)");
+    for (const auto& given : cases) {
+        image.SetPath(given.path);
+        EXPECT_EQ(image.InternalUISprite->node().LocalPosition().z, given.z) << given.path;
+    }
+    const UILayeringLaw& law = UILayeringLaw::Shared();
+    EXPECT_EQ(law.GetZ(UILayeringPad::Middle), 0) << "pictures";
+    EXPECT_EQ(law.GetZ(UILayeringPad::Top), 0) << "a picture on a HUD button stays below its badge";
+    EXPECT_LT(law.GetZ(UILayeringPad::Text), law.GetZ(*Atlas::Find("Icons")));
+}
+
+// A price button's text takes the middle while it shows no price; an action's name under its picture stays there.
+TEST_F(Symbols, AButtonsTextMovesOnlyWhereNoPictureIsBelowIt) {
+    const struct {
+        const char* element;
+        float pricedY, unpricedY;
+    } cases[] = {{R"(<PriceButton key="DialogOKButton"/>)", 72 * .24f, 0},
+                 {R"(<Use asset="UI/Symbols/HUDButtonCostSymb"/>)", -30, -30}};
+    for (const auto& given : cases) {
+        auto& button = Put<CurrencyButtonSymbol>(given.element);
+        Frames(1);
+        EXPECT_FLOAT_EQ(button.Label->node().LocalPosition().y, given.unpricedY) << given.element;
+        button.SetCost(Cost(300, ResourceTypes::Solid));
+        EXPECT_FLOAT_EQ(button.Label->node().LocalPosition().y, given.pricedY) << given.element;
+        button.SetCost(std::nullopt);
+        EXPECT_FLOAT_EQ(button.Label->node().LocalPosition().y, given.unpricedY) << given.element;
+        button.node().Destroy();
+        Frames(1);
+    }
 }
 
 TEST_F(Symbols, AReusedPortraitDropsItsRender) {

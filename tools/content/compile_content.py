@@ -13,8 +13,10 @@ from records import RecordBuilder
 from schema import Schema
 from syntax import ContentError, parse
 
+# Where the game looks for a language that the device has not stored.
+LOCALE_FOLDER = "Assets/Resources/config"
 # Folders that hold nothing but this program's output, so that what it no longer writes can go.
-OWN_FOLDERS = ("config/villages", "sandbox/rivals")
+OWN_FOLDERS = ("config/villages", "sandbox/rivals", LOCALE_FOLDER)
 
 
 def read_texts(folder, warnings):
@@ -45,6 +47,21 @@ def find_repeated_ids(config, warnings):
             places.setdefault(key, record.place)
 
 
+def other_locales(assets, config, warnings):
+    """Every other language of texts/, which the language menu must offer."""
+    names = {info.get("localeKey"): info.get("name", "") for info in config.get("localeInfo", [])}
+    english = {entry["key"] for entry in config["defaultLocale"]["lang"]}
+    locales = []
+    for folder in sorted(path for path in (assets / "texts").glob("*") if path.is_dir() and path.name != "en"):
+        if folder.name not in names:
+            raise ContentError(str(folder), f"the language menu has no entry for {folder.name}")
+        texts = read_texts(folder, warnings)
+        for missing in sorted(english - {entry["key"] for entry in texts}):
+            warnings.append(f"{folder}: warning: {missing} is not translated")
+        locales.append({"localeKey": folder.name, "name": names[folder.name], "lang": texts})
+    return locales
+
+
 def as_json(document):
     return (json.dumps(document, indent=1) + "\n").encode()
 
@@ -61,8 +78,16 @@ def compile_assets(schema, assets, warnings):
 
     english = {"localeKey": "en", "name": "English", "lang": read_texts(assets / "texts/en", warnings)}
     config["defaultLocale"] = english
-    config["version"] = english["version"] = hashlib.sha256(schema.encode("GameConfigTo", config)).hexdigest()[:12]
+    locales = other_locales(assets, config, warnings)
+    # A device keeps the texts of its language until the version changes, so every language counts.
+    digest = hashlib.sha256(schema.encode("GameConfigTo", config))
+    for locale in locales:
+        digest.update(schema.encode("LocaleTO", locale))
+    config["version"] = english["version"] = digest.hexdigest()[:12]
     files = {"config/gameConfig.bin": schema.encode("GameConfigTo", config)}
+    for locale in locales:
+        locale["version"] = config["version"]
+        files[f"{LOCALE_FOLDER}/{locale['localeKey']}.bin"] = schema.encode("LocaleTO", locale)
 
     layouts = Layouts(builder, config, legend)
     for path in sorted(content.glob("villages/*.village")):

@@ -32,10 +32,7 @@ PerkList PerkApplicator::GetPerksWhichApplyToInfo(const PerkApplicatorInfo& info
 }
 
 void PerkApplicator::ApplyPerksToParameters(EntityParameters& parameters) const {
-    PerkApplicatorInfo info = parameters.CreatePerkApplicatorInfo();
-    // What is neither troop nor building takes the perks of both.
-    if (info.Group == "") info.Group.reset();
-    parameters.SetPerks(GetPerksWhichApplyToInfo(info));
+    parameters.SetPerks(GetPerksWhichApplyToInfo(parameters.CreatePerkApplicatorInfo()));
 }
 
 int PerkApplicator::CountPerksWhichApplyToTroopTemplate(const TroopTemplate& troop) const {

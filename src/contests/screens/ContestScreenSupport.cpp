@@ -4,6 +4,7 @@
 
 #include "app/GameManager.h"
 #include "foundation/StringUtils.h"
+#include "foundation/TextLookup.h"
 #include "profile/UserProfile.h"
 #include "social/news/NewsFeedHandler.h"
 #include "ui/Ui.h"
@@ -19,6 +20,9 @@ void SetLeaderboardImage(const Ref<UIImageWithPathSymbol>& image, const ContestH
 }
 
 std::string OrdinalKey(const std::string& key, int position) {
+    // A language whose first differs from its twenty-first gives the place a text of its own.
+    if (std::string exact = key + "_" + std::to_string(position); !TextLookup::OptionalText(exact).empty())
+        return exact;
     const int digit = position % 10;
     const bool isTeen = position % 100 / 10 == 1;
     return digit >= 1 && digit <= 3 && !isTeen ? key + std::to_string(digit) : key;

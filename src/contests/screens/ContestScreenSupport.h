@@ -15,7 +15,8 @@ namespace bramble {
 
 /// Hides the image unless the contest has a leaderboard picture.
 void SetLeaderboardImage(const Ref<UIImageWithPathSymbol>& image, const ContestHelper* contest);
-/// `key` with 1, 2 or 3 appended for the places that end in "first", "second" and "third".
+/// `key` + "_" + the place when the language has that text, else `key` with 1, 2 or 3 appended for the places that end
+/// in "first", "second" and "third".
 std::string OrdinalKey(const std::string& key, int position);
 /// The ids of a list with commas, which may be empty.
 std::vector<std::string> IdsIn(const std::string& list);

@@ -3,7 +3,9 @@
 #include "app/GameManager.h"
 #include "economy/ResourceTypesUtil.h"
 #include "economy/costs/BuyResource.h"
+#include "profile/UserProfile.h"
 #include "ui/Ui.h"
+#include "ui/bars/ResourceBars.h"
 
 namespace bramble {
 
@@ -14,6 +16,7 @@ void BuyResourcePanel::Describe(ComponentType<BuyResourcePanel>& type) {
     type.Field("buyButton", &BuyResourcePanel::buyButton);
     type.Field("text", &BuyResourcePanel::text);
     type.Field("picture", &BuyResourcePanel::picture);
+    type.Field("store", &BuyResourcePanel::store);
     type.Handler("BuyClicked", &BuyResourcePanel::BuyClicked);
     type.Handler("CloseClicked", &BuyResourcePanel::CloseClicked);
 }
@@ -47,6 +50,17 @@ void BuyResourcePanel::Populate() {
     dialog->SetTitleText(Lang::GetString("BRHeading", values));
     UIUtils::SetKey(text, "BRText", values);
     UIUtils::SetImage(picture, kind == ResourceTypes::Liquid ? "jpgs/Store/FillLiquid1" : "jpgs/Store/FillSolid1");
+    ShowStore(kind);
+}
+
+// Only the two stored resources have a bar of their own.
+void BuyResourcePanel::ShowStore(ResourceTypes kind) {
+    const UserProfile* player = GameManager::profile();
+    const bool stored = player && (kind == ResourceTypes::Solid || kind == ResourceTypes::Liquid);
+    UIUtils::SetActiveIfExists(store, stored);
+    if (!store || !stored) return;
+    store->ResourceType = kind;
+    store->SetValue(player->GetResourceForDisplay(kind), player->GetResourceCap(kind), false);
 }
 
 void BuyResourcePanel::BuyClicked() {

@@ -8,6 +8,8 @@
 
 namespace bramble {
 
+class ResourceBarPlaceholder;
+
 /// Asks before premium is turned into a stored resource.
 class BuyResourcePanel : public ClosablePanel {
 public:
@@ -16,6 +18,7 @@ public:
 
 private:
     void Populate();
+    void ShowStore(ResourceTypes kind);
     void BuyClicked();
     void CloseClicked() { Close(); }
 
@@ -23,6 +26,8 @@ private:
     Ref<CurrencyButtonSymbol> buyButton;
     Ref<LabelWidget> text;
     Ref<UIImageWithPathSymbol> picture;
+    /// What the store holds of the resource, and how much it takes.
+    Ref<ResourceBarPlaceholder> store;
     Cost amountToPay, amountToReceive;
     PurchaseAnalyticContext context = PurchaseAnalyticContext::None;
     std::string item;

@@ -119,7 +119,10 @@ void TroopInfoPanel::ShowSpecialSkill() {
     const TroopTemplate* from = troop && Grid ? TroopInfoUtils::GetSecondaryAttackUnlockTroopLevel(*troop) : nullptr;
     if (!from) return;
     auto* row = UIUtils::AddChild<TroopInfoUnlockSymbol>(Grid, "UI/info/SkillUnlockRow");
-    if (row) row->SetLevelAndName(from->level(), TroopInfoUtils::GetSpecialAbilityStringForTroop(*troop));
+    if (!row) return;
+    row->SetLevelAndName(from->level(), TroopInfoUtils::GetSpecialAbilityStringForTroop(*troop));
+    // Under the level, where it is seen before the list has to be scrolled.
+    row->node().SetSiblingIndex(1);
     Grid->Reposition();
 }
 

@@ -34,6 +34,9 @@ void WhatNextPanel::Start() {
     UIUtils::SetActiveIfExists(SignInButton, invite);
     if (!invite) return;
 
+    // The points stand in the middle of the pane, where the sign-in form wants its buttons: up they go, to the top.
+    if (Node* points = node().FindChild("points")) points->SetLocalY(0);
+
     UIUtils::SetKey(title, "GPWhatNextTitle");
     int point = 0;
     for (const auto& [heading, text] :

@@ -7,6 +7,7 @@
 #include "battle/BattleOutcome.h"
 #include "battle/BattleRecoverer.h"
 #include "clans/Clan.h"
+#include "clans/screens/flags/ClanFlagSymbol.h"
 #include "config/GameConfig.h"
 #include "contests/ContestHelper.h"
 #include "contests/enrolment/ActivePersonalContest.h"
@@ -21,6 +22,7 @@
 #include "foundation/Time.h"
 #include "hud/village/LevelUpPanel.h"
 #include "platform/input/Input.h"
+#include "platform/system/PlatformAchievements.h"
 #include "platform/widgets/ClipPanel.h"
 #include "profile/PlayerAniversaryUtils.h"
 #include "profile/RoosterTimes.h"
@@ -100,6 +102,7 @@ void CanvasHUD::Describe(ComponentType<CanvasHUD>& type) {
     type.Field("GoldBar", &CanvasHUD::GoldBar);
     type.Field("CarpenterBar", &CanvasHUD::CarpenterBar);
     type.Field("ClanXPBar", &CanvasHUD::ClanXPBar);
+    type.Field("ClanFlag", &CanvasHUD::ClanFlag);
     type.Field("HonorBar", &CanvasHUD::HonorBar);
     type.Field("ShieldBars", &CanvasHUD::ShieldBars);
     type.Field("LevelSymbol", &CanvasHUD::LevelSymbol);
@@ -251,8 +254,11 @@ void CanvasHUD::HideForVillageEditor() {
     UIUtils::SetActiveIfExists(BattleLogButton, true);
 }
 
+// Without game services the achievements entry would lead nowhere, so it is left out.
 void CanvasHUD::DoPlatformSpecificButtons() {
-    if (achievementButton) achievementButton->SetIconName("IconAwardsGoogle");
+    if (!achievementButton) return;
+    achievementButton->SetIconName("IconAwardsGoogle");
+    achievementButton->node().SetActive(PlatformAchievements::Get().IsAvailable());
 }
 
 // The server ends wars, contests and leagues only when somebody asks.
@@ -395,6 +401,8 @@ void CanvasHUD::UpdateClanLabel() {
     const Clan* clan = userProfile->GetClan();
     ClanXPBar->SetTextDirectly(clan ? userProfile->GetClanName() : Lang::GetString("CanvasHUDNoAlliance"));
     ClanXPBar->SetIconLabel(clan && clan->ClanLevel() ? std::to_string(clan->ClanLevel()->level) : "");
+    ClanFlagSymbol::ShowClanOr(ClanFlag.Get(), ClanXPBar->iconSprite ? &ClanXPBar->iconSprite->node() : nullptr,
+                               userProfile->clan);
 }
 
 void CanvasHUD::UpdateTroopButtonShines() {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,7 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr int kFirstWidth = 1280;
 constexpr int kFirstHeight = 720;
+constexpr WindowSize kSmallest{kFirstWidth / 2, kFirstHeight / 2};
 // After a stall the game slows down for a moment instead of leaping ahead.
 constexpr float kLongestFrameSeconds = 1.0f / 3;
 constexpr int kPausedPollMilliseconds = 250;
@@ -32,7 +34,8 @@ constexpr int kPausedPollMilliseconds = 250;
 class WindowLoop {
 public:
     explicit WindowLoop(SDL_Window* opened) : window(opened) {
-        SDL_SetWindowMinimumSize(window, kFirstWidth / 2, kFirstHeight / 2);
+        SDL_SetWindowMinimumSize(window, kSmallest.width, kSmallest.height);
+        FitIntoDisplay();
         SDL_GL_SetSwapInterval(1);
         MeasureWindow();
     }
@@ -53,6 +56,24 @@ public:
     }
 
 private:
+    // A display smaller than the first size would leave the HUD's sides beyond its edges.
+    void FitIntoDisplay() {
+        const int display = SDL_GetWindowDisplayIndex(window);
+        SDL_Rect usable{};
+        if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+        int top = 0;
+        int left = 0;
+        int bottom = 0;
+        int right = 0;
+        SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+        WindowSize now;
+        SDL_GetWindowSize(window, &now.width, &now.height);
+        const WindowSize fitted = FitWindow(now, {usable.w - left - right, usable.h - top - bottom}, kSmallest);
+        if (fitted == now) return;
+        SDL_SetWindowSize(window, fitted.width, fitted.height);
+        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    }
+
     void MeasureWindow() {
         int width = 0;
         int height = 0;
@@ -105,6 +126,11 @@ private:
 };
 
 }  // namespace
+
+WindowSize FitWindow(WindowSize wanted, WindowSize room, WindowSize smallest) {
+    return {std::max(std::min(wanted.width, room.width), smallest.width),
+            std::max(std::min(wanted.height, room.height), smallest.height)};
+}
 
 void InstallHeadlessBackEnds() {
     InstallPresenter<Device, StageDevice>();

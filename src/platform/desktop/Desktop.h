@@ -5,6 +5,17 @@
 
 namespace bramble {
 
+/// A window's size in points, or the room for one.
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(WindowSize, WindowSize) = default;
+};
+
+/// The size that a window first opens at: `wanted`, cut down to the room that the display leaves it once its frame
+/// has been taken off, but never below `smallest`.
+WindowSize FitWindow(WindowSize wanted, WindowSize room, WindowSize smallest);
+
 /// Installs the stage's back ends for a program with no window: scenes and the device. The caller runs the frames.
 void InstallHeadlessBackEnds();
 

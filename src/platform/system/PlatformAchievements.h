@@ -20,6 +20,8 @@ public:
     static PlatformAchievements& Get() { return Presenter<PlatformAchievements>(); }
     virtual ~PlatformAchievements() = default;
 
+    /// Whether the device has game services at all, so that there is a screen to show or to sign in for.
+    virtual bool IsAvailable() const { return false; }
     virtual void Load(std::function<void(std::vector<PlatformAchievement>)> onLoaded) { onLoaded({}); }
     virtual void ReportProgress(const PlatformAchievement&, std::function<void(bool success)> onDone) { onDone(false); }
     virtual void ShowScreen() {}

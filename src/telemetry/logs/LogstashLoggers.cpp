@@ -74,10 +74,13 @@ LogstashLogger::LogstashLogger() : LogstashLogger(GameManager::safeEnvConfig()->
 LogstashLogger::LogstashLogger(const std::string& address)
     : CollectorSink(address, "failed to send Logstash event: ") {}
 
+// The last newer sink anywhere in the list gives way, whatever comes after it.
 void LogstashLogger::SwapToOldLogstash() {
-    if (const auto newer = std::dynamic_pointer_cast<LogstashLoggerNew>(Installed())) {
-        Logger::Swap(newer.get(), std::make_shared<LogstashLogger>());
+    std::shared_ptr<LogstashLoggerNew> newer;
+    for (const auto& sink : Logger::CurrentSinks()) {
+        if (auto found = std::dynamic_pointer_cast<LogstashLoggerNew>(sink)) newer = std::move(found);
     }
+    if (newer) Logger::Swap(newer.get(), std::make_shared<LogstashLogger>());
 }
 
 void LogstashLogger::DoReportLog(const std::string& channel, const std::string& message, const std::string& severity,

@@ -46,8 +46,8 @@ std::optional<MacroList> ParseJsonForm(const std::string& text) {
 
 MacroList ParseTextForm(const std::string& text) {
     MacroList commands;
-    for (std::string piece : StringUtils::SplitBySemicolon(text)) {
-        std::erase_if(piece, [](char c) { return c == ' ' || c == '\n'; });
+    for (const std::string& command : StringUtils::SplitBySemicolon(text)) {
+        const std::string piece = StringUtils::RemoveBlanks(command);
         if (!piece.empty()) commands.push_back(StringUtils::SplitByColon(piece));
     }
     return commands;

@@ -63,9 +63,7 @@ UIPointerType UIPointer::CalculatePointerType(const Node& target, const Camera* 
     return IsNearTop(*point) ? UIPointerType::Up : UIPointerType::Down;
 }
 
-void UIPointer::PointScreen(float x, float y) {
-    Place({}, Vector2{x, y} * (static_cast<float>(UISpace::activeHeight) / ScreenHeight()));
-}
+void UIPointer::PointScreen(float x, float y) { Place({}, Vector2{x, y} * UISpace::UnitsPerPixel()); }
 
 void UIPointer::PointViewPort(float x, float y) { Place({x, y}, {}); }
 

@@ -118,7 +118,7 @@ Event<>& RootUI::OnAllPanelsClosed() { return Shared().allPanelsClosed; }
 
 Vector2 RootUI::GetRenderPixelSize() const {
     const Vector2 pixels{static_cast<float>(uiCamera->PixelWidth()), static_cast<float>(uiCamera->PixelHeight())};
-    return pixels * (static_cast<float>(UISpace::activeHeight) / pixels.y);
+    return pixels * (UISpace::ScreenSize().y / pixels.y);
 }
 
 UISpace* RootUI::WidgetRoot() const { return node().Get<UISpace>(); }

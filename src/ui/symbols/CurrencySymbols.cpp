@@ -114,11 +114,13 @@ void CurrencyButtonSymbol::OnSymbolUpdated() {
     PlaceLabel(priced);
 }
 
-// A text that stands above the price takes the middle of the button while no price shows, as on a locked one.
+// A text that stands above the price takes the middle of the button while no price shows, as on a locked one. One
+// that stands below the price, under the button's picture, stays there: in the middle it would cover the picture.
 void CurrencyButtonSymbol::PlaceLabel(bool priced) {
-    if (!Label) return;
+    if (!Label || !costLabel) return;
     if (!labelRestY) labelRestY = Label->node().LocalPosition().y;
-    Label->node().SetLocalY(priced ? *labelRestY : 0);
+    const bool abovePrice = *labelRestY > costLabel->node().LocalPosition().y;
+    Label->node().SetLocalY(priced || !abovePrice ? *labelRestY : 0);
 }
 
 void CurrencyButtonSymbol::SetText(const std::string& str, bool localise) {

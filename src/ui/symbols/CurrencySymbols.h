@@ -80,7 +80,7 @@ private:
     void PlaceLabel(bool priced);
 
     bool blocked = false;
-    /// Where the view put the text, above the price.
+    /// Where the view put the text.
     std::optional<float> labelRestY;
 };
 

@@ -83,7 +83,8 @@ protected:
 /// A player's level on the badge that goes with it.
 class PlayerLevelSymbol : public SymbolDefinition {
 public:
-    static constexpr char FALLBACK_BG[] = "Icon_XP";
+    /// Below the first badge's level. A path names its atlas.
+    static constexpr char FALLBACK_BG[] = "Icons.Icon_XP";
 
     static void Describe(ComponentType<PlayerLevelSymbol>& type);
 

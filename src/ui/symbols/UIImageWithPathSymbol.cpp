@@ -19,10 +19,6 @@ namespace {
 
 constexpr std::string_view buildingPrefix = "buildingTemplate/";
 
-std::string WithAtlas(const std::string& path) {
-    return path.find_first_of("./") == std::string::npos ? "Icons." + path : path;
-}
-
 Vector2 Fit(Vector2 source, Vector2 box, bool canScaleUp = true) {
     return UIUtils::GetScaledToFit(source.x, source.y, box.x, box.y, canScaleUp).XY();
 }
@@ -60,7 +56,7 @@ void UIImageWithPathSymbol::Describe(ComponentType<UIImageWithPathSymbol>& type)
     type.Field("Path", &UIImageWithPathSymbol::Path);
     type.Check([](const UIImageWithPathSymbol& image) {
         const bool isSprite = !image.Path.empty() && image.Path.find('/') == std::string::npos;
-        if (isSprite) Atlas::SpriteAtPath(WithAtlas(image.Path));
+        if (isSprite) Atlas::SpriteAtPath(image.Path);
     });
 }
 
@@ -135,7 +131,7 @@ void UIImageWithPathSymbol::DrawSprite() {
     if (!InternalUISprite) return;
     InternalUISprite->spriteName.clear();
     InternalUISprite->material = nullptr;
-    UIAtlasList::ChangeUISpriteByPath(*InternalUISprite, WithAtlas(Path));
+    UIAtlasList::ChangeUISpriteByPath(*InternalUISprite, Path);
     InternalUISprite->depth = UILayeringLaw::GetUIWidgetDepth(Layer);
     const AtlasSprite* sprite = InternalUISprite->GetSprite();
     if (!sprite) return;

@@ -13,7 +13,7 @@ class Widget;
 BRAMBLE_NAMED_ENUM(SizeMode, NORMAL, FIT_SCREEN_WIDTH, FIT_SCREEN_HEIGHT, FIT_SCREEN_PRESERVE_ASPECT,
                    FILL_SCREEN_PRESERVE_ASPECT, FIT_SCALED_TO_FILL, FILL_SCREEN_PRESERVE_ASPECT_LEFT_ALIGNED);
 
-/// Shows whatever a path names: "Atlas.Sprite", a bare name of the atlas Icons, a picture (see SpritesLibrary) or
+/// Shows whatever a path names: "Atlas.Sprite", a picture (see SpritesLibrary) or
 /// "buildingTemplate/" and an id. `<PathImage>` in view assets.
 class UIImageWithPathSymbol : public SymbolDefinition {
 public:

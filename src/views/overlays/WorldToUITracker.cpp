@@ -25,7 +25,7 @@ void WorldToUITracker::Describe(ComponentType<WorldToUITracker>& type) {
 }
 
 void WorldToUITracker::Position(Vector3 worldPoint, const WorldView& world, Node& placed) {
-    const float rise = kRisePerTile * UISpace::activeHeight;
+    const float rise = kRisePerTile * UISpace::ScreenSize().y;
     const Vector3 projected{(worldPoint.x + worldPoint.z) * rise * Constants::PIXELS_TILE_W_H_RATIO,
                             (worldPoint.z - worldPoint.x) * rise, 1};
     placed.SetLocalPosition(projected / world.UIOrthographicSize);

@@ -1,4 +1,5 @@
 #include "app/Navigation.h"
+#include "economy/ResourceTypesUtil.h"
 #include "economy/requirements/CostReasons.h"
 #include "economy/requirements/RequirementChecker.h"
 #include "economy/rewards/VideoGachaManager.h"
@@ -84,6 +85,9 @@ TEST_F(ShopScreen, FillsLeaveOutTinyAmountsAndAreRebuiltAfterAPurchase) {
     const int price = std::stoi(TextOf("FillSolid1/buy/amount"));
     Click("FillSolid1/buy");
     ASSERT_TRUE(Current<BuyResourcePanel>());
+    EXPECT_EQ(TextOf("store/barName"), ResourceTypesUtil::GetLocalizedResourceName(Solid));
+    EXPECT_EQ(TextOf("store/number"),
+              UIUtils::FormatCurrency(acorns) + " / " + UIUtils::FormatCurrency(profile().GetResourceCap(Solid)));
     Screenshot("buy_resource");
     Click("buy");
     EXPECT_EQ(profile().GetResource(Solid), acorns + 150);
@@ -91,6 +95,17 @@ TEST_F(ShopScreen, FillsLeaveOutTinyAmountsAndAreRebuiltAfterAPurchase) {
 
     Run(1);
     EXPECT_THAT(ItemsOf(shop), ElementsAre("FillSolid2"));
+}
+
+TEST_F(ShopScreen, AFillFractionThatIsNoNumberIsLeftOutAndTheOthersKeepTheirPlaces) {
+    AllowError(ErrorCode::CMS_ERROR);
+    content.globalSettings->buyResourceTiers = "0.5, half, 1";
+    SetResource(Liquid, 1'000'000);
+    Start();
+    profile().AddResource(Solid, profile().GetAmountOfResourceRequiredToFillStorage(Solid) - 301);
+    const ShopPanel& shop = Open(ShopLocation::CreateForResource(Solid));
+    EXPECT_THAT(ItemsOf(shop), ElementsAre("FillSolid0", "FillSolid2"));
+    EXPECT_TRUE(log->Has("A shop tier is not a number: 'half' in buyResourceTiers '0.5, half, 1'"));
 }
 
 TEST_F(ShopScreen, AShieldIsSentAtOnceAndThenCountsDown) {

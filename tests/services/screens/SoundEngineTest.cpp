@@ -184,17 +184,24 @@ TEST_F(Speakers, TheKitsButtonsClickByKindAndADisabledOneIsSilent) {
     EXPECT_THAT(sound.events, ElementsAre("button_action", "button_open", "button_cancel", "button_open"));
 }
 
-// A button of the game's own views that makes no sound when tapped. The bare widgets of the engine's kit are given
-// their kind where they are used.
+// Whatever of the game's own views acts when tapped, a button or a node with a click handler (a bar of the HUD, a tab
+// drawn by hand), and makes no sound. The bare widgets of the engine's kit are given their kind where they are used.
+bool ActsWhenTapped(const Node& node) {
+    const auto* message = node.Get<ButtonMessage>();
+    return node.Get<ButtonWidget>() || (message && message->onClick);
+}
+
 void CollectSilentButtons(const std::string& path, const Node& node, std::vector<std::string>& silent) {
-    if (node.Get<ButtonWidget>() && !node.Get<ButtonSoundEventComponent>()) silent.push_back(path + ": " + node.name);
+    if (ActsWhenTapped(node) && !node.Get<ButtonSoundEventComponent>()) silent.push_back(path + ": " + node.name);
     for (const Node* child : node.Children()) CollectSilentButtons(path, *child, silent);
 }
 
 TEST_F(Speakers, EveryButtonOfTheGamesViewsClicks) {
     std::vector<std::string> silent;
     for (const std::string& path : ViewAsset::AllPaths()) {
-        if (!path.starts_with("kit/")) CollectSilentButtons(path, ViewAsset::Load(path)->Prototype(), silent);
+        // The shade behind panels is no button: a tap there closes the panel only where the panel lets it.
+        if (path.starts_with("kit/") || path == "UI/UIRootPref") continue;
+        CollectSilentButtons(path, ViewAsset::Load(path)->Prototype(), silent);
     }
     EXPECT_THAT(silent, IsEmpty());
 }

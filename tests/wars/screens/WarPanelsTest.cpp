@@ -39,6 +39,18 @@ TEST_F(WarPanels, ATopPlayerSeesTheLargerPrize) {
     Screenshot("war-winner");
 }
 
+TEST_F(WarPanels, TheScoresGiveEachClanABarWithItsNameAndPointsAlone) {
+    StartAs(ClanRoleTO::None);
+    ClanWarFinishedTO result;
+    result.clanwar = WarOfMolesAndVoles(800, 300);
+    ClanWarFinishedPanel::AddToRootUI(result);
+    Run(1.5f);
+    EXPECT_EQ(TextOf("bar1/barName"), "moles");
+    EXPECT_EQ(TextOf("bar2/number"), "300");
+    EXPECT_FALSE(Find("bar3")) << "two clans, two bars";
+    Screenshot("war-scores");
+}
+
 TEST_F(WarPanels, AMemberWithoutRankCannotDeclare) {
     StartAs(ClanRoleTO::None);
     ClanWarTab::DeclareWar({});

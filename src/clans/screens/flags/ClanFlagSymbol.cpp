@@ -45,6 +45,13 @@ void ClanFlagSymbol::SetClan(ClanPtr followed) {
     ClanOnClanFlagChanged();
 }
 
+void ClanFlagSymbol::ShowClanOr(ClanFlagSymbol* flag, Node* noClan, ClanPtr shown) {
+    if (noClan) noClan->SetActive(!shown || !flag);
+    if (!flag) return;
+    flag->node().SetActive(shown != nullptr);
+    if (shown) flag->SetClan(std::move(shown));
+}
+
 void ClanFlagSymbol::DrawUsingSettings(const FlagSettings& flag) {
     settings = flag;
     SetTexture(ClanFlagTextureGenerator::GenerateForClan(&*settings, TextureSizeFor(Width)));

@@ -17,6 +17,8 @@ public:
 
     /// Follows the clan's flag as it changes. Null stops following, and leaves the picture.
     void SetClan(ClanPtr followed);
+    /// The clan's flag where there is a clan, and otherwise `noClan` in its place.
+    static void ShowClanOr(ClanFlagSymbol* flag, Node* noClan, ClanPtr shown);
     void DrawUsingSettings(const FlagSettings& flag);
     void DrawUsingSettings(const ClanFlagSettingTO& flag) { DrawUsingSettings(FlagSettings(flag)); }
     /// Draws only when the id is new, for rows that are filled again and again.

@@ -11,6 +11,7 @@
 #include "economy/screens/shop/ShopItemBuilding.h"
 #include "economy/screens/shop/ShopOffers.h"
 #include "economy/shop/HomelandConfigHelper.h"
+#include "foundation/Logger.h"
 #include "foundation/StringUtils.h"
 #include "platform/widgets/ClipPanel.h"
 #include "profile/UserProfile.h"
@@ -39,14 +40,28 @@ bool WearsBanner(const BuildingTemplate& building) {
            (building.HasExpiryTime() || building.rarity() == RarityType::Permanent);
 }
 
+// A fraction that does not read is left out, and the others keep their places in the list.
+std::vector<std::optional<float>> ReadTiers(const std::string& text) {
+    std::vector<std::optional<float>> tiers;
+    for (const std::string& piece : StringUtils::SplitByComma(text)) {
+        tiers.push_back(NumberFormat::TryParseFloat(piece));
+        if (!tiers.back()) {
+            Logger::ErrorCh(LogChannels::Config, ErrorCode::CMS_ERROR,
+                            "A shop tier is not a number: '" + piece + "' in buyResourceTiers '" + text + "'");
+        }
+    }
+    return tiers;
+}
+
 std::vector<ShopPanelItems::CurrencyPurchase> ListResourceFills() {
     const GlobalSettings& settings = GameManager::gameConfig()->globalSettings();
-    const std::vector<float> tiers = StringUtils::SplitToFloatByComma(settings.buyResourceTiers);
+    const std::vector<std::optional<float>> tiers = ReadTiers(settings.buyResourceTiers);
     std::vector<ShopPanelItems::CurrencyPurchase> fills;
     for (const ResourceTypes resource : {ResourceTypes::Solid, ResourceTypes::Liquid}) {
         const int missing = GameManager::profile()->GetAmountOfResourceRequiredToFillStorage(resource);
         for (int tier = 0; missing >= 1 && tier < std::ssize(tiers); ++tier) {
-            const float share = tiers[tier];
+            if (!tiers[tier]) continue;
+            const float share = *tiers[tier];
             if (share == 1.0f ||
                 static_cast<float>(missing) * share >= static_cast<float>(settings.buyResourceMinimum)) {
                 fills.push_back({resource, share, tier});

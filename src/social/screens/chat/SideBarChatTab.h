@@ -26,6 +26,7 @@ private:
     void UpdateTroopRequestButtonShown();
     void OnPageFetched(std::int64_t askedEnd, std::int64_t startTime);
 
+    /// The whole row that holds the button, so that the list takes its room back when it hides.
     Ref<Node> requestTroopsButton;
     /// The one that the list was built for.
     ClanPtr clan;

@@ -84,10 +84,11 @@ void NewsUIManager::OnContextChanged() {
     DisplayVideoButton();
 }
 
-void NewsUIManager::DisplayVideoButton() {
+void NewsUIManager::DisplayVideoButton() { UIUtils::SetActiveIfExists(AdvertButton, ShouldShowVideoButton()); }
+
+bool NewsUIManager::ShouldShowVideoButton() {
     const VideoGachaManager* videos = GameManager::instance().videoGacha();
-    UIUtils::SetActiveIfExists(
-        AdvertButton, videos && videos->AreThereAnyVideosToWatch() && GameManager::gameConfig()->IsVideoGachaEnabled());
+    return videos && videos->AreThereAnyVideosToWatch() && GameManager::gameConfig()->IsVideoGachaEnabled();
 }
 
 void NewsUIManager::HideAllButtons() {

@@ -31,6 +31,8 @@ public:
 
     void NewsFeedClicked(bool eventStory);
     void UpdateOnEnroll() { ProcessNewsFeedButton(); }
+    /// Only while there is a video to watch; the side menu follows the same rule.
+    static bool ShouldShowVideoButton();
 
 protected:
     void Start() override;

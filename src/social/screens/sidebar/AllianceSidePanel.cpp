@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "clans/screens/ClanScreenSupport.h"
 #include "clans/screens/details/ClanDetails.h"
+#include "clans/screens/flags/ClanFlagSymbol.h"
 #include "clans/screens/search/SearchClanPanel.h"
 #include "clans/screens/tabs/ClanLeaderboardTab.h"
 #include "clans/screens/tabs/PerksTab.h"
@@ -19,6 +20,8 @@ BRAMBLE_COMPONENT(AllianceSidePanel);
 
 void AllianceSidePanel::Describe(ComponentType<AllianceSidePanel>& type) {
     type.Field("HeaderLabel", &AllianceSidePanel::HeaderLabel);
+    type.Field("ClanFlag", &AllianceSidePanel::ClanFlag);
+    type.Field("ClanlessIcon", &AllianceSidePanel::ClanlessIcon);
     type.Field("TabsHolder", &AllianceSidePanel::TabsHolder);
     type.Field("ClanSettingsButton", &AllianceSidePanel::ClanSettingsButton);
     type.Field("TabBarHeight", &AllianceSidePanel::TabBarHeight);
@@ -77,6 +80,7 @@ bool AllianceSidePanel::CheckCurrentClan() {
 
 void AllianceSidePanel::UpdateSideText() {
     UIUtils::SetText(HeaderLabel, clan ? clan->GetName() : Lang::GetString("join_a_clan"));
+    ClanFlagSymbol::ShowClanOr(ClanFlag.Get(), ClanlessIcon.Get(), clan);
 }
 
 void AllianceSidePanel::ActivateContent() {

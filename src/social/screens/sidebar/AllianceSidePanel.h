@@ -9,6 +9,7 @@
 
 namespace bramble {
 
+class ClanFlagSymbol;
 class ContestHelper;
 class PlainProgressBarSymbol;
 struct ArmisticeTemplate;
@@ -82,6 +83,9 @@ private:
     void DisplayContest(const ContestHelper& contest);
 
     Ref<LabelWidget> HeaderLabel;
+    /// The player's clan's flag in the header, or without a clan the icon that stands for none.
+    Ref<ClanFlagSymbol> ClanFlag;
+    Ref<Node> ClanlessIcon;
     Ref<Node> TabsHolder, ClanSettingsButton;
     Ref<Widget> TabBarHeight;
     Ref<SimpleLabelSymbol> ClanLevel, ClanHonor;

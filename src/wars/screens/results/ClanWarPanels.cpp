@@ -127,9 +127,10 @@ void ClanWarScoresElement::UpdateTrophies(bool animated) {
     for (std::size_t i = 0; i < progressBars.size(); ++i) {
         UIUtils::SetActiveIfExists(progressBars[i], i < rivals.size());
         if (i >= rivals.size()) continue;
-        progressBars[i]->SetName(rivals[i].clanName);
-        progressBars[i]->ShowCap = false;
-        progressBars[i]->SetValue(rivals[i].warPoints, cap, animated);
+        ProgressBarPlaceholder& bar = *progressBars[i];
+        bar.SetName(rivals[i].clanName);
+        if (bar.bar) bar.bar->ShowCap = false;
+        bar.SetValue(static_cast<float>(rivals[i].warPoints), static_cast<float>(cap), animated);
     }
     const std::size_t unused = progressBars.size() - std::min(progressBars.size(), rivals.size());
     node().SetLocalY(-static_cast<float>(unused) * barPitch / 2);

@@ -49,7 +49,7 @@ public:
     void UpdateTrophies(bool animated);
 
 private:
-    std::vector<Ref<ProgressBarViewComp>> progressBars;
+    std::vector<Ref<ProgressBarPlaceholder>> progressBars;
     /// The distance between two bars, so that fewer clans than bars stay in the middle.
     float barPitch = 0;
     std::shared_ptr<ClanWar> clanWar;
