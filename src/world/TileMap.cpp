@@ -138,6 +138,8 @@ void TileMap::UpdateFootball(float timeDelta) {
         if (!footballManager->Update(timeDelta)) footballManager.reset();
     } catch (const std::exception& error) {
         Logger::ErrorCh("world", ErrorCode::FOOTBALL_ERROR, "Error updating football manager: ", error.what());
+        // A match that failed once is in no state to go on.
+        footballManager.reset();
     }
 }
 

@@ -272,6 +272,8 @@ void CanvasHUD::ConsiderDeepLink() {
     if (!IsOn(FeatureFlags::DeepLinking)) return;
     const std::optional<std::string> macro = DeepLinkingAndroid::GetInstance().GetDeepLink();
     Logger::LogCh("DeepLinking", "Trying Deep Link Macro: ", macro.value_or("No Deep Link Found"));
+    // Once a run, not once a HUD: every return to the village builds a new HUD, and the link would otherwise act
+    // again after every battle.
     if (!macro || std::exchange(AppWide<LaunchLink>::Get().deepLinkTriggered, true)) return;
     Analytics::TrackEvent("DeepLinkLaunch");
     GameManager::Triggers()->RunMacroFromDeepLink(*macro);
