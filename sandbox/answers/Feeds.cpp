@@ -162,6 +162,15 @@ void SyncHistory(Realm& realm, RespSyncProfile& sync) {
         sync.historicNotifications.Ensure().notifications.push_back(std::move(item));
 }
 
+void AddStoryItem(NewsFeedStoryTO& story, std::string language, std::string header, std::string thumbnail,
+                  std::string body) {
+    NewsFeedStoryItemTO& item = story.items.emplace_back();
+    item.languageCode = std::move(language);
+    item.headerText = std::move(header);
+    item.thumbnailText = std::move(thumbnail);
+    item.bodyText = std::move(body);
+}
+
 NewsFeedTO News() {
     NewsFeedTO feed;
     feed.version = kNewsVersion;
@@ -170,21 +179,13 @@ NewsFeedTO News() {
     story.storyRef = "fellowship";
     story.status = NewsFeedStoryStatus::Live;
     story.templateId = "SmallImageText";
-    NewsFeedStoryItemTO& english = story.items.emplace_back();
-    english.languageCode = "en";
-    english.headerText = "Better together";
-    english.thumbnailText = "Join a clan";
-    english.bodyText =
-        "The stoats are stirring, and no village should face them alone. Build the Clan Gate to join a clan: "
-        "your clan mates will send you troops, and every level that the clan gains brings a perk for all.";
-    NewsFeedStoryItemTO& french = story.items.emplace_back();
-    french.languageCode = "fr";
-    french.headerText = "Plus forts ensemble";
-    french.thumbnailText = "Rejoindre un clan";
-    french.bodyText =
-        "Les hermines s'agitent, et aucun village ne devrait les affronter seul. Construisez la Porte du clan pour "
-        "rejoindre un clan\u00a0: vos compagnons vous enverront des troupes, et chaque niveau gagné par le clan "
-        "apporte un atout à tous.";
+    AddStoryItem(story, "en", "Better together", "Join a clan",
+                 "The stoats are stirring, and no village should face them alone. Build the Clan Gate to join a clan: "
+                 "your clan mates will send you troops, and every level that the clan gains brings a perk for all.");
+    AddStoryItem(story, "fr", "Plus forts ensemble", "Rejoindre un clan",
+                 "Les hermines s'agitent, et aucun village ne devrait les affronter seul. Construisez la Porte du clan "
+                 "pour rejoindre un clan\u00a0: vos compagnons vous enverront des troupes, et chaque niveau gagné par "
+                 "le clan apporte un atout à tous.");
     return feed;
 }
 
