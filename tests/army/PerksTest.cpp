@@ -151,26 +151,22 @@ TEST_F(Skills, APerkChangesStatsUntilTheServerHasAcceptedItsReset) {
 
 TEST_F(Skills, WhatIsNeitherTroopNorBuildingTakesThePerksOfEveryGroup) {
     content.AddProjectile("PRJ_spark").entityTo->damagePerHit = 10;
-    content.document.personalPerkDiffs.push_back({.id = "spark1",
-                                                  .type = "spark",
-                                                  .level = 1,
-                                                  .group = "troop",
-                                                  .refType = "projectile",
-                                                  .refProperty = "damagePerHit",
-                                                  .multiplier = 2});
-    content.document.personalPerkDiffs.push_back({.id = "glow1",
-                                                  .type = "glow",
-                                                  .level = 1,
-                                                  .group = "building",
-                                                  .refId = "PRJ_spark",
-                                                  .refProperty = "damagePerHit",
-                                                  .constant = 3});
-    content.document.personalPerkDiffs.push_back({.id = "heat1",
-                                                  .type = "heat",
-                                                  .level = 1,
-                                                  .refType = "projectile",
-                                                  .refProperty = "damagePerHit",
-                                                  .multiplier = 1.5f});
+    // One perk of the troops' group, one of the buildings' and one of none: a projectile takes all three.
+    const auto addDiff = [this](const char* type, const char* group, const char* refType, const char* refId,
+                                float multiplier, float constant) {
+        content.document.personalPerkDiffs.push_back({.id = std::string(type) + "1",
+                                                      .type = type,
+                                                      .level = 1,
+                                                      .group = group,
+                                                      .refType = refType,
+                                                      .refId = refId,
+                                                      .refProperty = "damagePerHit",
+                                                      .multiplier = multiplier,
+                                                      .constant = constant});
+    };
+    addDiff("spark", "troop", "projectile", "", 2, 0);
+    addDiff("glow", "building", "", "PRJ_spark", 1, 3);
+    addDiff("heat", "", "projectile", "", 1.5f, 0);
     StartWithTree();
     for (const char* type : {"spark", "glow", "heat"})
         profile().PerkRepository().Add(*config().personalPerks->FindPerkByTypeAndLevel(type, 1));
