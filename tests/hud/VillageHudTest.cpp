@@ -296,6 +296,39 @@ TEST_F(VillageHudMenu, ItStacksOnlyTheEntriesThatLeadSomewhereAndKeepsThemClearO
     EXPECT_TRUE(Current<BasicDialog>());
 }
 
+TEST_F(VillageHud, TheShopAndTheButtonsAboveItTakeEveryTapOnThemAtEverySize) {
+    for (const int width : {1280, 960, 640}) {
+        SCOPED_TRACE(fmt::format("{}x720", width));
+        onLaunch = [width] { Stage::Get().SetScreenSize(width, 720); };
+        if (width == 1280)
+            Start();
+        else
+            Restart();
+        for (const bool selected : {false, true}) {
+            SCOPED_TRACE(selected ? "the grove selected" : "nothing selected");
+            if (selected) Select(Building("solidmine"));
+            const Node& shop = *Find("shop");
+            EXPECT_FALSE(Overlap(shop, *Find("menu")));
+            EXPECT_FALSE(Overlap(*Find("menu"), *Find("edit")));
+            for (const auto& action : hud().actionButtons)
+                EXPECT_FALSE(Overlap(shop, action->node())) << action->node().name;
+            for (const char* button : {"shop", "menu", "edit"})
+                EXPECT_THAT(TapsTakenFrom(*Find(button)), testing::IsEmpty());
+        }
+        Screenshot(fmt::format("hud_shop_and_menu_{}x720", width));
+
+        Tap(PointsAcross(*Find("shop/face")).front());
+        WaitForPanel();
+        EXPECT_TRUE(Current<ShopPanel>());
+        Click("close");
+        Run(0.6f);
+        Select(Building("solidmine"));
+        Tap(PointsAcross(*Find("menu/face"))[7]);  // the middle of its bottom edge
+        Run(0.4f);
+        EXPECT_TRUE(hud().sideMenuShown);
+    }
+}
+
 TEST_F(VillageHud, InAWindowNarrowerThanFourToThreeThePanelsAndTheHudStayOnTheScreen) {
     const std::pair<int, int> sizes[] = {{720, 700}, {640, 720}, {640, 360}};
     for (const auto& [width, height] : sizes) {

@@ -2,8 +2,13 @@
 
 #include "app/screens/SceneTranistion.h"
 #include "campaign/NodeProgression.h"
+#include "economy/screens/shop/ShopPanel.h"
 #include "hud/settings/WhatNextPanel.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Stage.h"
 #include "platform/widgets/ScreenAnchor.h"
+#include "platform/widgets/UIInteraction.h"
+#include "platform/widgets/Widget.h"
 #include "tests/battle_ui/RaidFixture.h"
 #include "triggers/TriggersManager.h"
 #include "triggers/screens/EnterVillageName.h"
@@ -85,6 +90,88 @@ TEST_F(TutorialJourney, ItsPointersLeadFromAFreshStartToANameAndItNeverComesBack
     Restart();
     Run(2);
     EXPECT_FALSE(GameManager::Triggers()->HasActiveOrQueuedTrigger());
+}
+
+/// Looks at every step at each size that the window allows, and goes on at the first.
+class TutorialAtEverySize : public TutorialJourney {
+protected:
+    static constexpr int kWidths[] = {1280, 960, 640};
+
+    void Resize(int width) {
+        Stage::Get().SetScreenSize(width, 720);
+        Run(0.5f);
+    }
+
+    /// The guide's hint at the top or bottom of the screen, and not a speech.
+    static Node* Hint() {
+        const auto* prompt = Stage::Get().FindComponent<BasicPrompt>();
+        if (!prompt) return nullptr;
+        for (Node* note : FindAll("note"))
+            if (note->IsInside(prompt->node())) return note;
+        return nullptr;
+    }
+
+    /// The bars of the HUD that the hint, its owl included, lies over, and whether it hides the point of its arrow.
+    static std::vector<std::string> WhatTheHintCovers() {
+        std::vector<std::string> covered;
+        const Node* hint = Hint();
+        if (!hint) return covered;
+        for (const char* bar : {"player", "honour", "clanName", "news", "league", "builders", "shield", "acorns", "dew",
+                                "berries", "truffles", "honey"}) {
+            const Node* part = Find(bar);
+            if (part && Overlap(*hint, *part)) covered.emplace_back(bar);
+        }
+        const auto* arrow = Stage::Get().FindComponent<UIPointer>();
+        if (arrow && arrow->Pointer && arrow->Pointer->node().IsActiveInHierarchy()) {
+            const Vector3 tip = hint->WorldToLocal(arrow->Pointer->node().Position());
+            if (Widget::BoundsOf(*hint).Contains(tip.XY())) covered.emplace_back("the arrow's point");
+        }
+        return covered;
+    }
+
+    /// What lies over the shop and the menu above it, or takes their taps.
+    static std::vector<std::string> WhatGetsInTheWayOfTheShop() {
+        std::vector<std::string> faults;
+        const Node& shop = *Find("shop");
+        const Node& menu = *Find("menu");
+        if (Overlap(shop, menu)) faults.emplace_back("the shop over the menu");
+        const auto* arrow = Stage::Get().FindComponent<UIPointer>();
+        if (arrow && Overlap(arrow->node(), menu)) faults.emplace_back("the arrow over the menu");
+        for (const Node* button : {&shop, &menu}) std::ranges::copy(TapsTakenFrom(*button), std::back_inserter(faults));
+        return faults;
+    }
+};
+
+TEST_F(TutorialAtEverySize, TheHintsStayClearOfTheHudAndTheShopAnswersEveryTapOnIt) {
+    Start();
+    Run(1);
+    bool sawTheShop = false;
+    Play([&](const std::string& step) {
+        for (const int width : kWidths) {
+            SCOPED_TRACE(fmt::format("{} at {}x720", step, width));
+            Resize(width);
+            EXPECT_THAT(WhatTheHintCovers(), testing::IsEmpty());
+            if (step != "shop") continue;
+            sawTheShop = true;
+            EXPECT_THAT(WhatGetsInTheWayOfTheShop(), testing::IsEmpty());
+            Screenshot(fmt::format("tutorial_shop_{}x720", width));
+            // High on the shop, where the arrow points.
+            const std::vector<Vector2> points = PointsAcross(*Find("shop/face"));
+            Tap(points.front());
+            Run(1);
+            EXPECT_TRUE(Current<ShopPanel>());
+            RootUI::ClearAllPanels();
+            Run(1);
+        }
+        if (step == "world:solidmine" || step == "swordsman") {
+            for (const int width : kWidths) {
+                Resize(width);
+                Screenshot(fmt::format("tutorial_hint_{}_{}x720", step == "swordsman" ? "panel" : "top", width));
+            }
+        }
+        Resize(1280);
+    });
+    EXPECT_TRUE(sawTheShop);
 }
 
 TEST_F(TutorialJourney, ItGoesOnAfterARestartAtEveryStep) {

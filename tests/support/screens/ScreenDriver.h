@@ -40,6 +40,17 @@ public:
     /// Of the label at the path, or the first below it that has a text.
     std::string TextOf(const std::string& path);
 
+    /// Whether any picture below one node covers any below the other, each however it is turned. One camera shows both.
+    static bool Overlap(const Node& a, const Node& b);
+
+    /// In pixels, a pixel inside the corners of the node's pictures and the middles of their edges, and their middle.
+    /// The first is the middle of the top edge.
+    static std::vector<Vector2> PointsAcross(const Node& node);
+
+    /// The points across a button's face, or its pictures, whose taps something else takes, each as "button at x,y
+    /// goes to other".
+    static std::vector<std::string> TapsTakenFrom(const Node& button);
+
     /// Waits for the panel, and keeps the screen as screenshots/NAME.png in the build folder.
     Image Screenshot(const std::string& name = {});
 };
