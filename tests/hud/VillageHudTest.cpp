@@ -9,6 +9,7 @@
 #include "hud/info/BuildingInfoPanel.h"
 #include "hud/info/EntityInfoItem.h"
 #include "hud/village/CanvasHUD.h"
+#include "hud/village/CarpenterStatusUI.h"
 #include "hud/village/LevelUpPanel.h"
 #include "hud/village/ShieldPanels.h"
 #include "platform/render/Camera.h"
@@ -16,11 +17,13 @@
 #include "platform/scene/ViewAsset.h"
 #include "platform/system/PlatformAchievements.h"
 #include "platform/widgets/LabelWidget.h"
+#include "platform/widgets/UIInteraction.h"
 #include "platform/widgets/Widget.h"
 #include "sandbox/answers/Clans.h"
 #include "tests/support/screens/VillageJourney.h"
 #include "triggers/TriggersManager.h"
 #include "ui/Ui.h"
+#include "views/overlays/CollectIcons.h"
 #include "views/world/WorldView.h"
 
 namespace bramble {
@@ -319,6 +322,47 @@ TEST_F(VillageHud, InAWindowNarrowerThanFourToThreeThePanelsAndTheHudStayOnTheSc
             Run(0.6f);
             EXPECT_FALSE(RootUI::HasPanels()) << name;
         }
+    }
+}
+
+/// What floats over the village for the player to tap: the mines' bubbles, and the tinkers' word over their hut.
+template <typename Overlay>
+std::vector<const Overlay*> Shown() {
+    std::vector<const Overlay*> found;
+    for (const Node* top : Stage::Get().TopLevelNodes()) {
+        if (top->IsActiveSelf()) std::ranges::copy(top->GetAllInChildren<Overlay>(), std::back_inserter(found));
+    }
+    return found;
+}
+
+TEST_F(VillageHud, AtTheHomeViewTheBubblesAndTheTinkersWordLieClearOfTheHud) {
+    const std::pair<int, int> sizes[] = {{1280, 720}, {960, 720}, {720, 700}};
+    for (const bool inAClan : {false, true}) {
+        for (const auto& [width, height] : sizes) {
+            SCOPED_TRACE(fmt::format("{}x{}{}", width, height, inAClan ? " in a clan" : ""));
+            onLaunch = [width, height] { Stage::Get().SetScreenSize(width, height); };
+            // The mines start full, and nobody empties them here. The clan's contest opens a little after the join.
+            if (!inAClan && width == sizes[0].first)
+                Start();
+            else
+                Restart(inAClan && width == sizes[0].first ? 3h : 0h);
+            Run(2);
+            EXPECT_EQ(Find("countdown") != nullptr, inAClan) << "the contest's pill is up in a clan";
+            Screenshot(fmt::format("hud_home_view_{}x{}{}", width, height, inAClan ? "_clan" : ""));
+
+            const std::vector<const ResourceCollectUI*> bubbles = Shown<ResourceCollectUI>();
+            EXPECT_THAT(bubbles, SizeIs(2)) << "the grove and the water pump";
+            for (const ResourceCollectUI* bubble : bubbles) {
+                const Node* hit = UIInteraction::NodeAt(PointOf(bubble->node()));
+                EXPECT_TRUE(hit && hit->IsInside(bubble->node()))
+                    << "a tap on a bubble lands on " << (hit ? hit->name : "the ground");
+                EXPECT_THAT(HudOver(bubble->node()), testing::IsEmpty());
+            }
+            const std::vector<const CarpenterStatusUI*> tinkers = Shown<CarpenterStatusUI>();
+            ASSERT_THAT(tinkers, SizeIs(1));
+            EXPECT_THAT(HudOver(tinkers.front()->Label->node()), testing::IsEmpty()) << "over the tinkers' word";
+        }
+        gateway().Edit([](sandbox::Realm& realm) { sandbox::JoinClan(realm, "clan-thorn", ClanRoleTO::None); });
     }
 }
 

@@ -21,6 +21,10 @@ namespace {
 
 /// In front of the HUD, and behind the panels.
 constexpr float handZ = 80;
+/// Where on the screen a building that the hand points at is brought, in fractions of its width and height: clear of
+/// the HUD's columns and bars at any shape of window. The camera moves no further than that, so that the village
+/// around the building stays where the player has seen it.
+constexpr Rect kInView{0.3f, 0.3f, 0.4f, 0.4f};
 
 }  // namespace
 
@@ -67,7 +71,7 @@ void WorldUIPointer::PointToItemType(const std::string& type, int minLevel, int 
     }
     const Vector3 position = entity->GetRenderPosition();
     Console::Log(fmt::format("SoftPanToPosition ({:.1f}, {:.1f}, {:.1f})", position.x, position.y, position.z));
-    if (const WorldView* view = WorldView::current()) view->isoCamera->SoftPanToPosition(position.x, position.z);
+    if (const WorldView* view = WorldView::current()) view->isoCamera->SoftPanIntoView(position.x, position.z, kInView);
 }
 
 void WorldUIPointer::Remove() {

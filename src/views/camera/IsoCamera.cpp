@@ -287,6 +287,17 @@ void IsoCamera::HardPanToPosition(float targetX, float targetY, bool animated, f
     PanToPosition(targetX, targetY, animated, overSeconds, constrain);
 }
 
+void IsoCamera::SoftPanIntoView(float targetX, float targetY, Rect middle) {
+    if (!theCamera) return;
+    const Vector2 screen = ScreenSize();
+    const Vector2 shown = theCamera->WorldToScreen({targetX, 0, targetY}).XY();
+    const Vector2 wanted{Clamp(shown.x, middle.x * screen.x, middle.MaxX() * screen.x),
+                         Clamp(shown.y, middle.y * screen.y, middle.MaxY() * screen.y)};
+    if (wanted == shown) return;
+    const Vector3 centre = GroundAt(screen / 2 + shown - wanted);
+    SoftPanToPosition(centre.x, centre.z);
+}
+
 void IsoCamera::ZoomToLevel(float newZoom, float time) {
     if (theCamera) TweenSize(*theCamera, newZoom, time, CameraTweenEaseType).OnStep(BoundUpdate(this));
 }
