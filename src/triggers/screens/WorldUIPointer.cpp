@@ -22,8 +22,8 @@ namespace {
 /// In front of the HUD, and behind the panels.
 constexpr float handZ = 80;
 /// Where on the screen a building that the hand points at is brought, in fractions of its width and height: clear of
-/// the HUD's columns and bars at any shape of window. The camera moves no further than that, so that the village
-/// around the building stays where the player has seen it.
+/// the HUD's columns and bars at any shape of window. The camera goes no further from the home view than that, so
+/// that the rest of the village stays where the player knows it, and clear of the HUD too.
 constexpr Rect kInView{0.3f, 0.3f, 0.4f, 0.4f};
 
 }  // namespace
@@ -71,7 +71,11 @@ void WorldUIPointer::PointToItemType(const std::string& type, int minLevel, int 
     }
     const Vector3 position = entity->GetRenderPosition();
     Console::Log(fmt::format("SoftPanToPosition ({:.1f}, {:.1f}, {:.1f})", position.x, position.y, position.z));
-    if (const WorldView* view = WorldView::current()) view->isoCamera->SoftPanIntoView(position.x, position.z, kInView);
+    const WorldView* view = WorldView::current();
+    if (!view) return;
+    // From the home view, where nothing waits under the HUD, only as far as the building needs.
+    const Vector2 centre = view->isoCamera->CentreShowing(position.XZ(), kInView, view->HomeView());
+    view->isoCamera->SoftPanToPosition(centre.x, centre.y);
 }
 
 void WorldUIPointer::Remove() {

@@ -219,17 +219,23 @@ void WorldView::PanToCastle() {
         return;
     }
     if (!isoCamera || !_world || _world->mode() == TileWorldMode::Replay || !_world->tilemap->commandCenter) return;
-    Vector2 target = _world->tilemap->commandCenter->GetRenderPosition().XZ();
+    const Vector2 castle = _world->tilemap->commandCenter->GetRenderPosition().XZ();
     if (_world->mode() == TileWorldMode::Canvas) {
-        // The HUD's bars and pills hang from the top of the screen, so at home the camera looks a little beyond the
-        // castle and the village sits lower, where what waits to be tapped near the top stays clear of them. The
-        // whole approach moves, so the glide is no longer than it was: a tap that stops it early still finds the
-        // village about where it would have settled.
-        target += kHomeViewLift;
+        // The whole approach moves by the lift, so the glide is no longer than it was: a tap that stops it early
+        // still finds the village about where it would have settled.
         const Vector2 from = isoCamera->GetCurrentPan() + kHomeViewLift;
         isoCamera->PanToPosition(from.x, from.y, /*animated=*/false);
     }
+    const Vector2 target = HomeView();
     isoCamera->SoftPanToPosition(target.x, target.y);
+}
+
+// The HUD's bars and pills hang from the top of the screen, so at home the camera looks a little beyond the castle
+// and the village sits lower, where what waits to be tapped near the top stays clear of them.
+Vector2 WorldView::HomeView() const {
+    const bool home = _world && _world->mode() == TileWorldMode::Canvas && _world->tilemap->commandCenter;
+    if (home) return _world->tilemap->commandCenter->GetRenderPosition().XZ() + kHomeViewLift;
+    return isoCamera ? isoCamera->GetCurrentPan() : Vector2{};
 }
 
 void WorldView::FocusToEntityFromUI(TileEntity* entity) {

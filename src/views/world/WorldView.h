@@ -77,6 +77,8 @@ public:
     void FlyOut();
     void ZoomOut();
     void PanToCastle();
+    /// Where the camera settles at home, over the ground; elsewhere, or with no castle, where it is now.
+    Vector2 HomeView() const;
     /// Zooms in on the entity, to one side of a panel, and dims the other buildings.
     void FocusToEntityFromUI(TileEntity* entity);
     void DeFocusEntityFromUI();
