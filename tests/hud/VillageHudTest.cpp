@@ -23,6 +23,7 @@
 #include "tests/support/screens/VillageJourney.h"
 #include "triggers/TriggersManager.h"
 #include "ui/Ui.h"
+#include "views/camera/IsoCamera.h"
 #include "views/overlays/CollectIcons.h"
 #include "views/world/WorldView.h"
 
@@ -336,7 +337,7 @@ std::vector<const Overlay*> Shown() {
 }
 
 TEST_F(VillageHud, AtTheHomeViewTheBubblesAndTheTinkersWordLieClearOfTheHud) {
-    const std::pair<int, int> sizes[] = {{1280, 720}, {960, 720}, {720, 700}};
+    const std::pair<int, int> sizes[] = {{1280, 720}, {960, 720}, {720, 700}, {640, 720}};
     for (const bool inAClan : {false, true}) {
         for (const auto& [width, height] : sizes) {
             SCOPED_TRACE(fmt::format("{}x{}{}", width, height, inAClan ? " in a clan" : ""));
@@ -364,6 +365,20 @@ TEST_F(VillageHud, AtTheHomeViewTheBubblesAndTheTinkersWordLieClearOfTheHud) {
         }
         gateway().Edit([](sandbox::Realm& realm) { sandbox::JoinClan(realm, "clan-thorn", ClanRoleTO::None); });
     }
+}
+
+// A press on the ground stops the camera's glide where it is, as it would any drag. So the home view's glide must stay
+// short, or a player who taps while the village flies in finds it far from where it settles.
+TEST_F(VillageHud, ATapWhileTheVillageFliesInLeavesItAboutWhereItSettles) {
+    Start();
+    Run(2);
+    const Vector2 settled = PointOfTile(Building("solidmine").GetCentrePos());
+    Restart();
+    ASSERT_TRUE(WorldView::current()->isoCamera->IsPanning());
+    Tap(settled);
+    Run(2);
+    const Vector2 stopped = PointOfTile(Building("solidmine").GetCentrePos());
+    EXPECT_LT(Vector2::Distance(stopped, settled), 10) << "the glide was stopped at " << stopped.x << " " << stopped.y;
 }
 
 TEST_F(VillageHud, AShieldShowsItsTimeAndIsOnlyGivenUpOnPurpose) {
