@@ -4,7 +4,8 @@
 #                                        bramble_stage <
 #
 # The stage and the screens are linked as plain objects, because their components register themselves by name and an
-# archive would drop those that only a view asset mentions.
+# archive would drop those that only a view asset mentions. A shared library keeps every object, so where the layers are
+# shared (Toolchain.cmake), those two are shared libraries as well.
 
 include_directories(${PROJECT_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
 
@@ -21,24 +22,35 @@ bramble_precompiled_header(bramble_standard_pch ${PROJECT_SOURCE_DIR}/cmake/Stan
 bramble_precompiled_header(bramble_game_pch ${PROJECT_SOURCE_DIR}/cmake/GamePch.h)
 add_dependencies(bramble_game_pch bramble_proto_headers)
 
-add_library(bramble_rules STATIC ${empty_source})
+add_library(bramble_rules ${BRAMBLE_LIBRARY_KIND} ${empty_source})
 target_link_libraries(bramble_rules PUBLIC bramble_proto)
 
-add_library(bramble_stage INTERFACE)
-target_link_libraries(bramble_stage INTERFACE bramble_system bramble::stage_libraries)
+if(BRAMBLE_LIBRARY_KIND STREQUAL SHARED)
+    set(object_layer_kind SHARED ${empty_source})
+    set(object_layer_scope PUBLIC)
+else()
+    set(object_layer_kind INTERFACE)
+    set(object_layer_scope INTERFACE)
+endif()
 
-add_library(bramble_game INTERFACE)
-target_link_libraries(bramble_game INTERFACE bramble_stage bramble_rules)
+add_library(bramble_stage ${object_layer_kind})
+target_link_libraries(bramble_stage ${object_layer_scope} bramble_system bramble::stage_libraries)
+
+add_library(bramble_game ${object_layer_kind})
+target_link_libraries(bramble_game ${object_layer_scope} bramble_stage bramble_rules)
 
 # Compiles the sources given after `pch` into `layer`.
 function(bramble_add_to_layer layer name pch)
     add_library(${name} OBJECT ${empty_source} ${ARGN})
     target_precompile_headers(${name} REUSE_FROM ${pch})
-    if(layer STREQUAL bramble_rules)
-        target_sources(${layer} PRIVATE $<TARGET_OBJECTS:${name}>)
-    else()
-        target_sources(${layer} INTERFACE $<TARGET_OBJECTS:${name}>)
+    if(NOT layer STREQUAL bramble_rules)
         target_link_libraries(${name} PRIVATE bramble::stage_libraries)
+    endif()
+    get_target_property(kind ${layer} TYPE)
+    if(kind STREQUAL INTERFACE_LIBRARY)
+        target_sources(${layer} INTERFACE $<TARGET_OBJECTS:${name}>)
+    else()
+        target_sources(${layer} PRIVATE $<TARGET_OBJECTS:${name}>)
     endif()
 endfunction()
 

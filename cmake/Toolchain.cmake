@@ -9,9 +9,16 @@ add_compile_options(-ffp-contract=off)
 # Records and option structs are filled with designated initialisers that name only what differs from the default.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
 
+# The layers are archives, linked into each program. Sanitised code is so large that sixty programs which each carry
+# every layer fill tens of gigabytes of disk, so a sanitised build makes the layers shared libraries that the programs load.
+set(BRAMBLE_LIBRARY_KIND STATIC)
 if(BRAMBLE_SANITIZE)
     add_compile_options(-fsanitize=${BRAMBLE_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${BRAMBLE_SANITIZE})
+    set(BRAMBLE_LIBRARY_KIND SHARED)
+    set(CMAKE_INSTALL_RPATH "$ORIGIN/../lib")
+    # Every object, the precompiled headers' too, is built alike, so that each program can use the one header.
+    add_compile_options(-fPIC)
 endif()
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
