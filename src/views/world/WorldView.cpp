@@ -219,7 +219,6 @@ void WorldView::PanToCastle() {
         return;
     }
     if (!isoCamera || !_world || _world->mode() == TileWorldMode::Replay || !_world->tilemap->commandCenter) return;
-    const Vector2 castle = _world->tilemap->commandCenter->GetRenderPosition().XZ();
     if (_world->mode() == TileWorldMode::Canvas) {
         // The whole approach moves by the lift, so the glide is no longer than it was: a tap that stops it early
         // still finds the village about where it would have settled.
