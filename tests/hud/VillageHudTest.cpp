@@ -381,6 +381,28 @@ TEST_F(VillageHud, ATapWhileTheVillageFliesInLeavesItAboutWhereItSettles) {
     EXPECT_LT(Vector2::Distance(stopped, settled), 10) << "the glide was stopped at " << stopped.x << " " << stopped.y;
 }
 
+// Only the player's own village has its HUD's pills over the top of it; a visit and a raid settle over the castle.
+TEST_F(VillageHud, AtHomeTheCameraSettlesJustBeyondTheCastleAndOnAVisitOrARaidOverIt) {
+    const auto settled = [this](Vector2 lift) {
+        Run(2);
+        const Vector2 castle = Building("castle").GetRenderPosition().XZ() + lift;
+        const Vector2 pan = WorldView::current()->isoCamera->GetCurrentPan();
+        EXPECT_LT(Vector2::Distance(pan, castle), 0.1f) << "the camera settled at " << pan.x << " " << pan.y;
+    };
+    CompleteCampaignUpTo("n03");
+    Start();
+    settled({-2, 2});
+    game().startVisit("rival-hazel");
+    WaitForWorld(TileWorldMode::Visiting);
+    settled({});
+    Press("home");
+    WaitForVillage();
+    settled({-2, 2});
+    BattleHelper::StartFindBattle(profile());
+    WaitForWorld(TileWorldMode::Battle);
+    settled({});
+}
+
 TEST_F(VillageHud, AShieldShowsItsTimeAndIsOnlyGivenUpOnPurpose) {
     CompleteCampaignUpTo("n03");
     state.profile->shieldExpiry = (clock.Now() + 5h).ToUnixMs();

@@ -73,8 +73,10 @@ void WorldUIPointer::PointToItemType(const std::string& type, int minLevel, int 
     Console::Log(fmt::format("SoftPanToPosition ({:.1f}, {:.1f}, {:.1f})", position.x, position.y, position.z));
     const WorldView* view = WorldView::current();
     if (!view) return;
-    // From the home view, where nothing waits under the HUD, only as far as the building needs.
-    const Vector2 centre = view->isoCamera->CentreShowing(position.XZ(), kInView, view->HomeView());
+    Vector2 centre = position.XZ();
+    // At home, from the home view, where nothing waits under the HUD, only as far as the building needs.
+    if (const std::optional<Vector2> home = view->HomeView())
+        centre = view->isoCamera->CentreShowing(centre, kInView, *home);
     view->isoCamera->SoftPanToPosition(centre.x, centre.y);
 }
 

@@ -219,22 +219,22 @@ void WorldView::PanToCastle() {
         return;
     }
     if (!isoCamera || !_world || _world->mode() == TileWorldMode::Replay || !_world->tilemap->commandCenter) return;
-    if (_world->mode() == TileWorldMode::Canvas) {
+    const std::optional<Vector2> home = HomeView();
+    if (home) {
         // The whole approach moves by the lift, so the glide is no longer than it was: a tap that stops it early
         // still finds the village about where it would have settled.
         const Vector2 from = isoCamera->GetCurrentPan() + kHomeViewLift;
         isoCamera->PanToPosition(from.x, from.y, /*animated=*/false);
     }
-    const Vector2 target = HomeView();
+    const Vector2 target = home.value_or(_world->tilemap->commandCenter->GetRenderPosition().XZ());
     isoCamera->SoftPanToPosition(target.x, target.y);
 }
 
 // The HUD's bars and pills hang from the top of the screen, so at home the camera looks a little beyond the castle
 // and the village sits lower, where what waits to be tapped near the top stays clear of them.
-Vector2 WorldView::HomeView() const {
-    const bool home = _world && _world->mode() == TileWorldMode::Canvas && _world->tilemap->commandCenter;
-    if (home) return _world->tilemap->commandCenter->GetRenderPosition().XZ() + kHomeViewLift;
-    return isoCamera ? isoCamera->GetCurrentPan() : Vector2{};
+std::optional<Vector2> WorldView::HomeView() const {
+    if (!_world || _world->mode() != TileWorldMode::Canvas || !_world->tilemap->commandCenter) return std::nullopt;
+    return _world->tilemap->commandCenter->GetRenderPosition().XZ() + kHomeViewLift;
 }
 
 void WorldView::FocusToEntityFromUI(TileEntity* entity) {
