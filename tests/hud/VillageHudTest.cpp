@@ -22,6 +22,7 @@
 #include "sandbox/answers/Clans.h"
 #include "tests/support/screens/VillageJourney.h"
 #include "triggers/TriggersManager.h"
+#include "triggers/screens/WorldUIPointer.h"
 #include "ui/Ui.h"
 #include "views/camera/IsoCamera.h"
 #include "views/overlays/CollectIcons.h"
@@ -401,6 +402,37 @@ TEST_F(VillageHud, AtHomeTheCameraSettlesJustBeyondTheCastleAndOnAVisitOrARaidOv
     BattleHelper::StartFindBattle(profile());
     WaitForWorld(TileWorldMode::Battle);
     settled({});
+}
+
+// The tutorial's hand brings a building into the middle of the screen, from the home view and no further than that,
+// wherever the player left the camera.
+TEST_F(VillageHud, TheHandBringsABuildingFromTheHomeViewJustIntoTheMiddle) {
+    AddBuilding("DEF_cannon_1", {8, 8});
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{960, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        onLaunch = [width, height] { Stage::Get().SetScreenSize(width, height); };
+        Restart();
+        Run(2);
+        WorldView& view = *WorldView::current();
+        const Vector2 home = view.isoCamera->GetCurrentPan();
+        const auto pointAt = [&](const std::string& type) {
+            view.isoCamera->PanToPosition(30, 30, false);
+            view.GetOrCreateUIPointer()->PointToItemType(type, 0, 0);
+            Run(2);
+        };
+
+        pointAt("castle");
+        EXPECT_LT(Vector2::Distance(view.isoCamera->GetCurrentPan(), home), 0.1f) << "the castle was in the middle";
+
+        pointAt("cannon");
+        const Vector3 ground = Building("cannon").GetRenderPosition();
+        const Vector2 shown = view.Camera->WorldToScreen({ground.x, 0, ground.z}).XY();
+        const Rect middle{0.2f * width, 0.3f * height, 0.6f * width, 0.4f * height};
+        const float outside =
+            std::max({middle.x - shown.x, shown.x - middle.MaxX(), middle.y - shown.y, shown.y - middle.MaxY()});
+        EXPECT_NEAR(outside, 0, 1) << "the cannon stands at " << shown.x << " " << shown.y;
+        EXPECT_GT(Vector2::Distance(view.isoCamera->GetCurrentPan(), home), 1) << "the cannon was not in the middle";
+    }
 }
 
 TEST_F(VillageHud, AShieldShowsItsTimeAndIsOnlyGivenUpOnPurpose) {

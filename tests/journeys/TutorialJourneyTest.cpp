@@ -112,7 +112,8 @@ TEST_P(TutorialOnScreen, WhatItPointsAtInTheVillageAndTheTinkersWordStayClearOfT
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TutorialOnScreen,
-                         testing::Values(std::pair{1280, 720}, std::pair{960, 720}, std::pair{720, 700}),
+                         testing::Values(std::pair{1280, 720}, std::pair{960, 720}, std::pair{720, 700},
+                                         std::pair{640, 720}),
                          [](const auto& size) { return fmt::format("{}x{}", size.param.first, size.param.second); });
 
 TEST_F(TutorialJourney, ItGoesOnAfterARestartAtEveryStep) {

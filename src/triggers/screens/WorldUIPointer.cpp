@@ -24,7 +24,7 @@ constexpr float handZ = 80;
 /// Where on the screen a building that the hand points at is brought, in fractions of its width and height: clear of
 /// the HUD's columns and bars at any shape of window. The camera goes no further from the home view than that, so
 /// that the rest of the village stays where the player knows it, and clear of the HUD too.
-constexpr Rect kInView{0.3f, 0.3f, 0.4f, 0.4f};
+constexpr Rect kInView{0.2f, 0.3f, 0.6f, 0.4f};
 
 }  // namespace
 
