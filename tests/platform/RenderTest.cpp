@@ -42,6 +42,14 @@ protected:
         return texture;
     }
 
+    /// Saves the two bands as a picture file of the running test's own, since CTest runs the tests side by side.
+    static std::filesystem::path TwoBandsFile() {
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        auto file = std::filesystem::path(kBuildFolder) / ("screenshots/two-bands-" + test + ".png");
+        EXPECT_TRUE(TwoBands()->ReadPixels().SavePng(file));
+        return file;
+    }
+
     Ref<Camera> camera;
 };
 
@@ -186,10 +194,10 @@ TEST_F(Rendering, AConcavePolygonIsFilledOnlyInsideWhicheverWayItRuns) {
 }
 
 TEST_F(Rendering, PicturesDecodeAndResizeAndRubbishDoesNot) {
-    const auto file = std::filesystem::path(kBuildFolder) / "screenshots/two-bands.png";
-    ASSERT_TRUE(TwoBands()->ReadPixels().SavePng(file));
+    const auto file = TwoBandsFile();
     Resources::Provide("pictures/test/Bands", ".png", Files::Read(file));
     const auto texture = Texture::Load("test/Bands");
+    ASSERT_NE(texture, nullptr);
     ASSERT_EQ(texture->Width(), 8);
     texture->Resize(1, 2);
     EXPECT_THAT(texture->ReadPixels().PixelAt(0, 1), Looks(Color::Blue()));
@@ -198,8 +206,7 @@ TEST_F(Rendering, PicturesDecodeAndResizeAndRubbishDoesNot) {
 }
 
 TEST_F(Rendering, PicturesFirstDrawnTogetherAreDecodedTogetherAsFarAsTheBoundAllows) {
-    const auto file = std::filesystem::path(kBuildFolder) / "screenshots/two-bands.png";
-    ASSERT_TRUE(TwoBands()->ReadPixels().SavePng(file));
+    const auto file = TwoBandsFile();
     std::vector<std::shared_ptr<Texture>> pictures;
     for (const std::string name : {"A", "B", "C"}) {
         Resources::Provide("pictures/test/" + name, ".png", Files::Read(file));
