@@ -9,6 +9,7 @@
 #include "hud/info/BuildingInfoPanel.h"
 #include "hud/info/EntityInfoItem.h"
 #include "hud/village/CanvasHUD.h"
+#include "hud/village/CarpenterStatusUI.h"
 #include "hud/village/LevelUpPanel.h"
 #include "hud/village/ShieldPanels.h"
 #include "platform/render/Camera.h"
@@ -16,11 +17,15 @@
 #include "platform/scene/ViewAsset.h"
 #include "platform/system/PlatformAchievements.h"
 #include "platform/widgets/LabelWidget.h"
+#include "platform/widgets/UIInteraction.h"
 #include "platform/widgets/Widget.h"
 #include "sandbox/answers/Clans.h"
 #include "tests/support/screens/VillageJourney.h"
 #include "triggers/TriggersManager.h"
+#include "triggers/screens/WorldUIPointer.h"
 #include "ui/Ui.h"
+#include "views/camera/IsoCamera.h"
+#include "views/overlays/CollectIcons.h"
 #include "views/world/WorldView.h"
 
 namespace bramble {
@@ -352,6 +357,114 @@ TEST_F(VillageHud, InAWindowNarrowerThanFourToThreeThePanelsAndTheHudStayOnTheSc
             Run(0.6f);
             EXPECT_FALSE(RootUI::HasPanels()) << name;
         }
+    }
+}
+
+/// What floats over the village for the player to tap: the mines' bubbles, and the tinkers' word over their hut.
+template <typename Overlay>
+std::vector<const Overlay*> Shown() {
+    std::vector<const Overlay*> found;
+    for (const Node* top : Stage::Get().TopLevelNodes()) {
+        if (top->IsActiveSelf()) std::ranges::copy(top->GetAllInChildren<Overlay>(), std::back_inserter(found));
+    }
+    return found;
+}
+
+TEST_F(VillageHud, AtTheHomeViewTheBubblesAndTheTinkersWordLieClearOfTheHud) {
+    const std::pair<int, int> sizes[] = {{1280, 720}, {960, 720}, {720, 700}, {640, 720}};
+    for (const bool inAClan : {false, true}) {
+        for (const auto& [width, height] : sizes) {
+            SCOPED_TRACE(fmt::format("{}x{}{}", width, height, inAClan ? " in a clan" : ""));
+            onLaunch = [width, height] { Stage::Get().SetScreenSize(width, height); };
+            // The mines start full, and nobody empties them here. The clan's contest opens a little after the join.
+            if (!inAClan && width == sizes[0].first)
+                Start();
+            else
+                Restart(inAClan && width == sizes[0].first ? 3h : 0h);
+            Run(2);
+            EXPECT_EQ(Find("countdown") != nullptr, inAClan) << "the contest's pill is up in a clan";
+            Screenshot(fmt::format("hud_home_view_{}x{}{}", width, height, inAClan ? "_clan" : ""));
+
+            const std::vector<const ResourceCollectUI*> bubbles = Shown<ResourceCollectUI>();
+            EXPECT_THAT(bubbles, SizeIs(2)) << "the grove and the water pump";
+            for (const ResourceCollectUI* bubble : bubbles) {
+                const Node* hit = UIInteraction::NodeAt(PointOf(bubble->node()));
+                EXPECT_TRUE(hit && hit->IsInside(bubble->node()))
+                    << "a tap on a bubble lands on " << (hit ? hit->name : "the ground");
+                EXPECT_THAT(HudOver(bubble->node()), testing::IsEmpty());
+            }
+            const std::vector<const CarpenterStatusUI*> tinkers = Shown<CarpenterStatusUI>();
+            ASSERT_THAT(tinkers, SizeIs(1));
+            EXPECT_THAT(HudOver(tinkers.front()->Label->node()), testing::IsEmpty()) << "over the tinkers' word";
+        }
+        gateway().Edit([](sandbox::Realm& realm) { sandbox::JoinClan(realm, "clan-thorn", ClanRoleTO::None); });
+    }
+}
+
+// A press on the ground stops the camera's glide where it is, as it would any drag. So the home view's glide must stay
+// short, or a player who taps while the village flies in finds it far from where it settles.
+TEST_F(VillageHud, ATapWhileTheVillageFliesInLeavesItAboutWhereItSettles) {
+    Start();
+    Run(2);
+    const Vector2 settled = PointOfTile(Building("solidmine").GetCentrePos());
+    Restart();
+    ASSERT_TRUE(WorldView::current()->isoCamera->IsPanning());
+    Tap(settled);
+    Run(2);
+    const Vector2 stopped = PointOfTile(Building("solidmine").GetCentrePos());
+    EXPECT_LT(Vector2::Distance(stopped, settled), 10) << "the glide was stopped at " << stopped.x << " " << stopped.y;
+}
+
+// Only the player's own village has its HUD's pills over the top of it; a visit and a raid settle over the castle.
+TEST_F(VillageHud, AtHomeTheCameraSettlesJustBeyondTheCastleAndOnAVisitOrARaidOverIt) {
+    const auto settled = [this](Vector2 lift) {
+        Run(2);
+        const Vector2 castle = Building("castle").GetRenderPosition().XZ() + lift;
+        const Vector2 pan = WorldView::current()->isoCamera->GetCurrentPan();
+        EXPECT_LT(Vector2::Distance(pan, castle), 0.1f) << "the camera settled at " << pan.x << " " << pan.y;
+    };
+    CompleteCampaignUpTo("n03");
+    Start();
+    settled({-2, 2});
+    game().startVisit("rival-hazel");
+    WaitForWorld(TileWorldMode::Visiting);
+    settled({});
+    Press("home");
+    WaitForVillage();
+    settled({-2, 2});
+    BattleHelper::StartFindBattle(profile());
+    WaitForWorld(TileWorldMode::Battle);
+    settled({});
+}
+
+// The tutorial's hand brings a building into the middle of the screen, from the home view and no further than that,
+// wherever the player left the camera.
+TEST_F(VillageHud, TheHandBringsABuildingFromTheHomeViewJustIntoTheMiddle) {
+    AddBuilding("DEF_cannon_1", {8, 8});
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{960, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        onLaunch = [width, height] { Stage::Get().SetScreenSize(width, height); };
+        Restart();
+        Run(2);
+        WorldView& view = *WorldView::current();
+        const Vector2 home = view.isoCamera->GetCurrentPan();
+        const auto pointAt = [&](const std::string& type) {
+            view.isoCamera->PanToPosition(30, 30, false);
+            view.GetOrCreateUIPointer()->PointToItemType(type, 0, 0);
+            Run(2);
+        };
+
+        pointAt("castle");
+        EXPECT_LT(Vector2::Distance(view.isoCamera->GetCurrentPan(), home), 0.1f) << "the castle was in the middle";
+
+        pointAt("cannon");
+        const Vector3 ground = Building("cannon").GetRenderPosition();
+        const Vector2 shown = view.Camera->WorldToScreen({ground.x, 0, ground.z}).XY();
+        const Rect middle{0.2f * width, 0.3f * height, 0.6f * width, 0.4f * height};
+        const float outside =
+            std::max({middle.x - shown.x, shown.x - middle.MaxX(), middle.y - shown.y, shown.y - middle.MaxY()});
+        EXPECT_NEAR(outside, 0, 1) << "the cannon stands at " << shown.x << " " << shown.y;
+        EXPECT_GT(Vector2::Distance(view.isoCamera->GetCurrentPan(), home), 1) << "the cannon was not in the middle";
     }
 }
 

@@ -4,8 +4,11 @@
 #include "campaign/NodeProgression.h"
 #include "economy/screens/shop/ShopPanel.h"
 #include "hud/settings/WhatNextPanel.h"
+#include "hud/village/CanvasHUD.h"
+#include "hud/village/CarpenterStatusUI.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Stage.h"
+#include "platform/widgets/LabelWidget.h"
 #include "platform/widgets/ScreenAnchor.h"
 #include "platform/widgets/UIInteraction.h"
 #include "platform/widgets/Widget.h"
@@ -173,6 +176,31 @@ TEST_F(TutorialAtEverySize, TheHintsStayClearOfTheHudAndTheShopAnswersEveryTapOn
     });
     EXPECT_TRUE(sawTheShop);
 }
+
+/// The same player on a window of each shape.
+class TutorialOnScreen : public TutorialJourney, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(TutorialOnScreen, WhatItPointsAtInTheVillageAndTheTinkersWordStayClearOfTheHud) {
+    const auto [width, height] = GetParam();
+    onLaunch = [width, height] { Stage::Get().SetScreenSize(width, height); };
+    Start();
+    Play([&](const std::string& step) {
+        if (!step.starts_with("world:")) return;
+        SCOPED_TRACE(step);
+        Run(2);
+        Screenshot(fmt::format("tutorial_{}_{}x{}", step.substr(step.find(':') + 1), width, height));
+        const Node* hit = UIInteraction::NodeAt(PointOfTile(Building(step.substr(step.find(':') + 1)).GetCentrePos()));
+        EXPECT_FALSE(hit && hit->IsInside(CanvasHUD::Current()->node())) << "the tap lands on " << hit->name;
+        const auto* tinkers = Stage::Get().FindComponent<CarpenterStatusUI>();
+        ASSERT_TRUE(tinkers);
+        EXPECT_THAT(HudOver(tinkers->Label->node()), testing::IsEmpty()) << "over the tinkers' word";
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TutorialOnScreen,
+                         testing::Values(std::pair{1280, 720}, std::pair{960, 720}, std::pair{720, 700},
+                                         std::pair{640, 720}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.first, size.param.second); });
 
 TEST_F(TutorialJourney, ItGoesOnAfterARestartAtEveryStep) {
     Start();

@@ -78,7 +78,9 @@ int Acorns(const PlayerStateTO& player) {
 
 class RealWindow : public Journey {
 protected:
-    // A headless run of the same start tells where on the screen things will be.
+    // A headless run of the same start tells where on the screen things will be. The real clicks begin while the
+    // village still flies in, and a press on the ground stops the camera's glide where it is, so the grove is found
+    // at the rehearsed point only because the home view's glide is short.
     void Rehearse() {
         Launch();
         WaitFor([] { return Current<NewUserGDPR>(); });

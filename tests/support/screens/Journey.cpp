@@ -12,14 +12,18 @@
 #include "economy/Cost.h"
 #include "foundation/Application.h"
 #include "foundation/StringUtils.h"
+#include "hud/village/CanvasHUD.h"
 #include "main/Client.h"
 #include "net/RequestManager.h"
 #include "net/transport/TvNetwork.h"
 #include "platform/desktop/CurlWeb.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/input/HitArea.h"
+#include "platform/render/Camera.h"
 #include "platform/system/Files.h"
+#include "platform/widgets/HitBox.h"
 #include "platform/widgets/LabelWidget.h"
+#include "platform/widgets/Widget.h"
 #include "sandbox/Keeper.h"
 #include "triggers/TriggersManager.h"
 #include "views/camera/IsoCamera.h"
@@ -27,6 +31,28 @@
 
 namespace bramble {
 namespace {
+
+/// A box on the screen, in pixels.
+struct ScreenBox {
+    Vector2 low, high;
+
+    static ScreenBox Of(const Node& node, Bounds bounds) {
+        const Camera& camera = *Camera::ForLayer(node.layer);
+        const Vector2 a = camera.WorldToScreen(bounds.min).XY();
+        const Vector2 b = camera.WorldToScreen(bounds.max).XY();
+        return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    }
+    bool Overlaps(const ScreenBox& other) const {
+        return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y && other.low.y < high.y;
+    }
+};
+
+std::string NameOf(const Node& node) {
+    for (const Node* above = &node; above; above = above->Parent()) {
+        if (!above->name.empty()) return above->name;
+    }
+    return "?";
+}
 
 // Real time, and only ever reached when something is broken.
 constexpr float kLongestCallSeconds = 60;
@@ -388,6 +414,24 @@ TileEntity& Journey::Building(const std::string& type) {
     const EntityList found = map().FindAllBuildingsOfType(type);
     if (found.empty()) throw std::invalid_argument("The world has no " + type);
     return *found.front();
+}
+
+std::set<std::string> Journey::HudOver(const Node& node) {
+    std::set<std::string> over;
+    const CanvasHUD* hud = CanvasHUD::Current();
+    if (!hud) return over;
+    const ScreenBox shown = ScreenBox::Of(node, Widget::WorldBoundsOf(node));
+    for (const HitBox* box : hud->node().GetAllInChildren<HitBox>()) {
+        const Bounds local = box->Box();
+        const Bounds world{box->node().LocalToWorld(local.min), box->node().LocalToWorld(local.max)};
+        if (ScreenBox::Of(box->node(), world).Overlaps(shown)) over.insert(NameOf(box->node()));
+    }
+    for (const Widget* picture : hud->node().GetAllInChildren<Widget>()) {
+        const Bounds bounds = Widget::WorldBoundsOf(picture->node());
+        if (!picture->IsVisible() || bounds.min == bounds.max) continue;
+        if (ScreenBox::Of(picture->node(), bounds).Overlaps(shown)) over.insert(NameOf(picture->node()));
+    }
+    return over;
 }
 
 }  // namespace bramble

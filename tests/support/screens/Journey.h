@@ -124,6 +124,9 @@ public:
     static BattleManager& battle();
     /// The first on screen of a type such as "castle".
     static TileEntity& Building(const std::string& type);
+    /// What of the village's HUD lies over the node on the screen, whether it takes taps or is only drawn, each named
+    /// by its nearest named node.
+    static std::set<std::string> HudOver(const Node& node);
 
     void AllowError(ErrorCode code) { allowedErrors.insert(static_cast<int>(code)); }
 
