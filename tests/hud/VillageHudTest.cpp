@@ -334,6 +334,29 @@ TEST_F(VillageHud, TheShopAndTheButtonsAboveItTakeEveryTapOnThemAtEverySize) {
     }
 }
 
+TEST_F(VillageHud, TheSpecialOfferStandsClearOfTheButtonsBelowItAndOfTheBarsAboveIt) {
+    content.globalSettings->canBuyStarterPack = 1;
+    for (auto& pack : content.inAppPurchases) pack.macroConditions = "";
+    for (const int width : {1280, 960, 640}) {
+        SCOPED_TRACE(fmt::format("{}x720", width));
+        onLaunch = [width] { Stage::Get().SetScreenSize(width, 720); };
+        if (width == 1280)
+            Start();
+        else
+            Restart();
+        // A new offer shows itself first.
+        Run(2);
+        RootUI::ClearAllPanels();
+        Run(0.6f);
+        const Node* offer = Find("specialOffer/offer");
+        ASSERT_TRUE(offer && offer->IsActiveInHierarchy());
+        for (const char* other : {"edit", "menu", "shop", "honey", "truffles"})
+            EXPECT_FALSE(Overlap(*offer, *Find(other))) << other;
+        EXPECT_THAT(TapsTakenFrom(*offer), testing::IsEmpty());
+        Screenshot(fmt::format("hud_special_offer_{}x720", width));
+    }
+}
+
 TEST_F(VillageHud, InAWindowNarrowerThanFourToThreeThePanelsAndTheHudStayOnTheScreen) {
     const std::pair<int, int> sizes[] = {{720, 700}, {640, 720}, {640, 360}};
     for (const auto& [width, height] : sizes) {
