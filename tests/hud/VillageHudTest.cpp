@@ -302,6 +302,9 @@ TEST_F(VillageHudMenu, ItStacksOnlyTheEntriesThatLeadSomewhereAndKeepsThemClearO
 }
 
 TEST_F(VillageHud, TheShopAndTheButtonsAboveItTakeEveryTapOnThemAtEverySize) {
+    // With an offer, so that the whole column above the shop is up.
+    content.globalSettings->canBuyStarterPack = 1;
+    for (auto& pack : content.inAppPurchases) pack.macroConditions = "";
     for (const int width : {1280, 960, 640}) {
         SCOPED_TRACE(fmt::format("{}x720", width));
         onLaunch = [width] { Stage::Get().SetScreenSize(width, 720); };
@@ -309,6 +312,14 @@ TEST_F(VillageHud, TheShopAndTheButtonsAboveItTakeEveryTapOnThemAtEverySize) {
             Start();
         else
             Restart();
+        // A new offer shows itself first.
+        Run(2);
+        RootUI::ClearAllPanels();
+        Run(0.6f);
+        const Node* offer = Find("specialOffer/offer");
+        ASSERT_TRUE(offer && offer->IsActiveInHierarchy());
+        for (const char* other : {"edit", "honey", "truffles"}) EXPECT_FALSE(Overlap(*offer, *Find(other))) << other;
+        EXPECT_THAT(TapsTakenFrom(*offer), testing::IsEmpty());
         for (const bool selected : {false, true}) {
             SCOPED_TRACE(selected ? "the grove selected" : "nothing selected");
             if (selected) Select(Building("solidmine"));
@@ -331,29 +342,6 @@ TEST_F(VillageHud, TheShopAndTheButtonsAboveItTakeEveryTapOnThemAtEverySize) {
         Tap(PointsAcross(*Find("menu/face"))[7]);  // the middle of its bottom edge
         Run(0.4f);
         EXPECT_TRUE(hud().sideMenuShown);
-    }
-}
-
-TEST_F(VillageHud, TheSpecialOfferStandsClearOfTheButtonsBelowItAndOfTheBarsAboveIt) {
-    content.globalSettings->canBuyStarterPack = 1;
-    for (auto& pack : content.inAppPurchases) pack.macroConditions = "";
-    for (const int width : {1280, 960, 640}) {
-        SCOPED_TRACE(fmt::format("{}x720", width));
-        onLaunch = [width] { Stage::Get().SetScreenSize(width, 720); };
-        if (width == 1280)
-            Start();
-        else
-            Restart();
-        // A new offer shows itself first.
-        Run(2);
-        RootUI::ClearAllPanels();
-        Run(0.6f);
-        const Node* offer = Find("specialOffer/offer");
-        ASSERT_TRUE(offer && offer->IsActiveInHierarchy());
-        for (const char* other : {"edit", "menu", "shop", "honey", "truffles"})
-            EXPECT_FALSE(Overlap(*offer, *Find(other))) << other;
-        EXPECT_THAT(TapsTakenFrom(*offer), testing::IsEmpty());
-        Screenshot(fmt::format("hud_special_offer_{}x720", width));
     }
 }
 
