@@ -26,6 +26,7 @@
 #include "ui/Ui.h"
 #include "views/camera/IsoCamera.h"
 #include "views/overlays/CollectIcons.h"
+#include "views/overlays/WorldToUITracker.h"
 #include "views/world/WorldView.h"
 
 namespace bramble {
@@ -409,6 +410,52 @@ TEST_F(VillageHud, AtTheHomeViewTheBubblesAndTheTinkersWordLieClearOfTheHud) {
             EXPECT_THAT(HudOver(tinkers.front()->Label->node()), testing::IsEmpty()) << "over the tinkers' word";
         }
         gateway().Edit([](sandbox::Realm& realm) { sandbox::JoinClan(realm, "clan-thorn", ClanRoleTO::None); });
+    }
+}
+
+/// Where each overlay shown over the village stands on the screen, from the building that it floats over, named by
+/// that building and the overlay.
+std::map<std::string, Vector2> OverlaysFromTheirBuildings() {
+    std::map<std::string, Vector2> found;
+    for (const WorldToUITracker* tracker : Shown<WorldToUITracker>()) {
+        const Node* building = tracker->Target();
+        if (!building || !tracker->ChildObject || !tracker->ChildObject->IsActiveInHierarchy()) continue;
+        std::string name = building->name + "/" + tracker->ChildObject->name;
+        while (found.contains(name)) name += "'";
+        found[name] = Hands::PointOf(tracker->node()) - Hands::PointOf(*building);
+        EXPECT_TRUE(IsOnScreen(*tracker->ChildObject)) << name;
+    }
+    return found;
+}
+
+// Narrower than 4:3 the UI is laid out by width, so a resize across 4:3 changes the overlays' units as well.
+TEST_F(VillageHud, AfterAResizeTheLabelsAndBubblesSitOverTheirBuildingsAsAtAFreshStart) {
+    std::map<int, std::map<std::string, Vector2>> fresh;
+    for (const int width : {640, 960, 1280}) {
+        onLaunch = [width] { Stage::Get().SetScreenSize(width, 720); };
+        if (width == 640)
+            Start();
+        else
+            Restart();
+        Run(2);
+        fresh[width] = OverlaysFromTheirBuildings();
+    }
+    ASSERT_GE(fresh[640].size(), 4u) << "the grove's and the pump's bubbles, the tinkers' word and the hall's label";
+    EXPECT_EQ(Shown<ResourceCollectUI>().size(), 2u);
+
+    for (const int width : {640, 960, 640}) {
+        SCOPED_TRACE(fmt::format("resized to {}x720", width));
+        Stage::Get().SetScreenSize(width, 720);
+        Run(0.5f);
+        Screenshot(fmt::format("hud_overlays_resized_{}x720", width));
+        const std::map<std::string, Vector2> resized = OverlaysFromTheirBuildings();
+        EXPECT_EQ(resized.size(), fresh[width].size());
+        for (const auto& [name, offset] : fresh[width]) {
+            ASSERT_TRUE(resized.contains(name)) << name << " is not shown";
+            EXPECT_LT(Vector2::Distance(resized.at(name), offset), 2)
+                << name << " stands at " << resized.at(name).x << " " << resized.at(name).y
+                << " from its building, not " << offset.x << " " << offset.y;
+        }
     }
 }
 

@@ -79,9 +79,12 @@ void WorldToUITracker::FrameStep() {
         views::SetActive(ChildObject, !IsDisabled);
     }
 
+    // A resize can change the overlay's units as well, when the window turns narrower or wider than 4:3.
     const Vector3 position = useLocalPosition ? target.LocalPosition() : target.Position();
-    if (position == lastPosition || !world) return;
+    const float screenHeight = UISpace::ScreenSize().y;
+    if ((position == lastPosition && screenHeight == lastScreenHeight) || !world) return;
     lastPosition = position;
+    lastScreenHeight = screenHeight;
     Position(position + offset, *world, node());
 }
 

@@ -32,6 +32,8 @@ public:
                                                     const Camera& uiCamera);
 
     void PointToTransform(Node* target, Vector3 targetOffset);
+    /// What it keeps its node over, if that is still there.
+    Node* Target() const { return pointingTransform ? &pointingTransform->node() : nullptr; }
     void OnPress(bool pressed);
 
     /// Passes presses on to the target as "OnUIPress".
@@ -51,6 +53,7 @@ private:
     Ref<WorldView> world;
     Vector3 offset;
     Vector3 lastPosition;
+    float lastScreenHeight = 0;
     bool IsDisabled = false;
 };
 
