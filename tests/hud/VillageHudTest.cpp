@@ -48,6 +48,15 @@ protected:
         Click(button);
     }
 
+    /// Opens the game in a window of this size: the first time, or again after the player was away.
+    void LaunchAt(int width, int height, bool first, TimeSpan away = {}) {
+        onLaunch = [width, height] { Stage::Get().SetScreenSize(width, height); };
+        if (first)
+            Start();
+        else
+            Restart(away);
+    }
+
     static std::string Actions() {
         std::string names;
         for (const auto& button : hud().actionButtons) names += (names.empty() ? "" : " ") + button->node().name;
@@ -308,11 +317,7 @@ TEST_F(VillageHud, TheShopAndTheButtonsAboveItTakeEveryTapOnThemAtEverySize) {
     for (auto& pack : content.inAppPurchases) pack.macroConditions = "";
     for (const int width : {1280, 960, 640}) {
         SCOPED_TRACE(fmt::format("{}x720", width));
-        onLaunch = [width] { Stage::Get().SetScreenSize(width, 720); };
-        if (width == 1280)
-            Start();
-        else
-            Restart();
+        LaunchAt(width, 720, width == 1280);
         // A new offer shows itself first.
         Run(2);
         RootUI::ClearAllPanels();
@@ -350,11 +355,7 @@ TEST_F(VillageHud, InAWindowNarrowerThanFourToThreeThePanelsAndTheHudStayOnTheSc
     const std::pair<int, int> sizes[] = {{720, 700}, {640, 720}, {640, 360}};
     for (const auto& [width, height] : sizes) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
-        onLaunch = [width, height] { Stage::Get().SetScreenSize(width, height); };
-        if (width == sizes[0].first)
-            Start();
-        else
-            Restart();
+        LaunchAt(width, height, width == sizes[0].first);
         for (const char* bar : {"acorns", "honey", "playerLevel", "shop", "battle", "menu"})
             EXPECT_TRUE(IsOnScreen(*Find(bar))) << bar;
         Screenshot(fmt::format("narrow_{}x{}_hud", width, height));
@@ -387,12 +388,8 @@ TEST_F(VillageHud, AtTheHomeViewTheBubblesAndTheTinkersWordLieClearOfTheHud) {
     for (const bool inAClan : {false, true}) {
         for (const auto& [width, height] : sizes) {
             SCOPED_TRACE(fmt::format("{}x{}{}", width, height, inAClan ? " in a clan" : ""));
-            onLaunch = [width, height] { Stage::Get().SetScreenSize(width, height); };
             // The mines start full, and nobody empties them here. The clan's contest opens a little after the join.
-            if (!inAClan && width == sizes[0].first)
-                Start();
-            else
-                Restart(inAClan && width == sizes[0].first ? 3h : 0h);
+            LaunchAt(width, height, !inAClan && width == sizes[0].first, inAClan && width == sizes[0].first ? 3h : 0h);
             Run(2);
             EXPECT_EQ(Find("countdown") != nullptr, inAClan) << "the contest's pill is up in a clan";
             Screenshot(fmt::format("hud_home_view_{}x{}{}", width, height, inAClan ? "_clan" : ""));
@@ -432,11 +429,7 @@ std::map<std::string, Vector2> OverlaysFromTheirBuildings() {
 TEST_F(VillageHud, AfterAResizeTheLabelsAndBubblesSitOverTheirBuildingsAsAtAFreshStart) {
     std::map<int, std::map<std::string, Vector2>> fresh;
     for (const int width : {640, 960, 1280}) {
-        onLaunch = [width] { Stage::Get().SetScreenSize(width, 720); };
-        if (width == 640)
-            Start();
-        else
-            Restart();
+        LaunchAt(width, 720, width == 640);
         Run(2);
         fresh[width] = OverlaysFromTheirBuildings();
     }
