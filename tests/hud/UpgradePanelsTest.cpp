@@ -135,7 +135,7 @@ TEST_F(Upgrades, AVisitedVillagesBuildingsNameNoOakLevel) {
     const int oak = profile().GetCommandCenterLevel();
     game().startVisit("rival-marigold");
     WaitForWorld(TileWorldMode::Visiting);
-    ASSERT_GT(Building("castle").Template()->buyLevelReq(), oak);
+    ASSERT_GT(Building("castle").AsBuildingTemplate()->buyLevelReq(), oak);
     TapEntity(Building("castle"));
     Click("info");
     ASSERT_TRUE(Current<BuildingInfoPanel>());
