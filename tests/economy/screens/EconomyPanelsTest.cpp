@@ -129,6 +129,21 @@ TEST_F(ShopScreen, FullStoresLeaveTheSuppliesSayingSoAndTheFirstFillCoversIt) {
     Screenshot("shop_supplies_with_room");
 }
 
+// A row whose cards come a frame or two after it opens is empty meanwhile, and must not say that the stores are full.
+TEST_F(ShopScreen, ARowStillBeingFilledSaysNothingOfFullStores) {
+    Start();
+    ShopPanel& shop = Open();
+    WaitForPanel();
+    Hands::Click(*Find("catArmy/button"));
+    for (int frame = 0; frame < 30; ++frame) {
+        const auto texts = Texts();
+        const bool words = std::ranges::find(texts, Lang::GetString("Shop_storesFull")) != texts.end();
+        EXPECT_FALSE(words && ItemsOf(shop).empty()) << "at frame " << frame;
+        Frames(1);
+    }
+    ASSERT_THAT(ItemsOf(shop), Not(IsEmpty()));
+}
+
 // The gifts have their own word for an empty row, and the word of the supplies does not show through it.
 TEST_F(ShopScreen, NoGiftToShareSaysSoOverTheEmptyRow) {
     content.virals.clear();
