@@ -104,16 +104,20 @@ TEST_F(Upgrades, TheInfoPanelStandsBesideItsBuildingWithinANarrowTablet) {
     EXPECT_LE(panel.LocalPosition().x + box.max.x, halfScreen);
 }
 
+/// The first building that the shop sells of which `wanted` holds.
+const BuildingTemplate* SoldInTheShop(const std::function<bool(const BuildingTemplate&)>& wanted) {
+    for (const auto& [id, building] : Journey::config().buildingConfig()) {
+        if (building->level() == 1 && !building->hideInShop() && building->type != "castle" && wanted(*building))
+            return building;
+    }
+    return nullptr;
+}
+
 TEST_F(Upgrades, ABuildingThatCannotBeBuiltYetNamesTheOakLevelThatItWaitsFor) {
     Start();
     const int oak = profile().GetCommandCenterLevel();
-    const BuildingTemplate* later = nullptr;
-    const BuildingTemplate* now = nullptr;
-    for (const auto& [id, building] : config().buildingConfig()) {
-        if (building->level() != 1 || building->hideInShop() || building->type == "castle") continue;
-        if (!later && building->buyLevelReq() > oak) later = building;
-        if (!now && building->buyLevelReq() <= oak) now = building;
-    }
+    const BuildingTemplate* later = SoldInTheShop([&](const auto& building) { return building.buyLevelReq() > oak; });
+    const BuildingTemplate* now = SoldInTheShop([&](const auto& building) { return building.buyLevelReq() <= oak; });
     ASSERT_TRUE(later && now);
     BuildingInfoPanel::Create(*later);
     ASSERT_TRUE(Find("needs"));
@@ -122,6 +126,27 @@ TEST_F(Upgrades, ABuildingThatCannotBeBuiltYetNamesTheOakLevelThatItWaitsFor) {
     Screenshot("info-needs-oak");
     CloseAll();
     BuildingInfoPanel::Create(*now);
+    EXPECT_FALSE(Find("needs"));
+}
+
+// What a visitor reads of a rival's buildings is theirs: the young village waits for no oak to build them.
+TEST_F(Upgrades, AVisitedVillagesBuildingsNameNoOakLevel) {
+    Start();
+    const int oak = profile().GetCommandCenterLevel();
+    game().startVisit("rival-marigold");
+    WaitForWorld(TileWorldMode::Visiting);
+    ASSERT_GT(Building("castle").AsBuildingTemplate()->buyLevelReq(), oak);
+    TapEntity(Building("castle"));
+    Click("info");
+    ASSERT_TRUE(Current<BuildingInfoPanel>());
+    EXPECT_FALSE(Find("needs"));
+    Screenshot("info-visit-grown-oak");
+    CloseAll();
+    // Even one that the shop sells, opened as the visit opens it, by its template.
+    const BuildingTemplate* later = SoldInTheShop([&](const auto& building) { return building.buyLevelReq() > oak; });
+    ASSERT_TRUE(later);
+    BuildingInfoPanel::Create(*later);
+    ASSERT_TRUE(Current<BuildingInfoPanel>());
     EXPECT_FALSE(Find("needs"));
 }
 

@@ -21,6 +21,7 @@
 #include "views/world/WorldView.h"
 #include "village/screens/editing/SelectableComponent.h"
 #include "village/screens/editing/WorldEditor.h"
+#include "world/GameWorld.h"
 #include "world/TileEntity.h"
 
 namespace bramble {
@@ -120,10 +121,19 @@ void BuildingInfoPanel::DrawBase() {
     ShowRequiredBuilding(*building);
 }
 
+// Only for what the shop sells, looked at from home: the building of a visited village, or a higher level of one, is
+// not the player's to build, and the oak that it names would say nothing true of it.
+bool BuildingInfoPanel::ShowsABuildingForSale(const BuildingTemplate& building) const {
+    const GameWorld* world = GameManager::activeWorld();
+    return showsTemplate && world && world->mode() == TileWorldMode::Canvas && building.level() == 1 &&
+           !building.hideInShop();
+}
+
 void BuildingInfoPanel::ShowRequiredBuilding(const BuildingTemplate& building) {
     if (!requiredBuilding) return;
     const UserProfile* player = GameManager::profile();
-    const bool waits = showsTemplate && player && building.buyLevelReq() > player->GetCommandCenterLevel();
+    const bool waits =
+        player && ShowsABuildingForSale(building) && building.buyLevelReq() > player->GetCommandCenterLevel();
     const BuildingTemplate* castle = waits ? GameManager::gameConfig()->FindBuildingTemplateByTypeAndLevelAndMode(
                                                  Constants::CastleBuildingTypeName, building.buyLevelReq(), 0)
                                            : nullptr;

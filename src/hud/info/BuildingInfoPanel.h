@@ -25,7 +25,7 @@ public:
     Ref<WidgetViewAssetPlaceholder> InfoHolder;
     Ref<UIImageWithPathSymbol> Image;
     Ref<Node> upgradingWillUnlockGO;
-    /// For a building that cannot be built yet: the level of the castle that it waits for.
+    /// For a building of the shop that cannot be built yet: the level of the castle that it waits for.
     Ref<BuildingLevelSymbol> requiredBuilding;
     /// Empty for a template, and for a building that is not the player's.
     Ref<TileEntity> entity;
@@ -40,6 +40,7 @@ private:
     bool ShouldShowSwitchButton() const override;
     void SwitchWeaponClicked() override;
     void UpdateSwitchButton();
+    bool ShowsABuildingForSale(const BuildingTemplate& building) const;
     void ShowRequiredBuilding(const BuildingTemplate& building);
     void DrawEntity(TileEntity& building);
     void FollowEntity();

@@ -11,6 +11,8 @@
 #include "economy/screens/shop/ShopPanel.h"
 #include "economy/screens/shop/ShopPanelItems.h"
 #include "platform/scene/ViewAsset.h"
+#include "platform/scene/Stage.h"
+#include "platform/widgets/Widget.h"
 #include "tests/support/InstantAdverts.h"
 #include "tests/support/screens/VillageJourney.h"
 #include "ui/Ui.h"
@@ -95,6 +97,62 @@ TEST_F(ShopScreen, FillsLeaveOutTinyAmountsAndAreRebuiltAfterAPurchase) {
 
     Run(1);
     EXPECT_THAT(ItemsOf(shop), ElementsAre("FillSolid2"));
+}
+
+// With nothing to fill, the supplies say why; with room for one resource, its first fill stands over that word.
+TEST_F(ShopScreen, FullStoresLeaveTheSuppliesSayingSoAndTheFirstFillCoversIt) {
+    SetResource(Solid, 1'000'000);
+    SetResource(Liquid, 1'000'000);
+    for (const int width : {1280, 960}) {
+        SCOPED_TRACE(width);
+        onLaunch = [width] { Stage::Get().SetScreenSize(width, 720); };
+        Restart();
+        const ShopPanel& shop = Open(ShopLocation::CreateForCategory("catPrem"));
+        Run(1);
+        EXPECT_THAT(ItemsOf(shop), IsEmpty());
+        EXPECT_TRUE(Shows("Your stores are full"));
+        Screenshot(fmt::format("shop_stores_full_{}x720", width));
+        RootUI::ClearAllPanels();
+        Frames(2);
+    }
+
+    profile().AddResource(Solid, -profile().GetResource(Solid) / 2);
+    const ShopPanel& shop = Open(ShopLocation::CreateForCategory("catPrem"));
+    Run(1);
+    ASSERT_THAT(ItemsOf(shop), Not(IsEmpty()));
+    const Bounds note = Widget::WorldBoundsOf(*Find("nothingToFill"));
+    const Bounds first = Widget::WorldBoundsOf(*Find(ItemsOf(shop).front()));
+    EXPECT_LE(first.min.x, note.min.x);
+    EXPECT_GE(first.max.x, note.max.x);
+    EXPECT_LE(first.min.y, note.min.y);
+    EXPECT_GE(first.max.y, note.max.y);
+    Screenshot("shop_supplies_with_room");
+}
+
+// A row whose cards come a frame or two after it opens is empty meanwhile, and must not say that the stores are full.
+TEST_F(ShopScreen, ARowStillBeingFilledSaysNothingOfFullStores) {
+    Start();
+    ShopPanel& shop = Open();
+    WaitForPanel();
+    Hands::Click(*Find("catArmy/button"));
+    for (int frame = 0; frame < 30; ++frame) {
+        const auto texts = Texts();
+        const bool words = std::ranges::find(texts, Lang::GetString("Shop_storesFull")) != texts.end();
+        EXPECT_FALSE(words && ItemsOf(shop).empty()) << "at frame " << frame;
+        Frames(1);
+    }
+    ASSERT_THAT(ItemsOf(shop), Not(IsEmpty()));
+}
+
+// The gifts have their own word for an empty row, and the word of the supplies does not show through it.
+TEST_F(ShopScreen, NoGiftToShareSaysSoOverTheEmptyRow) {
+    content.virals.clear();
+    Start();
+    const ShopPanel& shop = Open(ShopLocation::CreateForCategory("catViral"));
+    Run(1);
+    EXPECT_THAT(ItemsOf(shop), IsEmpty());
+    EXPECT_TRUE(Shows(Lang::GetString("Shop_noVirals")));
+    Screenshot("shop_no_virals");
 }
 
 TEST_F(ShopScreen, AFillFractionThatIsNoNumberIsLeftOutAndTheOthersKeepTheirPlaces) {
