@@ -81,13 +81,8 @@ std::string StringUtils::Trim(std::string_view text) {
 }
 
 std::string StringUtils::RemoveBlanks(std::string_view text) {
-    std::string kept;
-    kept.reserve(text.size());
-    for (std::size_t offset = 0; offset < text.size();) {
-        const std::size_t start = offset;
-        if (!u_isUWhiteSpace(static_cast<UChar32>(Utf8::Next(text, offset))))
-            kept.append(text.substr(start, offset - start));
-    }
+    std::string kept(text);
+    std::erase_if(kept, [](char c) { return c == ' ' || c == '\n'; });
     return kept;
 }
 

@@ -26,7 +26,8 @@ struct StringUtils {
     static std::string Join(std::span<const std::string> pieces, std::string_view separator);
     /// Removes Unicode white space from both ends.
     static std::string Trim(std::string_view text);
-    /// Removes all Unicode white space, line breaks included, wherever it is.
+    /// Removes every blank (the space character) and every line feed, wherever it is. Tabs, carriage returns and other
+    /// white space stay.
     static std::string RemoveBlanks(std::string_view text);
     static std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
     /// By Unicode rules: those of `language` ("tr", "de-DE"), or of no language in particular.

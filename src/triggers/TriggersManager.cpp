@@ -98,15 +98,6 @@ void TriggersManager::ProcessTriggers() {
     }
 }
 
-void TriggersManager::Reconsider() {
-    if (activeTrigger && !AreTriggerConditionsMet(activeTrigger->id)) {
-        RemoveActivePrompt();
-        ClearQueuedTrigger();
-        RunHighlight(std::nullopt);
-    }
-    ProcessTriggers();
-}
-
 void TriggersManager::StandDown() {
     Logger::DebugCh(channel, "ProcessTriggers: Nothing matched. activeTrigger= " + activeTrigger->id);
     if (GameManager::gameConfig()->globalSettings().emptyToggleClearsPrompt > 0) RemoveActivePrompt();

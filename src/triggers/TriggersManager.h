@@ -41,9 +41,6 @@ public:
     // Choosing a row.
 
     void ProcessTriggers();
-    /// After a change that no context shows, such as the end of a fight: the active row, if it no longer holds, takes
-    /// its prompt and highlight away, and the rows are chosen again.
-    void Reconsider();
     bool AreTriggerConditionsMet(TriggerTemplate& trigger) const;
     bool AreTriggerConditionsMet(const std::string& triggerId) const;
     static int GetAbGroup();

@@ -250,18 +250,28 @@ TEST_F(Varrow, AHandlerMayPauseOnceTheTickIsDone) {
     EXPECT_EQ(frameWhenHeard, 4);
 }
 
-TEST_F(Varrow, EveryBlankAndLineBreakIsRemoved) {
+// Blanks (the space character), line feeds and brackets go; a tab, a carriage return or a no-break space stays in the
+// name that holds it, which then names no troop.
+TEST_F(Varrow, OnlyBlanksLineFeedsAndBracketsAreRemoved) {
     Start();
-    for (const char* text :
-         {"TRP_archer_1:\t2 = 3", "\tTRP_archer_1:2=3", "(TRP_archer_1:2\r\n)=\r\n3", "TRP_archer_1\u00a0:2 =\v3\f"}) {
-        log->Clear();
+    struct Case {
+        const char* text;
+        std::vector<std::pair<std::string, int>> troops;
+    };
+    const Case cases[] = {
+        {"( TRP_archer_1 : 2 ,\n  TRP_swordsman_1:1 ) =\n 3", {{"TRP_archer_1", 2}, {"TRP_swordsman_1", 1}}},
+        {"(TRP_archer_1:2,\tTRP_swordsman_1:1)=3", {{"TRP_archer_1", 2}}},
+        {"(TRP_archer_1:2,\r\nTRP_swordsman_1:1)=3", {{"TRP_archer_1", 2}}},
+        {"(TRP_archer_1\u00a0:2,TRP_swordsman_1:1)=3", {{"TRP_swordsman_1", 1}}},
+        {"(TRP_archer_1\v:2,TRP_swordsman_1\f:1)=3", {}},
+    };
+    for (const auto& [text, troops] : cases) {
         const auto sets = VarrowTroopSet::ParseVarrowString(text, config(), profile());
         ASSERT_EQ(sets.size(), 1u) << text;
         EXPECT_EQ(sets[0].weight, 3) << text;
-        ASSERT_EQ(sets[0].GetAutoTroops().size(), 1u) << text;
-        EXPECT_EQ(sets[0].GetAutoTroops()[0].first->id, "TRP_archer_1") << text;
-        EXPECT_EQ(sets[0].GetAutoTroops()[0].second, 2) << text;
-        EXPECT_TRUE(log->Lines(LogLevel::Error).empty()) << text;
+        std::vector<std::pair<std::string, int>> parsed;
+        for (const auto& [troop, count] : sets[0].GetAutoTroops()) parsed.emplace_back(troop->id, count);
+        EXPECT_EQ(parsed, troops) << text;
     }
 }
 

@@ -75,14 +75,34 @@ TEST_F(Campaign, ABadTroopIsSkippedAndTheRestOfItsListKept) {
     EXPECT_EQ(troops[1].troopTemplate->type, "swordsman");
     EXPECT_EQ(troops[1].variation, nullptr);
     EXPECT_TRUE(log->Has(ErrorCode::CMS_ERROR));
+}
 
-    // Tabs, carriage returns and other blanks go as spaces do.
-    log->Clear();
-    const auto spaced = Helper::GetTroopList("\tTRP_archer_1:\t5,\r\nTRP_swordsman_1\u00a0:2\r\n", "n");
-    ASSERT_EQ(spaced.size(), 2u);
-    EXPECT_EQ(spaced[0].count, 5);
-    EXPECT_EQ(spaced[1].count, 2);
-    EXPECT_FALSE(log->Has(ErrorCode::CMS_ERROR));
+// Blanks (the space character) and line feeds go; a tab, a carriage return or a no-break space stays in the item that
+// holds it, which is skipped with its error.
+TEST_F(Campaign, OnlyBlanksAndLineFeedsAreRemovedFromATroopList) {
+    Start();
+    struct Case {
+        const char* text;
+        std::vector<std::string> troops;
+        int errors;
+    };
+    const Case cases[] = {
+        {" TRP_archer_1 : 5 ,\n TRP_swordsman_1:2\n", {"TRP_archer_1", "TRP_swordsman_1"}, 0},
+        {"TRP_archer_1:5,\tTRP_swordsman_1:2", {"TRP_archer_1"}, 1},
+        {"TRP_archer_1:5,\r\nTRP_swordsman_1:2", {"TRP_archer_1"}, 1},
+        {"TRP_archer_1\u00a0:5,TRP_swordsman_1:2", {"TRP_swordsman_1"}, 1},
+        {"TRP_archer_1\v:5,\fTRP_swordsman_1:2", {}, 2},
+    };
+    for (const auto& [text, ids, errors] : cases) {
+        log->Clear();
+        std::vector<std::string> parsed;
+        for (const auto& troop : Helper::GetTroopList(text, "n")) parsed.push_back(troop.troopTemplate->id);
+        EXPECT_EQ(parsed, ids) << text;
+        const auto lines = log->Lines(LogLevel::Error);
+        EXPECT_EQ(std::ranges::count_if(lines, [](const auto& line) { return line.text.starts_with("Error parsing"); }),
+                  errors)
+            << text;
+    }
 }
 
 TEST_F(Campaign, TheNextNodeIsTheFurthestOpenOneThatSomethingRevealed) {

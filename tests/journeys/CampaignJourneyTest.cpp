@@ -158,33 +158,33 @@ TEST_F(CampaignJourney, AReplayOfAVillageWithNothingLeftShowsNoneOfEachByItsOwnI
     Screenshot("replay_campaign_no_loot");
 }
 
-// The Champion's Stump comes with the node that gives its token, and the map opens there.
+// The Champion's Stump comes with the node that gives its token, and the map opens there, as far as the clouds let it.
 TEST_F(CampaignJourney, ALockedBuildingLeadsToTheNodeThatUnlocksIt) {
     CompleteCampaignUpTo("n04");
     SavedBuilding("castle").refID = "BLD_castle_2";
-    Start();
-    ShopPanel::CreateAndAddToUI(ShopLocation::CreateForBuilding("BLD_heroPlinth_1"));
-    Run(1);
-    Click("heroPlinth/buy");
-    WaitForPanel();
-    Screenshot("locked_by_node");
-    ClickText("To the map");
-    WaitForMap();
-    Run(2);
+    for (const int width : {1280, 960}) {
+        SCOPED_TRACE(width);
+        onLaunch = [width] { Stage::Get().SetScreenSize(width, 720); };
+        if (width == 1280) {
+            Start();
+        } else {
+            Restart();
+        }
+        ShopPanel::CreateAndAddToUI(ShopLocation::CreateForBuilding("BLD_heroPlinth_1"));
+        Run(1);
+        Click("heroPlinth/buy");
+        WaitForPanel();
+        Screenshot(fmt::format("locked_by_node_{}x720", width));
+        ClickText("To the map");
+        WaitForMap();
 
-    const UIPointer* arrow = Stage::Get().FindComponent<UIPointer>();
-    ASSERT_TRUE(arrow);
-    EXPECT_EQ(arrow->followingViewObject.Get(), &Marker("n06").node());
-    EXPECT_TRUE(arrow->Pointer->node().IsActiveInHierarchy());
-    Screenshot("map_at_locking_node");
-    Tap(Vector2{300, 600});
-    Frames(2);
-    EXPECT_FALSE(Stage::Get().FindComponent<UIPointer>());
-
-    // Opened from the village, the map points at nothing.
-    GoHome();
-    OpenMap();
-    EXPECT_FALSE(Stage::Get().FindComponent<UIPointer>());
+        const Vector2 opened = land().IsoCamera->GetCurrentPan();
+        Screenshot(fmt::format("map_at_locking_node_{}x720", width));
+        land().AutoPanToNode("n06", false);
+        EXPECT_NEAR(Vector2::Distance(land().IsoCamera->GetCurrentPan(), opened), 0, 0.01f) << "it looks where n06 is";
+        EXPECT_FALSE(Stage::Get().FindComponent<UIPointer>()) << "nothing but the camera shows the way";
+        GoHome();
+    }
 }
 
 TEST_F(CampaignJourney, ADragNeitherSelectsNorDeselectsAtAnyWidthOfTheWindow) {

@@ -52,14 +52,17 @@ protected:
     /// `onNewStep` hears of each step the first time that it comes up.
     void Play(const std::function<void(const std::string&)>& onNewStep) {
         std::set<std::string> met{""};
-        bool won = false;
+        bool sentIn = false;
         for (int moves = 0; !IsFinished(); ++moves) {
             ASSERT_LT(moves, 400) << "stuck at '" << Step() << "' " << testing::PrintToString(Texts());
-            if (const std::string step = Step(); met.insert(step).second) onNewStep(step);
+            const std::string step = Step();
+            // Once the first mouse is down, picking one is a step gone by: while the rest go in, when the volley
+            // takes over, and after the fight is won. A fight begun again, after a restart, asks again.
+            if (step == "worldtile:28,23") sentIn = true;
+            if (step == "battle" || step == "nextnode" || step == "nodeStart") sentIn = false;
+            if (met.insert(step).second) onNewStep(step);
             FollowOnePointer();
-            // Once the fight is won there is nothing left to pick.
-            won = won || Shows("100% wrecked");
-            if (won) EXPECT_FALSE(Shows("Pick your")) << "at " << Step();
+            if (sentIn) EXPECT_FALSE(Shows("Pick your")) << "at " << Step();
         }
         EXPECT_TRUE(profile().NodeProgression().HasCompletedNode("n01"));
         EXPECT_EQ(profile().username(), "Hazel");
@@ -132,6 +135,29 @@ protected:
         return covered;
     }
 
+    /// The pictures of the fight's troop bar and its hint that neither the result nor its empty shelf stands over.
+    static std::vector<std::string> WhatOfTheFightShowsBesideTheResult() {
+        std::vector<std::string> seen;
+        const auto within = [](const Bounds& shown, const Node* cover) {
+            if (!cover) return false;
+            const Bounds over = Widget::WorldBoundsOf(*cover);
+            return over.min.x <= shown.min.x && shown.max.x <= over.max.x && over.min.y <= shown.min.y &&
+                   shown.max.y <= over.max.y;
+        };
+        for (const char* part : {"hint", "slots"}) {
+            const Node* bar = Find(part);
+            if (!bar) continue;
+            for (const Widget* picture : bar->GetAllInChildren<Widget>()) {
+                const Bounds shown = Widget::WorldBoundsOf(picture->node());
+                if (!picture->IsVisible() || shown.min == shown.max) continue;
+                if (!within(shown, Find("result")) && !within(shown, Find("emptyShelf"))) {
+                    seen.push_back(fmt::format("{} of {}", picture->node().name, part));
+                }
+            }
+        }
+        return seen;
+    }
+
     /// What lies over the shop and the menu above it, or takes their taps.
     static std::vector<std::string> WhatGetsInTheWayOfTheShop() {
         std::vector<std::string> faults;
@@ -170,6 +196,20 @@ TEST_F(TutorialAtEverySize, TheHintsStayClearOfTheHudAndTheShopAnswersEveryTapOn
             for (const int width : kWidths) {
                 Resize(width);
                 Screenshot(fmt::format("tutorial_hint_{}_{}x720", step == "swordsman" ? "panel" : "top", width));
+            }
+        }
+        if (step == "worldtile:28,23") {
+            for (const int width : kWidths) {
+                Resize(width);
+                Screenshot(fmt::format("tutorial_fight_{}x720", width));
+            }
+        }
+        if (step == "returnHome") {
+            ASSERT_THAT(TextOf("hintText"), testing::HasSubstr("volley")) << "the volley's slot is still picked";
+            for (const int width : kWidths) {
+                Resize(width);
+                EXPECT_THAT(WhatOfTheFightShowsBesideTheResult(), testing::IsEmpty());
+                Screenshot(fmt::format("tutorial_won_{}x720", width));
             }
         }
         Resize(1280);

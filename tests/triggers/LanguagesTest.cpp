@@ -80,7 +80,6 @@ TEST_F(Languages, MacrosAreTextOrJson) {
     const std::pair<std::string, MacroList> texts[] = {
         {"", {}},
         {" go home ;\n highlight : worldtile:3, 4;;", {{"gohome"}, {"highlight", "worldtile", "3,4"}}},
-        {"\tgo\thome\r\n;\r\nopen\u00a0shop:\tcatArmy\r", {{"gohome"}, {"openshop", "catArmy"}}},
         {"openshop:", {{"openshop", ""}}},
         {"openlink:https://a", {{"openlink", "https", "//a"}}},
         {R"([["openlink", "https://a b"], []])", {{"openlink", "https://a b"}, {}}},
@@ -89,6 +88,23 @@ TEST_F(Languages, MacrosAreTextOrJson) {
     for (const auto& [text, commands] : texts) EXPECT_EQ(TriggerMacros::ParseMacros(text), commands) << text;
     EXPECT_EQ(TriggerMacros::GetRectFromValue("1,2,5,9").height, 7);
     EXPECT_EQ(TriggerMacros::GetRectFromValue("0").width, 0);
+}
+
+// White space goes at the ends of a command and around its colons; inside a command only blanks (the space character)
+// and line feeds go, and a tab, a carriage return or a no-break space stays, so that the command names no macro.
+TEST_F(Languages, OnlyBlanksAndLineFeedsLeaveTheInsideOfAMacro) {
+    const std::pair<std::string, MacroList> texts[] = {
+        {"\t go  home\r\n;\r\n open shop :\tcatArmy\r", {{"gohome"}, {"openshop", "catArmy"}}},
+        {"go\nhome; open\n shop:cat\nArmy", {{"gohome"}, {"openshop", "catArmy"}}},
+        {"go\thome", {{"go\thome"}}},
+        {"go\rhome; openshop:cat\rArmy", {{"go\rhome"}, {"openshop", "cat\rArmy"}}},
+        {"open\u00a0shop:catArmy", {{"open\u00a0shop", "catArmy"}}},
+    };
+    for (const auto& [text, commands] : texts) EXPECT_EQ(TriggerMacros::ParseMacros(text), commands) << text;
+
+    Start();
+    GameManager::Triggers()->RunMacro("go\thome");
+    EXPECT_TRUE(log->Has("Unknown macro: go\thome - go\thome"));
 }
 
 TEST_F(Languages, AMisplacedMacroIsSkippedButABadNumberEndsItsList) {

@@ -293,8 +293,6 @@ void BattleHUD::OnBattleStarted() {
 }
 
 void BattleHUD::OnBattleFinished() {
-    // A campaign fight is complete by now, and the tutorial's hints about picking and dropping troops are over with it.
-    if (TriggersManager* triggers = GameManager::Triggers()) triggers->Reconsider();
     CancelRetreatQuestion();
     UIUtils::SetActiveIfExists(btnDone, false);
     UpdateDestructionPercent(battleManager->GetPercentageComplete100());

@@ -14,7 +14,6 @@
 #include "foundation/Containers.h"
 #include "profile/UserProfile.h"
 #include "services/screens/SoundEngine.h"
-#include "triggers/screens/UIPointer.h"
 #include "ui/Ui.h"
 #include "views/camera/IsoCamera.h"
 
@@ -50,11 +49,7 @@ void MapView::WhenCreated() {
     content = game.sharedGameConfig();
     if (SoundsHolder && !SoundEngine::SfxEnabled()) SoundsHolder->Destroy();
     StartingNode = std::exchange(game.worldMapNode, nullptr);
-    const NodeTemplate* ownChoice = ChooseStartingNode();
-    // The map was opened to show a node the player would not look for, such as the one that unlocks a building.
-    pointAtStartingNode =
-        StartingNode && StartingNode != ownChoice && !Progression().HasCompletedNode(StartingNode->id);
-    if (!StartingNode) StartingNode = ownChoice;
+    if (!StartingNode) StartingNode = ChooseStartingNode();
 }
 
 const NodeTemplate* MapView::ChooseStartingNode() const {
@@ -88,7 +83,6 @@ void MapView::FrameStep() {
 }
 
 void MapView::WhenDestroyed() {
-    RemovePointer();
     if (mapUi) mapUi->OnNodeProgression = {};
     if (IsoCamera) IsoCamera->GetPanBarrierHandler = {};
 }
@@ -114,19 +108,6 @@ void MapView::SpawnNodeViewsImmediately() {
 void MapView::FinishLoading() {
     LoadedNodes = true;
     AppInitializer::Transitions().TransitionOut();
-    if (pointAtStartingNode) PointAtStartingNode();
-}
-
-// The camera alone may stop short of the node, at the clouds, and does not say which of the nodes in sight is meant.
-void MapView::PointAtStartingNode() {
-    const MapNodeView* marker = FindNodeViewForId(StartingNode->id);
-    if (!marker || !IsoCamera) return;
-    pointer = UIPointer::CreateAndAddToUI(UIPointerType::Undefined, &marker->node(), IsoCamera->theCamera.Get());
-    if (pointer) pointer->TimeUntilShown = 0;
-}
-
-void MapView::RemovePointer() {
-    if (const Ref<UIPointer> arrow = std::exchange(pointer, nullptr)) arrow->Remove();
 }
 
 void MapView::SpawnIfActive(const NodeTemplate& campaignNode) {
@@ -216,15 +197,11 @@ bool MapView::IsTapForMap() const {
 }
 
 void MapView::OnNodeClicked(MapNodeView& nodeView) {
-    if (!IsTapForMap()) return;
-    RemovePointer();
-    mapUi->OnNodeClicked(nodeView);
+    if (IsTapForMap()) mapUi->OnNodeClicked(nodeView);
 }
 
 void MapView::OnBackgroundMouseUp() {
-    if (!IsTapForMap()) return;
-    RemovePointer();
-    mapUi->ClearSelection(false);
+    if (IsTapForMap()) mapUi->ClearSelection(false);
 }
 
 }  // namespace bramble

@@ -12,7 +12,6 @@ class GameConfig;
 class IsoCamera;
 class MapNodeView;
 class MapPanBarrier;
-class UIPointer;
 class WorldMapUI;
 struct NodeTemplate;
 
@@ -70,17 +69,12 @@ private:
     void SpawnNodeView(const NodeTemplate& campaignNode);
     Node* Place(const char* asset, Node& parent, Vector3 position) const;
     void FinishLoading();
-    void PointAtStartingNode();
-    /// Until the first tap on the map.
-    void RemovePointer();
     void SpawnContestNodes();
     /// The release of a drag is no tap, and neither is one on the UI.
     bool IsTapForMap() const;
 
     /// Holds the templates that the map shows.
     std::shared_ptr<GameConfig> content;
-    bool pointAtStartingNode = false;
-    Ref<UIPointer> pointer;
 };
 
 }  // namespace bramble
