@@ -2,6 +2,8 @@
 
 #include "army/perks/UserPerks.h"
 #include "clans/ClanHandler.h"
+#include "config/GameConfig.h"
+#include "economy/progress/UserXPLevel.h"
 #include "clans/screens/details/ClanDetails.h"
 #include "clans/screens/search/FindClanPanel3.h"
 #include "clans/screens/search/WelcomeToClanPanel.h"
@@ -13,6 +15,9 @@
 
 namespace bramble {
 namespace {
+
+using testing::_;
+using testing::ElementsAre;
 
 class ClanJourney : public Journey {
 public:
@@ -190,6 +195,43 @@ TEST_F(ClanJourney, LeavingFromTheSettingsTurnsTheDetailsToAWayIn) {
     Screenshot("clan_details_after_leaving");
     Click("joinLeave");
     EXPECT_TRUE(Shows("Ask to join Acorn Alliance?"));
+}
+
+// The player's own line among the members follows what they have become: the honour of a raid at once, through the
+// clan's feed, and a new level at the next fetch of the clan.
+TEST_F(ClanJourney, ThePlayersOwnLineFollowsTheirHonourAndLevel) {
+    StartInClan(ClanRoleTO::None);
+    // The level, the honour, and the clan's honour.
+    const auto ownLine = [this] {
+        ClanDetails::AddToRootUIWithClan(profile().clan, ClanJoinType::Profile);
+        WaitForPanel();
+        std::vector<std::string> line;
+        for (int rank = 1; Find("item000000" + std::to_string(rank)); ++rank) {
+            const std::string row = "item000000" + std::to_string(rank);
+            const Node* mine = Find(row + "/mine");
+            if (mine && mine->IsActiveInHierarchy()) line = {TextOf(row + "/level"), TextOf(row + "/honour")};
+        }
+        line.push_back(TextOf("honour"));
+        return line;
+    };
+    const std::string level = std::to_string(profile().Level().Level);
+    const std::string nextLevel = std::to_string(profile().Level().Level + 1);
+    const int honour = profile().honour;
+    const int clanHonour = clan().GetClanHonourPoints();
+    EXPECT_THAT(ownLine(), ElementsAre(level, std::to_string(honour), std::to_string(clanHonour)));
+    Click("close");
+
+    // As a won raid and the building work after it leave them.
+    profile().honour += 25;
+    profile().Level().AddXP(profile().Level().GetNextXPLevel()->xpRequired);
+    profile().Level().LevelUp();
+    WaitForSave();
+    EXPECT_THAT(ownLine(), ElementsAre(_, std::to_string(honour + 25), std::to_string(clanHonour + 25)));
+    Screenshot("clan_details_own_line");
+    Click("close");
+
+    Restart();
+    EXPECT_THAT(ownLine(), ElementsAre(nextLevel, std::to_string(honour + 25), std::to_string(clanHonour + 25)));
 }
 
 TEST_F(ClanJourney, HoldingTheFlagForAFewSecondsMailsTheReport) {
