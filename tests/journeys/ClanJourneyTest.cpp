@@ -6,6 +6,7 @@
 #include "economy/progress/UserXPLevel.h"
 #include "clans/screens/details/ClanDetails.h"
 #include "clans/screens/search/FindClanPanel3.h"
+#include "clans/screens/search/SearchClanPanel.h"
 #include "clans/screens/search/WelcomeToClanPanel.h"
 #include "clans/screens/settings/ClanSettingsPanel.h"
 #include "sandbox/answers/Clans.h"
@@ -124,6 +125,32 @@ TEST_F(ClanJourney, ASearchedClanTakesThePlayerInAndChats) {
     Restart();
     EXPECT_EQ(InFeed(NotificationType::ClanChat), 3) << "the welcome, the line and its answer";
     EXPECT_FALSE(Current<WelcomeToClanPanel>());
+}
+
+// From the side bar's search a member is offered the other clans, and a clan joined from its results greets the
+// player once the search is closed, since the welcome waits its turn behind the open panel.
+TEST_F(ClanJourney, AMemberIsOfferedTheOtherClansAndSwitchesFromTheSearch) {
+    StartInClan(ClanRoleTO::None);
+    SearchClanPanel::AddToRootUI();
+    WaitForText("Order of the Thorn");
+    EXPECT_TRUE(Find("clan-river"));
+    EXPECT_FALSE(Find("clan-acorn")) << "not the player's own";
+    Screenshot("clan_search_as_member");
+
+    Click("searchInput");
+    Type("thorn");
+    Click("search");
+    Click("clan-thorn");
+    Click("joinLeave");
+    Click("ok");
+    Run(1);
+    EXPECT_TRUE(Shows("You have asked to join Order of the Thorn."));
+    Screenshot("clan_join_toast");
+    WaitFor([] { return profile().GetClanId() == "clan-thorn"; });
+    EXPECT_TRUE(Current<SearchClanPanel>());
+    Click("close");
+    WaitFor([] { return Current<WelcomeToClanPanel>(); });
+    EXPECT_TRUE(Shows("Order of the Thorn"));
 }
 
 TEST_F(ClanJourney, WithoutTheGateThePlayerIsToldToBuildIt) {
