@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "army/perks/UserPerks.h"
+#include "army/screens/TroopCampPanel.h"
+#include "platform/widgets/LabelWidget.h"
 #include "clans/ClanHandler.h"
 #include "config/GameConfig.h"
 #include "economy/progress/UserXPLevel.h"
@@ -145,6 +147,8 @@ TEST_F(ClanJourney, AMemberIsOfferedTheOtherClansAndSwitchesFromTheSearch) {
     Click("ok");
     Run(1);
     EXPECT_TRUE(Shows("You have asked to join Order of the Thorn."));
+    for (const char* covered : {"plank", "searchInput", "search", "close"})
+        EXPECT_FALSE(Overlap(*Find("toast"), *Find(covered))) << "the toast lies over " << covered;
     Screenshot("clan_join_toast");
     WaitFor([] { return profile().GetClanId() == "clan-thorn"; });
     EXPECT_TRUE(Current<SearchClanPanel>());
@@ -285,6 +289,20 @@ TEST_F(ClanJourney, LeavingTakesTheFeedTheTroopsAndThePerksButNotTheGlobalChat) 
     profile().TryRequestTroops();
     WaitFor([] { return profile().GetFreeDonatedTroopSpace() == 0; });
     EXPECT_EQ(profile().Perks().clanLevel, 3);
+    // Each card of the army names its donor whole.
+    TroopCampPanel::AddToRootUI();
+    WaitForPanel();
+    Screenshot("army_donated_troops");
+    int donated = 0;
+    for (int slot = 0; Find(fmt::format("{:02}", slot)); ++slot) {
+        const auto* count = Find(fmt::format("{:02}/count", slot))->Get<LabelWidget>();
+        std::string shown = count->WrappedText();
+        std::ranges::replace(shown, '\n', ' ');
+        EXPECT_EQ(shown, count->text);
+        donated += count->text.find(" from ") != std::string::npos;
+    }
+    EXPECT_GT(donated, 1);
+    Click("close");
 
     ClanDetails::AddToRootUIWithClan(profile().clan, ClanJoinType::Profile);
     Click("joinLeave");
