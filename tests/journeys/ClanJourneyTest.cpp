@@ -289,17 +289,24 @@ TEST_F(ClanJourney, LeavingTakesTheFeedTheTroopsAndThePerksButNotTheGlobalChat) 
     profile().TryRequestTroops();
     WaitFor([] { return profile().GetFreeDonatedTroopSpace() == 0; });
     EXPECT_EQ(profile().Perks().clanLevel, 3);
-    // Each card of the army names its donor whole.
+    // Each card of the army names its donor whole, in letters nearly as large as an own troop's count.
     TroopCampPanel::AddToRootUI();
     WaitForPanel();
     Screenshot("army_donated_troops");
+    const auto lineHeight = [](const LabelWidget& label) {
+        return label.PrintedSize().y / static_cast<float>(std::ranges::count(label.WrappedText(), '\n') + 1);
+    };
+    const float ownLine = lineHeight(*Find("00/count")->Get<LabelWidget>());
     int donated = 0;
     for (int slot = 0; Find(fmt::format("{:02}", slot)); ++slot) {
-        const auto* count = Find(fmt::format("{:02}/count", slot))->Get<LabelWidget>();
-        std::string shown = count->WrappedText();
-        std::ranges::replace(shown, '\n', ' ');
-        EXPECT_EQ(shown, count->text);
-        donated += count->text.find(" from ") != std::string::npos;
+        const auto& count = *Find(fmt::format("{:02}/count", slot))->Get<LabelWidget>();
+        const auto spaced = [](std::string text) {
+            std::ranges::replace(text, '\n', ' ');
+            return text;
+        };
+        EXPECT_EQ(spaced(count.WrappedText()), spaced(count.text));
+        EXPECT_GE(lineHeight(count), 0.85f * ownLine) << count.text;
+        donated += count.text.find("from") != std::string::npos;
     }
     EXPECT_GT(donated, 1);
     Click("close");
