@@ -151,7 +151,9 @@ TEST_F(ClanJourney, AMemberIsOfferedTheOtherClansAndSwitchesFromTheSearch) {
         EXPECT_FALSE(Overlap(*Find("toast"), *Find(covered))) << "the toast lies over " << covered;
     Screenshot("clan_join_toast");
     WaitFor([] { return profile().GetClanId() == "clan-thorn"; });
+    Run(1);
     EXPECT_TRUE(Current<SearchClanPanel>());
+    EXPECT_FALSE(Shows("You are one of us now.")) << "the welcome shows only once the search is closed";
     Click("close");
     WaitFor([] { return Current<WelcomeToClanPanel>(); });
     EXPECT_TRUE(Shows("Order of the Thorn"));
