@@ -186,9 +186,12 @@ void GetClan(Realm& realm, const BaseReq& request, BaseResp& response) {
     }
 }
 
+// Clans that the player might join: never the one they are in, nor one that they founded.
 void Recommend(Realm& realm, const BaseReq&, BaseResp& response) {
     std::vector<ClanTO>& clans = response.respRecommendClan.Ensure().clans = AllClans(realm);
-    std::erase_if(clans, [](const ClanTO& clan) { return clan.id == kFoundedClanId; });
+    const std::optional<MembershipTO> membership = realm.Load<MembershipTO>(kMembership);
+    const std::string own = membership ? membership->clanId.Text() : "";
+    std::erase_if(clans, [&](const ClanTO& clan) { return clan.id == kFoundedClanId || clan.id == own; });
 }
 
 std::string Folded(std::string name) {
@@ -256,6 +259,30 @@ void ChangeRole(Realm& realm, const BaseAuditChange& change) {
     });
 }
 
+// The player's own line in their clan follows each saved state, as a server keeps it. When the player's honour has
+// moved, and the clan's with it, the clan's feed says so at once; a level comes with the next fetch of the clan.
+void FollowPlayer(Realm& realm, const BaseAuditChange&) {
+    const std::optional<MembershipTO> membership = realm.Load<MembershipTO>(kMembership);
+    std::optional<ClanTO> clan = membership ? realm.Load<ClanTO>(RecordName(membership->clanId)) : std::nullopt;
+    if (!clan) return;
+    const ProfileTO& player = *realm.player.profile;
+    const ClanMemberTO* own = FindIf(clan->members, [&](const ClanMemberTO& member) { return member.clide == player.clide; });
+    if (!own) return;
+    const bool honourMoved = own->trophies != player.trophy;
+    BringUpToDate(realm, *clan);
+    StoreClan(realm, *clan);
+    if (!honourMoved) return;
+
+    NotificationTO news = NewNotification(realm, NotificationType::ClanTrophyChange);
+    ClanTrophyChangeNotificationTO& change = news.clanTrophyChange.Ensure();
+    change.clanId = clan->id;
+    change.clanTrophy = clan->trophies;
+    ClanMemberTrophyChangeTO& mine = change.memberTrophyChange.emplace_back();
+    mine.clide = player.clide;
+    mine.trophy = player.trophy;
+    realm.Notify(news);
+}
+
 void StartRecruitment(Realm& realm, const BaseAuditChange& change) {
     ClanRecruitmentTO drive;
     drive.message = change.startRecruitment->message;
@@ -308,6 +335,7 @@ void AddClanAnswers(Answers& answers) {
     answers.On(ReqRepType::CreateClan, &Create);
     answers.On(ReqRepType::LeaveClan, [](Realm& realm, const BaseReq&, BaseResp&) { Leave(realm); });
     answers.OnAudit(AuditChangeType::RequestJoinClanType, &ApproveJoin);
+    answers.OnAudit(AuditChangeType::SaveProgressType, &FollowPlayer);
     answers.OnAudit(AuditChangeType::UpdateClanSettingsType, &UpdateSettings);
     answers.OnAudit(AuditChangeType::ChangeRoleType, &ChangeRole);
     answers.OnAudit(AuditChangeType::StartRecruitmentType, &StartRecruitment);

@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "army/perks/UserPerks.h"
+#include "army/screens/TroopCampPanel.h"
+#include "platform/widgets/LabelWidget.h"
 #include "clans/ClanHandler.h"
+#include "config/GameConfig.h"
+#include "economy/progress/UserXPLevel.h"
 #include "clans/screens/details/ClanDetails.h"
 #include "clans/screens/search/FindClanPanel3.h"
+#include "clans/screens/search/SearchClanPanel.h"
 #include "clans/screens/search/WelcomeToClanPanel.h"
 #include "clans/screens/settings/ClanSettingsPanel.h"
 #include "sandbox/answers/Clans.h"
@@ -13,6 +18,9 @@
 
 namespace bramble {
 namespace {
+
+using testing::_;
+using testing::ElementsAre;
 
 class ClanJourney : public Journey {
 public:
@@ -121,6 +129,36 @@ TEST_F(ClanJourney, ASearchedClanTakesThePlayerInAndChats) {
     EXPECT_FALSE(Current<WelcomeToClanPanel>());
 }
 
+// From the side bar's search a member is offered the other clans, and a clan joined from its results greets the
+// player once the search is closed, since the welcome waits its turn behind the open panel.
+TEST_F(ClanJourney, AMemberIsOfferedTheOtherClansAndSwitchesFromTheSearch) {
+    StartInClan(ClanRoleTO::None);
+    SearchClanPanel::AddToRootUI();
+    WaitForText("Order of the Thorn");
+    EXPECT_TRUE(Find("clan-river"));
+    EXPECT_FALSE(Find("clan-acorn")) << "not the player's own";
+    Screenshot("clan_search_as_member");
+
+    Click("searchInput");
+    Type("thorn");
+    Click("search");
+    Click("clan-thorn");
+    Click("joinLeave");
+    Click("ok");
+    Run(1);
+    EXPECT_TRUE(Shows("You have asked to join Order of the Thorn."));
+    for (const char* covered : {"plank", "searchInput", "search", "close"})
+        EXPECT_FALSE(Overlap(*Find("toast"), *Find(covered))) << "the toast lies over " << covered;
+    Screenshot("clan_join_toast");
+    WaitFor([] { return profile().GetClanId() == "clan-thorn"; });
+    Run(1);
+    EXPECT_TRUE(Current<SearchClanPanel>());
+    EXPECT_FALSE(Shows("You are one of us now.")) << "the welcome shows only once the search is closed";
+    Click("close");
+    WaitFor([] { return Current<WelcomeToClanPanel>(); });
+    EXPECT_TRUE(Shows("Order of the Thorn"));
+}
+
 TEST_F(ClanJourney, WithoutTheGateThePlayerIsToldToBuildIt) {
     content.globalSettings->requiredBuildingForAlliance = "guildhall,9";
     Start();
@@ -192,6 +230,43 @@ TEST_F(ClanJourney, LeavingFromTheSettingsTurnsTheDetailsToAWayIn) {
     EXPECT_TRUE(Shows("Ask to join Acorn Alliance?"));
 }
 
+// The player's own line among the members follows what they have become: the honour of a raid at once, through the
+// clan's feed, and a new level at the next fetch of the clan.
+TEST_F(ClanJourney, ThePlayersOwnLineFollowsTheirHonourAndLevel) {
+    StartInClan(ClanRoleTO::None);
+    // The level, the honour, and the clan's honour.
+    const auto ownLine = [this] {
+        ClanDetails::AddToRootUIWithClan(profile().clan, ClanJoinType::Profile);
+        WaitForPanel();
+        std::vector<std::string> line;
+        for (int rank = 1; Find("item000000" + std::to_string(rank)); ++rank) {
+            const std::string row = "item000000" + std::to_string(rank);
+            const Node* mine = Find(row + "/mine");
+            if (mine && mine->IsActiveInHierarchy()) line = {TextOf(row + "/level"), TextOf(row + "/honour")};
+        }
+        line.push_back(TextOf("honour"));
+        return line;
+    };
+    const std::string level = std::to_string(profile().Level().Level);
+    const std::string nextLevel = std::to_string(profile().Level().Level + 1);
+    const int honour = profile().honour;
+    const int clanHonour = clan().GetClanHonourPoints();
+    EXPECT_THAT(ownLine(), ElementsAre(level, std::to_string(honour), std::to_string(clanHonour)));
+    Click("close");
+
+    // As a won raid and the building work after it leave them.
+    profile().honour += 25;
+    profile().Level().AddXP(profile().Level().GetNextXPLevel()->xpRequired);
+    profile().Level().LevelUp();
+    WaitForSave();
+    EXPECT_THAT(ownLine(), ElementsAre(_, std::to_string(honour + 25), std::to_string(clanHonour + 25)));
+    Screenshot("clan_details_own_line");
+    Click("close");
+
+    Restart();
+    EXPECT_THAT(ownLine(), ElementsAre(nextLevel, std::to_string(honour + 25), std::to_string(clanHonour + 25)));
+}
+
 TEST_F(ClanJourney, HoldingTheFlagForAFewSecondsMailsTheReport) {
     StartInClan(ClanRoleTO::None);
     profile().Settings().advancedMode = true;
@@ -216,6 +291,27 @@ TEST_F(ClanJourney, LeavingTakesTheFeedTheTroopsAndThePerksButNotTheGlobalChat) 
     profile().TryRequestTroops();
     WaitFor([] { return profile().GetFreeDonatedTroopSpace() == 0; });
     EXPECT_EQ(profile().Perks().clanLevel, 3);
+    // Each card of the army names its donor whole, in letters nearly as large as an own troop's count.
+    TroopCampPanel::AddToRootUI();
+    WaitForPanel();
+    Screenshot("army_donated_troops");
+    const auto lineHeight = [](const LabelWidget& label) {
+        return label.PrintedSize().y / static_cast<float>(std::ranges::count(label.WrappedText(), '\n') + 1);
+    };
+    const float ownLine = lineHeight(*Find("00/count")->Get<LabelWidget>());
+    int donated = 0;
+    for (int slot = 0; Find(fmt::format("{:02}", slot)); ++slot) {
+        const auto& count = *Find(fmt::format("{:02}/count", slot))->Get<LabelWidget>();
+        const auto spaced = [](std::string text) {
+            std::ranges::replace(text, '\n', ' ');
+            return text;
+        };
+        EXPECT_EQ(spaced(count.WrappedText()), spaced(count.text));
+        EXPECT_GE(lineHeight(count), 0.85f * ownLine) << count.text;
+        donated += count.text.find("from") != std::string::npos;
+    }
+    EXPECT_GT(donated, 1);
+    Click("close");
 
     ClanDetails::AddToRootUIWithClan(profile().clan, ClanJoinType::Profile);
     Click("joinLeave");

@@ -103,27 +103,48 @@ TEST_F(ClanScreens, TheMemberMenuOffersWhatTheRoleAllows) {
     EXPECT_TRUE(Find("kick"));
 }
 
-TEST_F(ClanScreens, OnlyAMemberWhoMayEditTheSettingsOpensTheEditor) {
+// Every member of the clan opens the editor from its details; one without a role finds the save button telling
+// them why they cannot change a thing.
+TEST_F(ClanScreens, EveryMemberOpensTheEditorAndOnlyElderAndLeaderMaySave) {
     StartAs(ClanRoleTO::None);
     struct Case {
         ClanRoleTO role;
-        bool edits;
+        const char* save;
+        const char* flagSave;
+        bool saves;
     };
-    for (const Case& each :
-         {Case{ClanRoleTO::None, false}, Case{ClanRoleTO::Elder, true}, Case{ClanRoleTO::Leader, true}}) {
+    for (const Case& each : {Case{ClanRoleTO::None, "Only elders may edit", "Only the leader may edit", false},
+                             Case{ClanRoleTO::Elder, "Save", "Only the leader may edit", true},
+                             Case{ClanRoleTO::Leader, "Save", "Save", true}}) {
         SCOPED_TRACE(static_cast<int>(each.role));
         RootUI::ClearAllPanels();
         Frames(1);
         profile().SetClanRole(each.role);
         ClanDetails::AddToRootUIWithClan(profile().clan, ClanJoinType::Profile);
+        WaitForPanel();
         Click("settingsReport");
-        EXPECT_EQ(Current<ClanSettingsPanel>() != nullptr, each.edits);
-        EXPECT_EQ(Current<ViewClanSettingsPanel>() != nullptr, !each.edits);
-        if (!each.edits) {
-            Screenshot("clan_settings_member");
-            EXPECT_TRUE(Find("leave"));
-            EXPECT_FALSE(Find("save"));
+        WaitForPanel();
+        ASSERT_TRUE(Current<ClanSettingsPanel>());
+        EXPECT_FALSE(Current<ViewClanSettingsPanel>());
+        const auto enabled = [](const char* name) { return Find(name)->Get<SimpleButtonSymbol>()->Enabled; };
+        EXPECT_EQ(TextOf("save"), each.save);
+        EXPECT_EQ(enabled("save"), each.saves);
+        EXPECT_EQ(enabled("recruitTab"), each.saves);
+        EXPECT_TRUE(Find("leave")) << "every member may leave from here";
+        if (!each.saves) Screenshot("clan_settings_member");
+
+        const std::string message = clan().ClanSettings->clanMotD;
+        if (each.saves) {
+            Click("motdInput");
+            Type(" Hi");
         }
+        Click("flagTab");
+        EXPECT_EQ(TextOf("save"), each.flagSave);
+        Click("generalTab");
+        EXPECT_EQ(TextOf("save"), each.save);
+        Click("save");
+        EXPECT_EQ(Current<ClanSettingsPanel>() == nullptr, each.saves) << "a disabled save keeps the editor open";
+        EXPECT_EQ(clan().ClanSettings->clanMotD, each.saves ? message + " Hi" : message);
     }
 }
 

@@ -163,12 +163,8 @@ void ClanDetails::OnJoinConfirm() {
 void ClanDetails::OnReportClicked() {
     if (IsViewingMyClan()) {
         // The panel may be showing a copy, and the settings must land on the clan that everybody else holds.
-        // A member who may not change them only reads them, beside the way out.
-        if (GameManager::profile()->isElderOrLeader()) {
-            ClanSettingsPanel::Show(PlayersClan());
-        } else {
-            ViewClanSettingsPanel::Show(PlayersClan());
-        }
+        // Every member gets the editor; it tells one who may not change a thing so in place of the save button.
+        ClanSettingsPanel::Show(PlayersClan());
         return;
     }
     ReportScreen::Show(clan->GetId(), clan->GetName(), true, -1);
