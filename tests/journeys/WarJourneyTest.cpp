@@ -199,6 +199,27 @@ TEST_F(WarJourney, AStarredRaidScoresInTheWarAndEnrolsInALeague) {
     EXPECT_EQ(FindAll("warSlide/scores/barName").size(), 3u);
 }
 
+// The gateway keeps what each battle earned, as a server would, so that a restart brings the whole tally back.
+TEST_F(WarJourney, AClassicWarKeepsWhatTheRaidsEarnedAcrossARestart) {
+    StartAsLeaderOf("clan-thorn");
+    const auto points = [] { return profile().GetClanWar()->FindRival("clan-thorn")->warPoints; };
+    const int before = points();
+    RaidWithEverything();
+    WaitFor([] { return battle().GetStarsEarned() > 0; }, 180);
+    WaitForResult();
+    const int earned = battle().outcome->attackWarPointsEarned;
+    ASSERT_GT(earned, 0);
+    Click("returnHome");
+    WaitForVillage();
+    ASSERT_EQ(points(), before + earned);
+
+    Restart(1min);
+    EXPECT_EQ(points(), before + earned);
+    OpenWarTab();
+    Screenshot("war-board-after-restart");
+    EXPECT_TRUE(Shows(std::to_string(before + earned)));
+}
+
 TEST_F(WarJourney, AGiftToTheChestIsThereWhenTheConquestIsWeighedUp) {
     StartAsLeaderOf("clan-acorn");
     const int before = profile().GetResource(ResourceTypes::Solid);
