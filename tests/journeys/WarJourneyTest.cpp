@@ -9,6 +9,7 @@
 #include "platform/system/Resources.h"
 #include "sandbox/answers/Clans.h"
 #include "social/feed/FeedCollection.h"
+#include "battle/BattleOutcome.h"
 #include "tests/battle_ui/RaidFixture.h"
 #include "ui/root/RootUI.h"
 #include "wars/chest/WarchestHelper.h"
@@ -499,6 +500,51 @@ TEST_F(WarJourney, ANeighbourIsAttackedFromTheMap) {
     Retreat();
     Run(6);
     Screenshot("war-attack");
+}
+
+// Left alone, the carousel turns from the summary to the field fought for, and on to the keepsake.
+TEST_F(WarJourney, AConquestWonWithAKeepsakeShowsTheFieldAndThenTheKeepsake) {
+    PlayAs("oswin");
+    CompleteCampaignUpTo(content.globalSettings->fakePvpNode);
+    content.contests.clear();
+    content.clanTournaments.clear();
+    content.armistices.clear();
+    SetFlag(FeatureFlags::EarningSkillXP, false);
+    SetTroops("oni", 12, 3);
+    for (auto& group : content.collectableGroups) {
+        for (auto& keepsake : group.collectables) keepsake.probability = 0;
+    }
+    content.collectableGroups.front().collectables.front().probability = 1;
+    Start();
+    gateway().Edit([](sandbox::Realm& realm) { sandbox::JoinClan(realm, "clan-river", ClanRoleTO::Leader); });
+    Restart(1min);
+    OpenMap();
+    Select("tw_b1");
+    Click("menu/attack");
+    WaitFor([] { return GameManager::activeWorld() != profile().world.Get(); });
+    WaitForScene();
+    TapTile({1, 1});
+    Journey::Click(Slot("TRP_oni_3").node());
+    Hold({1, 1}, 3);
+    LetGo({1, 1});
+    battle().speedMultiplier = 4;
+    WaitForResult();
+    ASSERT_TRUE(battle().outcome->castleDestroyed);
+    ASSERT_TRUE(battle().outcome->stolenCollectable);
+    ASSERT_EQ(result()->numOfSlides, 3);
+
+    Run(4);
+    EXPECT_EQ(result()->currentSlideIndex, 1);
+    const TerritoryNode& field = Territory("tw_b1");
+    EXPECT_TRUE(Shows("Points still needed: " +
+                      std::to_string(field.GetPointsRequired() - field.GetHighestClanPoints())));
+    Screenshot("war-conquest-result-field");
+    Run(4);
+    EXPECT_EQ(result()->currentSlideIndex, 2);
+    EXPECT_TRUE(Shows(Lang::GetString("BattleResultItemTitle")));
+    Screenshot("war-conquest-result-keepsake");
+    Click("returnHome");
+    WaitFor([] { return TerritoryMap::Current() != nullptr; });
 }
 
 TEST_F(WarJourney, TheEndOfAConquestClosesTheMapAndShowsThePlacing) {
