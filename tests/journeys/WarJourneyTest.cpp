@@ -282,6 +282,28 @@ TEST_F(WarJourney, ATunnelOpensADistantTerritoryAndEnoughPointsTakeIt) {
     Screenshot("war-map-captured");
 }
 
+// The leading clan's points against the goal: below three tenths the field stands whole, from there it looks harmed, and
+// from seven tenths it lies in ruins.
+TEST_F(WarJourney, AFieldLooksHarmedFromThreeTenthsOfItsGoal) {
+    StartAsLeaderOf("clan-river");
+    OpenMap();
+    TerritoryNode& field = Territory("tw_c2");
+    const int goal = field.GetPointsRequired();
+    ASSERT_EQ(goal % 10, 0);
+    ASSERT_EQ(field.Template.territoryPoints, 5);
+    TerritoryMap::Current()->PanToNode(field);
+    int held = 0;
+    for (const auto& [points, icon] : {std::pair{goal * 3 / 10 - 1, "i50"}, {goal * 3 / 10, "i51"},
+                                       {goal * 7 / 10 - 1, "i51"}, {goal * 7 / 10, "i52"}}) {
+        field.AddClanPoints("clan-thorn", points - std::exchange(held, points));
+        Run(1);
+        EXPECT_TRUE(Find("nodes/tw_c2/" + std::string(icon))) << points;
+        const auto& icons = Find("nodes/tw_c2/icons")->Children();
+        EXPECT_EQ(std::ranges::count_if(icons, [](const Node* each) { return each->IsActiveSelf(); }), 1) << points;
+        if (points == goal * 3 / 10) Screenshot("war-map-harmed");
+    }
+}
+
 TEST_F(WarJourney, TheChestPaysOnlyForAWeaponThatWasPlaced) {
     StartAsLeaderOf("clan-river");
     OpenMap();
