@@ -359,10 +359,16 @@ TEST_F(ContestJourney, AClanTournamentShowsItsStandingItsPrizesAndItsEnd) {
     Click("list/prizes");
     Screenshot("contest_tournament_prizes");
     EXPECT_TRUE(Shows("200"));
-    // Across the middle from its band, so that it covers neither the band's button nor the first row.
+    // Across the middle from its band, and clear of the band's name, its button and its first row.
     const auto* prizes = Stage::Get().FindComponent<PrizeInformationWindow>();
     ASSERT_TRUE(prizes);
     EXPECT_LT(prizes->node().Position().x * separator.Position().x, 0.0f);
+    const Node& sheet = *prizes->node().FindDescendant("sheet");
+    const std::vector<Node*>& rows = separator.Parent()->Children();
+    const auto band = std::ranges::find(rows, &separator);
+    ASSERT_NE(std::next(band), rows.end());
+    EXPECT_FALSE(Overlap(sheet, separator));
+    EXPECT_FALSE(Overlap(sheet, **std::next(band)));
     Click("outside");
     Click("close");
     Click("continue");
