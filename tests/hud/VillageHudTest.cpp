@@ -311,6 +311,38 @@ TEST_F(VillageHudMenu, ItStacksOnlyTheEntriesThatLeadSomewhereAndKeepsThemClearO
     EXPECT_TRUE(Current<BasicDialog>());
 }
 
+// In a clan, with game services, the menu takes two columns.
+TEST_F(VillageHudMenu, ItLeavesTheNameAndActionsOfASelectedBuildingInSightAtEveryWidth) {
+    for (const bool full : {false, true}) {
+        for (const int width : {1280, 960, 640}) {
+            SCOPED_TRACE(fmt::format("{}x720{}", width, full ? ", the whole menu" : ""));
+            onLaunch = [width, full] {
+                Stage::Get().SetScreenSize(width, 720);
+                if (full) InstallPresenter<PlatformAchievements, PhoneGameServices>();
+            };
+            if (!full && width == 1280)
+                Start();
+            else
+                Restart();
+            Select(Building("solidmine"));
+            ASSERT_FALSE(hud().actionButtons.empty());
+            OpenMenu();
+            ASSERT_TRUE(hud().sideMenuShown);
+            Screenshot(fmt::format("hud_menu_over_actions_{}x720{}", width, full ? "_full" : ""));
+            const Node& name = *Find("selectionName");
+            ASSERT_FALSE(TextOf("selectionName").empty());
+            for (const Node* entry : Find("sideMenu/entries")->Children()) {
+                if (!entry->IsActiveSelf()) continue;
+                EXPECT_FALSE(Overlap(*entry, name)) << entry->name << " over the building's name";
+                for (const auto& action : hud().actionButtons)
+                    EXPECT_FALSE(Overlap(*entry, action->node())) << entry->name << " over " << action->node().name;
+            }
+            EXPECT_THAT(Misplaced(), testing::IsEmpty());
+        }
+        gateway().Edit([](sandbox::Realm& realm) { sandbox::JoinClan(realm, "clan-acorn", ClanRoleTO::None); });
+    }
+}
+
 TEST_F(VillageHud, TheShopAndTheButtonsAboveItTakeEveryTapOnThemAtEverySize) {
     // With an offer, so that the whole column above the shop is up.
     content.globalSettings->canBuyStarterPack = 1;
