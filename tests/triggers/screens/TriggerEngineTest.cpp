@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <fmt/format.h>
+
 #include "app/Navigation.h"
 #include "platform/widgets/ScreenAnchor.h"
 #include "tests/support/screens/PanelFixture.h"
@@ -148,16 +151,52 @@ TEST_F(TriggerEngine, ArrowsComeFromWhereThereIsRoom) {
     const Node& tip = OnStage<UIPointer>()->Pointer->node();
     EXPECT_LT(Vector2::Distance(PointOf(tip), PointOf(top)), 1);
     EXPECT_NEAR(tip.LocalEuler().z, 180, 0.1);
+}
 
-    // A slanting arrow comes from the upper left wherever its target is, so it is never turned over.
-    AddButton("highlightKey='slanting' pointerType='DownRight' at='-100 280'");
-    engine().RunHighlight("slanting");
-    Run(1);
-    const Node& slanting = OnStage<UIPointer>()->Pointer->node();
-    EXPECT_NEAR(slanting.LocalEuler().z, 0, 0.1);
-    const Vector2 from = PointOf(*Find("picture")) - PointOf(slanting);
-    EXPECT_LT(from.x, -10);
-    EXPECT_GT(from.y, 10);
+// Only `Left` brings an arrow from the side. `Down` and `Up` alike hang it above the node and turn it over near the top;
+// without a type, the node's place chooses.
+TEST_F(TriggerEngine, AnArrowsSideFollowsItsTypeOrElseWhereItsNodeIs) {
+    Start();
+    struct Case {
+        const char* type;
+        const char* at;
+        UIPointerType chosen;
+        bool fromAbove;
+        bool turned;
+    };
+    const Case cases[] = {
+        {"", "0 0", UIPointerType::Down, true, false},
+        {"", "-550 0", UIPointerType::Left, false, false},
+        {"", "0 280", UIPointerType::Up, false, true},
+        {"Down", "0 0", UIPointerType::Down, true, false},
+        {"Down", "0 280", UIPointerType::Down, false, true},
+        {"Up", "0 0", UIPointerType::Up, true, false},
+        {"Left", "0 0", UIPointerType::Left, false, false},
+        {"Left", "0 280", UIPointerType::Left, false, false},
+    };
+    int key = 0;
+    for (const auto& [type, at, chosen, fromAbove, turned] : cases) {
+        SCOPED_TRACE(fmt::format("type '{}' at {}", type, at));
+        const std::string highlight = fmt::format("arrow{}", ++key);
+        const std::string typed = *type ? fmt::format(" pointerType='{}'", type) : "";
+        const Node& target = AddButton(fmt::format("highlightKey='{}' at='{}'{}", highlight, at, typed));
+        if (!*type) {
+            EXPECT_EQ(UIPointer::CalculatePointerType(target, nullptr), chosen);
+        }
+        engine().RunHighlight(highlight);
+        Run(1);
+        const UIPointer* arrow = OnStage<UIPointer>();
+        ASSERT_TRUE(arrow);
+        const Vector2 from = PointOf(*arrow->Pointer->node().FindDescendant("picture")) - PointOf(target);
+        const bool sideways = std::abs(from.x) > std::abs(from.y);
+        EXPECT_EQ(sideways, chosen == UIPointerType::Left) << "the picture stands at " << from.x << " " << from.y;
+        if (!sideways) {
+            EXPECT_EQ(from.y > 0, fromAbove) << "the picture stands at " << from.x << " " << from.y;
+        }
+        EXPECT_NEAR(arrow->Pointer->node().LocalEuler().z, turned ? 180 : 0, 0.1);
+        engine().RunHighlight("");
+        Run(1);
+    }
 }
 
 }  // namespace
