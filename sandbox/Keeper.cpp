@@ -32,8 +32,8 @@ void AddAccount(const UserProfile& player, PlayerStateTO& state) {
     if (player.GetClan()) profile.clanJoinTime = player.GetClanJoinTime().ToUnixMs();
 
     // What the player's battles have earned in a classic war, which a server counts from the battles.
-    if (const ClanWar* war = player.GetClanWar(); war && war->Status == ClanWarStatusTO::InProgress &&
-                                                  !war->IsTerritoryWar()) {
+    if (const ClanWar* war = player.GetClanWar();
+        war && war->Status == ClanWarStatusTO::InProgress && !war->IsTerritoryWar()) {
         ClanWarTO& tally = state.clanWar.Ensure();
         tally.warId = war->id;
         tally.rivals = war->Rivals();

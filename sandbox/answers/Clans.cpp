@@ -266,7 +266,8 @@ void FollowPlayer(Realm& realm, const BaseAuditChange&) {
     std::optional<ClanTO> clan = membership ? realm.Load<ClanTO>(RecordName(membership->clanId)) : std::nullopt;
     if (!clan) return;
     const ProfileTO& player = *realm.player.profile;
-    const ClanMemberTO* own = FindIf(clan->members, [&](const ClanMemberTO& member) { return member.clide == player.clide; });
+    const ClanMemberTO* own =
+        FindIf(clan->members, [&](const ClanMemberTO& member) { return member.clide == player.clide; });
     if (!own) return;
     const bool honourMoved = own->trophies != player.trophy;
     BringUpToDate(realm, *clan);

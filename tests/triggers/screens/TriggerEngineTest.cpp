@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "app/Navigation.h"
 #include "platform/widgets/ScreenAnchor.h"
@@ -153,8 +153,8 @@ TEST_F(TriggerEngine, ArrowsComeFromWhereThereIsRoom) {
     EXPECT_NEAR(tip.LocalEuler().z, 180, 0.1);
 }
 
-// Only `Left` brings an arrow from the side. `Down` and `Up` alike hang it above the node and turn it over near the top;
-// without a type, the node's place chooses.
+// Only `Left` brings an arrow from the side. `Down` and `Up` alike hang it above the node and turn it over near the
+// top; without a type, the node's place chooses.
 TEST_F(TriggerEngine, AnArrowsSideFollowsItsTypeOrElseWhereItsNodeIs) {
     Start();
     struct Case {
@@ -165,14 +165,10 @@ TEST_F(TriggerEngine, AnArrowsSideFollowsItsTypeOrElseWhereItsNodeIs) {
         bool turned;
     };
     const Case cases[] = {
-        {"", "0 0", UIPointerType::Down, true, false},
-        {"", "-550 0", UIPointerType::Left, false, false},
-        {"", "0 280", UIPointerType::Up, false, true},
-        {"Down", "0 0", UIPointerType::Down, true, false},
-        {"Down", "0 280", UIPointerType::Down, false, true},
-        {"Up", "0 0", UIPointerType::Up, true, false},
-        {"Left", "0 0", UIPointerType::Left, false, false},
-        {"Left", "0 280", UIPointerType::Left, false, false},
+        {"", "0 0", UIPointerType::Down, true, false},       {"", "-550 0", UIPointerType::Left, false, false},
+        {"", "0 280", UIPointerType::Up, false, true},       {"Down", "0 0", UIPointerType::Down, true, false},
+        {"Down", "0 280", UIPointerType::Down, false, true}, {"Up", "0 0", UIPointerType::Up, true, false},
+        {"Left", "0 0", UIPointerType::Left, false, false},  {"Left", "0 280", UIPointerType::Left, false, false},
     };
     int key = 0;
     for (const auto& [type, at, chosen, fromAbove, turned] : cases) {

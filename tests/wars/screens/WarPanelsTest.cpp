@@ -95,8 +95,12 @@ TEST(TerritoryNodeIcon, TurnsAtThreeAndSevenTenthsOfTheGoal) {
     const struct {
         int required, lastWhole, firstHarmed, lastHarmed, firstInRuins;
     } goals[] = {
-        {100, 29, 30, 69, 70},        {50, 14, 15, 34, 35},      {90, 26, 27, 62, 63},
-        {200, 59, 60, 139, 140},      {3000, 899, 900, 2099, 2100}, {7, 2, 3, 4, 5},
+        {100, 29, 30, 69, 70},
+        {50, 14, 15, 34, 35},
+        {90, 26, 27, 62, 63},
+        {200, 59, 60, 139, 140},
+        {3000, 899, 900, 2099, 2100},
+        {7, 2, 3, 4, 5},
         {2'000'000'000, 599'999'999, 600'000'000, 1'399'999'999, 1'400'000'000},
     };
     for (const auto& [required, lastWhole, firstHarmed, lastHarmed, firstInRuins] : goals) {
