@@ -1,3 +1,4 @@
+#include "battle/BattleOutcome.h"
 #include "clans/screens/search/FindClanPanel3.h"
 #include "clans/screens/search/WelcomeToClanPanel.h"
 #include "config/FeatureFlags.h"
@@ -9,7 +10,6 @@
 #include "platform/system/Resources.h"
 #include "sandbox/answers/Clans.h"
 #include "social/feed/FeedCollection.h"
-#include "battle/BattleOutcome.h"
 #include "tests/battle_ui/RaidFixture.h"
 #include "ui/root/RootUI.h"
 #include "wars/chest/WarchestHelper.h"
@@ -282,8 +282,8 @@ TEST_F(WarJourney, ATunnelOpensADistantTerritoryAndEnoughPointsTakeIt) {
     Screenshot("war-map-captured");
 }
 
-// The leading clan's points against the goal: below three tenths the field stands whole, from there it looks harmed, and
-// from seven tenths it lies in ruins.
+// The leading clan's points against the goal: below three tenths the field stands whole, from there it looks harmed,
+// and from seven tenths it lies in ruins.
 TEST_F(WarJourney, AFieldLooksHarmedFromThreeTenthsOfItsGoal) {
     StartAsLeaderOf("clan-river");
     OpenMap();
@@ -293,8 +293,10 @@ TEST_F(WarJourney, AFieldLooksHarmedFromThreeTenthsOfItsGoal) {
     ASSERT_EQ(field.Template.territoryPoints, 5);
     TerritoryMap::Current()->PanToNode(field);
     int held = 0;
-    for (const auto& [points, icon] : {std::pair{goal * 3 / 10 - 1, "i50"}, {goal * 3 / 10, "i51"},
-                                       {goal * 7 / 10 - 1, "i51"}, {goal * 7 / 10, "i52"}}) {
+    for (const auto& [points, icon] : {std::pair{goal * 3 / 10 - 1, "i50"},
+                                       {goal * 3 / 10, "i51"},
+                                       {goal * 7 / 10 - 1, "i51"},
+                                       {goal * 7 / 10, "i52"}}) {
         field.AddClanPoints("clan-thorn", points - std::exchange(held, points));
         Run(1);
         EXPECT_TRUE(Find("nodes/tw_c2/" + std::string(icon))) << points;
@@ -558,8 +560,8 @@ TEST_F(WarJourney, AConquestWonWithAKeepsakeShowsTheFieldAndThenTheKeepsake) {
     Run(4);
     EXPECT_EQ(result()->currentSlideIndex, 1);
     const TerritoryNode& field = Territory("tw_b1");
-    EXPECT_TRUE(Shows("Points still needed: " +
-                      std::to_string(field.GetPointsRequired() - field.GetHighestClanPoints())));
+    EXPECT_TRUE(
+        Shows("Points still needed: " + std::to_string(field.GetPointsRequired() - field.GetHighestClanPoints())));
     Screenshot("war-conquest-result-field");
     Run(4);
     EXPECT_EQ(result()->currentSlideIndex, 2);

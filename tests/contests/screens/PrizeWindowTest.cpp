@@ -2,8 +2,8 @@
 #include "config/GameConfig.h"
 #include "config/Lang.h"
 #include "contests/screens/boards/ClanTournamentLeaderboard.h"
-#include "platform/widgets/Widget.h"
 #include "platform/widgets/LabelWidget.h"
+#include "platform/widgets/Widget.h"
 #include "tests/support/screens/PanelFixture.h"
 #include "ui/Ui.h"
 
