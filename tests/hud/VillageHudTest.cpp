@@ -311,6 +311,38 @@ TEST_F(VillageHudMenu, ItStacksOnlyTheEntriesThatLeadSomewhereAndKeepsThemClearO
     EXPECT_TRUE(Current<BasicDialog>());
 }
 
+// In a clan, with game services, the menu takes two columns.
+TEST_F(VillageHudMenu, ItLeavesTheNameAndActionsOfASelectedBuildingInSightAtEveryWidth) {
+    for (const bool full : {false, true}) {
+        for (const int width : {1280, 960, 640}) {
+            SCOPED_TRACE(fmt::format("{}x720{}", width, full ? ", the whole menu" : ""));
+            onLaunch = [width, full] {
+                Stage::Get().SetScreenSize(width, 720);
+                if (full) InstallPresenter<PlatformAchievements, PhoneGameServices>();
+            };
+            if (!full && width == 1280)
+                Start();
+            else
+                Restart();
+            Select(Building("solidmine"));
+            ASSERT_FALSE(hud().actionButtons.empty());
+            OpenMenu();
+            ASSERT_TRUE(hud().sideMenuShown);
+            Screenshot(fmt::format("hud_menu_over_actions_{}x720{}", width, full ? "_full" : ""));
+            const Node& name = *Find("selectionName");
+            ASSERT_FALSE(TextOf("selectionName").empty());
+            for (const Node* entry : Find("sideMenu/entries")->Children()) {
+                if (!entry->IsActiveSelf()) continue;
+                EXPECT_FALSE(Overlap(*entry, name)) << entry->name << " over the building's name";
+                for (const auto& action : hud().actionButtons)
+                    EXPECT_FALSE(Overlap(*entry, action->node())) << entry->name << " over " << action->node().name;
+            }
+            EXPECT_THAT(Misplaced(), testing::IsEmpty());
+        }
+        gateway().Edit([](sandbox::Realm& realm) { sandbox::JoinClan(realm, "clan-acorn", ClanRoleTO::None); });
+    }
+}
+
 TEST_F(VillageHud, TheShopAndTheButtonsAboveItTakeEveryTapOnThemAtEverySize) {
     // With an offer, so that the whole column above the shop is up.
     content.globalSettings->canBuyStarterPack = 1;
@@ -466,56 +498,56 @@ TEST_F(VillageHud, ATapWhileTheVillageFliesInLeavesItAboutWhereItSettles) {
     EXPECT_LT(Vector2::Distance(stopped, settled), 10) << "the glide was stopped at " << stopped.x << " " << stopped.y;
 }
 
-// Only the player's own village has its HUD's pills over the top of it; a visit and a raid settle over the castle.
-TEST_F(VillageHud, AtHomeTheCameraSettlesJustBeyondTheCastleAndOnAVisitOrARaidOverIt) {
-    const auto settled = [this](Vector2 lift) {
+TEST_F(VillageHud, AtHomeOnAVisitAndInARaidTheCameraSettlesOverTheCastle) {
+    const auto settled = [this](const char* where) {
         Run(2);
-        const Vector2 castle = Building("castle").GetRenderPosition().XZ() + lift;
+        const Vector2 castle = Building("castle").GetRenderPosition().XZ();
         const Vector2 pan = WorldView::current()->isoCamera->GetCurrentPan();
-        EXPECT_LT(Vector2::Distance(pan, castle), 0.1f) << "the camera settled at " << pan.x << " " << pan.y;
+        EXPECT_LT(Vector2::Distance(pan, castle), 0.1f) << where << ": the camera settled at " << pan.x << " " << pan.y;
     };
     CompleteCampaignUpTo("n03");
     Start();
-    settled({-2, 2});
+    settled("at home");
     game().startVisit("rival-hazel");
     WaitForWorld(TileWorldMode::Visiting);
-    settled({});
+    settled("on a visit");
     Press("home");
     WaitForVillage();
-    settled({-2, 2});
+    settled("back home");
     BattleHelper::StartFindBattle(profile());
     WaitForWorld(TileWorldMode::Battle);
-    settled({});
+    settled("in a raid");
 }
 
-// The tutorial's hand brings a building into the middle of the screen, from the home view and no further than that,
-// wherever the player left the camera.
-TEST_F(VillageHud, TheHandBringsABuildingFromTheHomeViewJustIntoTheMiddle) {
-    AddBuilding("DEF_cannon_1", {8, 8});
+// The tutorial's hand brings the camera over the building that it points at, from wherever the player left it, and
+// softly: the player may take the camera over before it gets there.
+TEST_F(VillageHud, TheHandBringsTheCameraOverWhatItPointsAtAndThePlayerMayTakeOver) {
+    AddBuilding("DEF_cannon_1", {12, 26});
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{960, 720}}) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
-        onLaunch = [width, height] { Stage::Get().SetScreenSize(width, height); };
-        Restart();
+        LaunchAt(width, height, width == 1280);
         Run(2);
         WorldView& view = *WorldView::current();
-        const Vector2 home = view.isoCamera->GetCurrentPan();
-        const auto pointAt = [&](const std::string& type) {
+        for (const char* type : {"castle", "cannon", "liquidmine"}) {
+            SCOPED_TRACE(type);
             view.isoCamera->PanToPosition(30, 30, false);
             view.GetOrCreateUIPointer()->PointToItemType(type, 0, 0);
             Run(2);
-        };
+            const Vector2 ground = Building(type).GetRenderPosition().XZ();
+            const Vector2 pan = view.isoCamera->GetCurrentPan();
+            EXPECT_LT(Vector2::Distance(pan, ground), 0.1f) << "the camera settled at " << pan.x << " " << pan.y;
+        }
 
-        pointAt("castle");
-        EXPECT_LT(Vector2::Distance(view.isoCamera->GetCurrentPan(), home), 0.1f) << "the castle was in the middle";
-
-        pointAt("cannon");
-        const Vector3 ground = Building("cannon").GetRenderPosition();
-        const Vector2 shown = view.Camera->WorldToScreen({ground.x, 0, ground.z}).XY();
-        const Rect middle{0.2f * width, 0.3f * height, 0.6f * width, 0.4f * height};
-        const float outside =
-            std::max({middle.x - shown.x, shown.x - middle.MaxX(), middle.y - shown.y, shown.y - middle.MaxY()});
-        EXPECT_NEAR(outside, 0, 1) << "the cannon stands at " << shown.x << " " << shown.y;
-        EXPECT_GT(Vector2::Distance(view.isoCamera->GetCurrentPan(), home), 1) << "the cannon was not in the middle";
+        view.isoCamera->PanToPosition(30, 30, false);
+        view.GetOrCreateUIPointer()->PointToItemType("cannon", 0, 0);
+        Run(0.1f);
+        ASSERT_TRUE(view.isoCamera->IsPanning());
+        const Vector2 middle{width * 0.5f, height * 0.5f};
+        Drag(middle, middle + Vector2{0, 40});
+        Run(2);
+        EXPECT_GT(Vector2::Distance(view.isoCamera->GetCurrentPan(), Building("cannon").GetRenderPosition().XZ()), 1)
+            << "the drag did not stop the glide";
+        view.GetOrCreateUIPointer()->Remove();
     }
 }
 

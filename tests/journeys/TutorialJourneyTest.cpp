@@ -5,10 +5,8 @@
 #include "economy/screens/shop/ShopPanel.h"
 #include "hud/settings/WhatNextPanel.h"
 #include "hud/village/CanvasHUD.h"
-#include "hud/village/CarpenterStatusUI.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Stage.h"
-#include "platform/widgets/LabelWidget.h"
 #include "platform/widgets/ScreenAnchor.h"
 #include "platform/widgets/UIInteraction.h"
 #include "platform/widgets/Widget.h"
@@ -17,6 +15,10 @@
 #include "triggers/screens/EnterVillageName.h"
 #include "triggers/screens/UIPointer.h"
 #include "ui/dialogs/BasicPrompt.h"
+#include "views/entities/TileEntityViewComponent.h"
+#include "views/overlays/CollectIcons.h"
+#include "views/overlays/WorldToUITracker.h"
+#include "views/world/WorldView.h"
 
 namespace bramble {
 namespace {
@@ -218,23 +220,47 @@ TEST_F(TutorialAtEverySize, TheHintsStayClearOfTheHudAndTheShopAnswersEveryTapOn
 }
 
 /// The same player on a window of each shape.
-class TutorialOnScreen : public TutorialJourney, public testing::WithParamInterface<std::pair<int, int>> {};
+class TutorialOnScreen : public TutorialJourney, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    /// The collect bubbles shown over the building.
+    static std::vector<const Node*> BubblesOver(const TileEntity& building) {
+        std::vector<const Node*> found;
+        const TileEntityViewComponent* view = WorldView::current()->FindViewForEntity(&building);
+        if (!view) return found;
+        for (const Node* top : Stage::Get().TopLevelNodes()) {
+            for (const WorldToUITracker* tracker : top->GetAllInChildren<WorldToUITracker>()) {
+                const Node* shown = tracker->ChildObject.Get();
+                if (tracker->Target() == &view->node() && shown && shown->IsActiveInHierarchy() &&
+                    shown->Get<ResourceCollectUI>())
+                    found.push_back(shown);
+            }
+        }
+        return found;
+    }
+};
 
-TEST_P(TutorialOnScreen, WhatItPointsAtInTheVillageAndTheTinkersWordStayClearOfTheHud) {
+// The hand brings the camera over the building that it points at. What the player is to tap there, the building and
+// the bubble over it, stays clear of the HUD; a word that nobody taps may pass under it.
+TEST_P(TutorialOnScreen, WhatItPointsAtInTheVillageStaysClearOfTheHud) {
     const auto [width, height] = GetParam();
     onLaunch = [width, height] { Stage::Get().SetScreenSize(width, height); };
     Start();
+    int pointedAt = 0;
     Play([&](const std::string& step) {
         if (!step.starts_with("world:")) return;
         SCOPED_TRACE(step);
+        ++pointedAt;
         Run(2);
-        Screenshot(fmt::format("tutorial_{}_{}x{}", step.substr(step.find(':') + 1), width, height));
-        const Node* hit = UIInteraction::NodeAt(PointOfTile(Building(step.substr(step.find(':') + 1)).GetCentrePos()));
+        const std::string type = step.substr(step.find(':') + 1);
+        Screenshot(fmt::format("tutorial_{}_{}x{}", type, width, height));
+        const TileEntity& building = Building(type);
+        const Node* hit = UIInteraction::NodeAt(PointOfTile(building.GetCentrePos()));
         EXPECT_FALSE(hit && hit->IsInside(CanvasHUD::Current()->node())) << "the tap lands on " << hit->name;
-        const auto* tinkers = Stage::Get().FindComponent<CarpenterStatusUI>();
-        ASSERT_TRUE(tinkers);
-        EXPECT_THAT(HudOver(tinkers->Label->node()), testing::IsEmpty()) << "over the tinkers' word";
+        const std::vector<const Node*> bubbles = BubblesOver(building);
+        EXPECT_EQ(bubbles.size(), type == "solidmine" ? 1u : 0u) << "the grove starts full";
+        for (const Node* bubble : bubbles) EXPECT_THAT(HudOver(*bubble), testing::IsEmpty()) << "over the bubble";
     });
+    EXPECT_EQ(pointedAt, 2) << "the grove and the drill hall";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TutorialOnScreen,

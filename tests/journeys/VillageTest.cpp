@@ -77,7 +77,8 @@ TEST_F(VillageLife, APlaceholderIgnoresOtherTapsAndGoesWithoutATrace) {
     const auto before = Layout();
     const int acorns = Held(Solid);
     PlaceFromShop("DEF_cannon_1");
-    TapEntity(Building("castle"));
+    // The drill hall, which stands clear of the placeholder's buttons.
+    TapEntity(Building("barracks"));
     TapTile(kClearing + TilePosition(3, 3));
     ASSERT_TRUE(Editor().IsPlacingNewBuilding());
     EXPECT_FALSE(Find("boost"));

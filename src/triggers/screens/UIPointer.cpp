@@ -40,16 +40,12 @@ void UIPointer::Describe(ComponentType<UIPointer>& type) {
 UIPointer* UIPointer::CreateAndAddToUI(UIPointerType pointerType, Node* target, Camera* camera) {
     if (pointerType == UIPointerType::Undefined && target) pointerType = CalculatePointerType(*target, camera);
     const bool sideways = pointerType == UIPointerType::Left;
-    const bool slanting = pointerType == UIPointerType::DownRight;
-    const char* asset = sideways   ? "UI/UIPointerArrowLeft"
-                        : slanting ? "UI/UIPointerArrowDownRight"
-                                   : "UI/UIPointerArrow";
-    UIPointer* arrow = CreateAddToUI(asset, {0, 0, arrowZ});
+    UIPointer* arrow = CreateAddToUI(sideways ? "UI/UIPointerArrowLeft" : "UI/UIPointerArrow", {0, 0, arrowZ});
     if (!arrow || !target) return arrow;
     if (camera) {
         arrow->PointViewObject(*target, *camera);
     } else {
-        arrow->PointUIViewObject(*target, !sideways && !slanting);
+        arrow->PointUIViewObject(*target, !sideways);
     }
     return arrow;
 }

@@ -10,9 +10,8 @@ namespace bramble {
 class Camera;
 class ScreenAnchor;
 
-/// The way an arrow points. `Undefined` leaves it to the target's place on the screen. `DownRight` comes from the upper
-/// left, for a button in the bottom right corner that has another button straight above it.
-BRAMBLE_NAMED_ENUM(UIPointerType, Down, Up, Left, Undefined, DownRight);
+/// The way an arrow points. `Undefined` leaves it to the target's place on the screen.
+BRAMBLE_NAMED_ENUM(UIPointerType, Down, Up, Left, Undefined);
 
 /// The tutorial's arrow or hand. A camera of null stands for the UI's.
 class UIPointer : public Component {

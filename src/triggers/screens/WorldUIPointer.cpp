@@ -21,10 +21,6 @@ namespace {
 
 /// In front of the HUD, and behind the panels.
 constexpr float handZ = 80;
-/// Where on the screen a building that the hand points at is brought, in fractions of its width and height: clear of
-/// the HUD's columns and bars at any shape of window. The camera goes no further from the home view than that, so
-/// that the rest of the village stays where the player knows it, and clear of the HUD too.
-constexpr Rect kInView{0.2f, 0.3f, 0.6f, 0.4f};
 
 }  // namespace
 
@@ -71,13 +67,7 @@ void WorldUIPointer::PointToItemType(const std::string& type, int minLevel, int 
     }
     const Vector3 position = entity->GetRenderPosition();
     Console::Log(fmt::format("SoftPanToPosition ({:.1f}, {:.1f}, {:.1f})", position.x, position.y, position.z));
-    const WorldView* view = WorldView::current();
-    if (!view) return;
-    Vector2 centre = position.XZ();
-    // At home, from the home view, where nothing waits under the HUD, only as far as the building needs.
-    if (const std::optional<Vector2> home = view->HomeView())
-        centre = view->isoCamera->CentreShowing(centre, kInView, *home);
-    view->isoCamera->SoftPanToPosition(centre.x, centre.y);
+    if (const WorldView* view = WorldView::current()) view->isoCamera->SoftPanToPosition(position.x, position.z);
 }
 
 void WorldUIPointer::Remove() {

@@ -287,17 +287,6 @@ void IsoCamera::HardPanToPosition(float targetX, float targetY, bool animated, f
     PanToPosition(targetX, targetY, animated, overSeconds, constrain);
 }
 
-Vector2 IsoCamera::CentreShowing(Vector2 point, Rect middle, Vector2 from) const {
-    if (!theCamera) return from;
-    // The camera is orthographic, so seen from `from` the point stands where, seen from here, it would if moved back.
-    const Vector2 moved = from - GetCurrentPan();
-    const Vector2 screen = ScreenSize();
-    const Vector2 shown = theCamera->WorldToScreen({point.x - moved.x, 0, point.y - moved.y}).XY();
-    const Vector2 wanted{Clamp(shown.x, middle.x * screen.x, middle.MaxX() * screen.x),
-                         Clamp(shown.y, middle.y * screen.y, middle.MaxY() * screen.y)};
-    return GroundAt(screen / 2 + shown - wanted).XZ() + moved;
-}
-
 void IsoCamera::ZoomToLevel(float newZoom, float time) {
     if (theCamera) TweenSize(*theCamera, newZoom, time, CameraTweenEaseType).OnStep(BoundUpdate(this));
 }

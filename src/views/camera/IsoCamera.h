@@ -5,7 +5,6 @@
 
 #include "foundation/Event.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Geometry.h"
 #include "platform/tween/Easing.h"
 
 namespace bramble {
@@ -54,9 +53,6 @@ public:
                            bool constrain = true);
     void HardPanToPosition(float targetX, float targetY, bool animated = true, float overSeconds = -1,
                            bool constrain = true);
-    /// Where to centre the camera, over the ground, so that a point of the ground stands within `middle`, a part of
-    /// the screen in fractions of its width and height, going no further from the centre `from` than that takes.
-    Vector2 CentreShowing(Vector2 point, Rect middle, Vector2 from) const;
     void ZoomIn(float time, float targetZoom) { ZoomToLevel(targetZoom, time); }
     void ZoomToLevel(float newZoom, float time);
     void ZoomToLevel(float newZoom, Vector3 localPosition, float time);

@@ -38,8 +38,6 @@ struct CurrentTileWorld {
 };
 
 constexpr float kFocusZoom = 6;
-/// In tiles on the ground: about two tiles up the screen.
-constexpr Vector2 kHomeViewLift{-2, 2};
 constexpr Color kDimmed{0.3f, 0.3f, 0.3f, 1};
 
 TileEntityViewComponent* FindAmongChildren(const Node& parent, const WorldView::FindEntityHandler& handler) {
@@ -219,22 +217,8 @@ void WorldView::PanToCastle() {
         return;
     }
     if (!isoCamera || !_world || _world->mode() == TileWorldMode::Replay || !_world->tilemap->commandCenter) return;
-    const std::optional<Vector2> home = HomeView();
-    if (home) {
-        // The whole approach moves by the lift, so the glide is no longer than it was: a tap that stops it early
-        // still finds the village about where it would have settled.
-        const Vector2 from = isoCamera->GetCurrentPan() + kHomeViewLift;
-        isoCamera->PanToPosition(from.x, from.y, /*animated=*/false);
-    }
-    const Vector2 target = home.value_or(_world->tilemap->commandCenter->GetRenderPosition().XZ());
-    isoCamera->SoftPanToPosition(target.x, target.y);
-}
-
-// The HUD's bars and pills hang from the top of the screen, so at home the camera looks a little beyond the castle
-// and the village sits lower, where what waits to be tapped near the top stays clear of them.
-std::optional<Vector2> WorldView::HomeView() const {
-    if (!_world || _world->mode() != TileWorldMode::Canvas || !_world->tilemap->commandCenter) return std::nullopt;
-    return _world->tilemap->commandCenter->GetRenderPosition().XZ() + kHomeViewLift;
+    const Vector3 castle = _world->tilemap->commandCenter->GetRenderPosition();
+    isoCamera->SoftPanToPosition(castle.x, castle.z);
 }
 
 void WorldView::FocusToEntityFromUI(TileEntity* entity) {

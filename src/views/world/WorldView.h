@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -78,8 +77,6 @@ public:
     void FlyOut();
     void ZoomOut();
     void PanToCastle();
-    /// Where the camera settles in the player's own village, over the ground; none elsewhere, or with no castle.
-    std::optional<Vector2> HomeView() const;
     /// Zooms in on the entity, to one side of a panel, and dims the other buildings.
     void FocusToEntityFromUI(TileEntity* entity);
     void DeFocusEntityFromUI();

@@ -148,16 +148,6 @@ TEST_F(TriggerEngine, ArrowsComeFromWhereThereIsRoom) {
     const Node& tip = OnStage<UIPointer>()->Pointer->node();
     EXPECT_LT(Vector2::Distance(PointOf(tip), PointOf(top)), 1);
     EXPECT_NEAR(tip.LocalEuler().z, 180, 0.1);
-
-    // A slanting arrow comes from the upper left wherever its target is, so it is never turned over.
-    AddButton("highlightKey='slanting' pointerType='DownRight' at='-100 280'");
-    engine().RunHighlight("slanting");
-    Run(1);
-    const Node& slanting = OnStage<UIPointer>()->Pointer->node();
-    EXPECT_NEAR(slanting.LocalEuler().z, 0, 0.1);
-    const Vector2 from = PointOf(*Find("picture")) - PointOf(slanting);
-    EXPECT_LT(from.x, -10);
-    EXPECT_GT(from.y, 10);
 }
 
 }  // namespace
