@@ -13,6 +13,7 @@
 #include "profile/UserProfile.h"
 #include "sandbox/Gateway.h"
 #include "triggers/OnboardingCommands.h"
+#include "wars/ClanWar.h"
 #include "world/GameWorld.h"
 #include "world/TileEntity.h"
 
@@ -29,6 +30,14 @@ void AddAccount(const UserProfile& player, PlayerStateTO& state) {
     profile.clanId = player.GetClanId();
     profile.clanRole = player.GetClanRole();
     if (player.GetClan()) profile.clanJoinTime = player.GetClanJoinTime().ToUnixMs();
+
+    // What the player's battles have earned in a classic war, which a server counts from the battles.
+    if (const ClanWar* war = player.GetClanWar(); war && war->Status == ClanWarStatusTO::InProgress &&
+                                                  !war->IsTerritoryWar()) {
+        ClanWarTO& tally = state.clanWar.Ensure();
+        tally.warId = war->id;
+        tally.rivals = war->Rivals();
+    }
 
     ProfileDataTO& data = state.profileData.Ensure();
     data.settings = player.Settings();

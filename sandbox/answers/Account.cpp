@@ -3,6 +3,7 @@
 #include "config/SetLanguageCommand.h"
 #include "foundation/Base64.h"
 #include "foundation/Compression.h"
+#include "foundation/Containers.h"
 #include "platform/system/Resources.h"
 #include "sandbox/Answers.h"
 #include "sandbox/answers/Clans.h"
@@ -80,10 +81,25 @@ void KeepWhatIsOurs(const PlayerStateTO& ours, PlayerStateTO& saved) {
     saved.territoryWarTO = ours.territoryWarTO;
 }
 
+// The points of a classic war that is still on, as the client counted them after each of its battles.
+void CountWarPoints(const PlayerStateTO& sent, PlayerStateTO& saved) {
+    const auto& tally = sent.clanWar;
+    auto& war = saved.clanWar;
+    if (!tally || !war || war->isTerritoryWar || war->clanwarStatus != ClanWarStatusTO::InProgress ||
+        war->warId != tally->warId)
+        return;
+    for (ClanWarRivalTO& rival : war->rivals) {
+        const auto* counted =
+            FindIf(tally->rivals, [&](const ClanWarRivalTO& each) { return each.clanId == rival.clanId; });
+        if (counted) rival.warPoints = counted->warPoints;
+    }
+}
+
 void SavePlayer(Realm& realm, const BaseAuditChange& change) {
     PlayerStateTO saved = *change.saveProgress->playerState;
     if (!saved.world) throw std::runtime_error("A saved state has no village");
     KeepWhatIsOurs(realm.player, saved);
+    CountWarPoints(*change.saveProgress->playerState, saved);
     saved.profile->lastActiveTime = realm.Now();
     realm.player = std::move(saved);
 }

@@ -45,7 +45,6 @@ TEST_F(InfoRows, AForcedRowIsComparedEvenWhenEqualAndADisabledOneNever) {
     EXPECT_FALSE(strict[0].Lower);
 }
 
-// A copy takes the name, the value and its texts, but reads the value as a plain number that is better when higher.
 // The bounce row is on every entity; it is left out where the look changes it by no more than rounding.
 TEST_F(InfoRows, TheBounceRowIsLeftOutOnlyWhereTheLookLeavesItAsItWas) {
     constexpr char kBounce[] = "Info_FakeRicochetInfo";
@@ -71,6 +70,7 @@ TEST_F(InfoRows, TheBounceRowIsLeftOutOnlyWhereTheLookLeavesItAsItWas) {
     }
 }
 
+// A copy takes the name, the value and its texts, but reads the value as a plain number that is better when higher.
 TEST_F(InfoRows, ACopiedRowShowsItsValueAsAPlainNumber) {
     Start();
     const Item drill = Item::Create("Info_TrainTime", 90.7f)

@@ -9,6 +9,7 @@
 #include "platform/system/Resources.h"
 #include "sandbox/answers/Clans.h"
 #include "social/feed/FeedCollection.h"
+#include "battle/BattleOutcome.h"
 #include "tests/battle_ui/RaidFixture.h"
 #include "ui/root/RootUI.h"
 #include "wars/chest/WarchestHelper.h"
@@ -199,6 +200,27 @@ TEST_F(WarJourney, AStarredRaidScoresInTheWarAndEnrolsInALeague) {
     EXPECT_EQ(FindAll("warSlide/scores/barName").size(), 3u);
 }
 
+// The gateway keeps what each battle earned, as a server would, so that a restart brings the whole tally back.
+TEST_F(WarJourney, AClassicWarKeepsWhatTheRaidsEarnedAcrossARestart) {
+    StartAsLeaderOf("clan-thorn");
+    const auto points = [] { return profile().GetClanWar()->FindRival("clan-thorn")->warPoints; };
+    const int before = points();
+    RaidWithEverything();
+    WaitFor([] { return battle().GetStarsEarned() > 0; }, 180);
+    WaitForResult();
+    const int earned = battle().outcome->attackWarPointsEarned;
+    ASSERT_GT(earned, 0);
+    Click("returnHome");
+    WaitForVillage();
+    ASSERT_EQ(points(), before + earned);
+
+    Restart(1min);
+    EXPECT_EQ(points(), before + earned);
+    OpenWarTab();
+    Screenshot("war-board-after-restart");
+    EXPECT_TRUE(Shows(std::to_string(before + earned)));
+}
+
 TEST_F(WarJourney, AGiftToTheChestIsThereWhenTheConquestIsWeighedUp) {
     StartAsLeaderOf("clan-acorn");
     const int before = profile().GetResource(ResourceTypes::Solid);
@@ -258,6 +280,28 @@ TEST_F(WarJourney, ATunnelOpensADistantTerritoryAndEnoughPointsTakeIt) {
     Run(2);
     EXPECT_TRUE(Shows("Held by"));
     Screenshot("war-map-captured");
+}
+
+// The leading clan's points against the goal: below three tenths the field stands whole, from there it looks harmed, and
+// from seven tenths it lies in ruins.
+TEST_F(WarJourney, AFieldLooksHarmedFromThreeTenthsOfItsGoal) {
+    StartAsLeaderOf("clan-river");
+    OpenMap();
+    TerritoryNode& field = Territory("tw_c2");
+    const int goal = field.GetPointsRequired();
+    ASSERT_EQ(goal % 10, 0);
+    ASSERT_EQ(field.Template.territoryPoints, 5);
+    TerritoryMap::Current()->PanToNode(field);
+    int held = 0;
+    for (const auto& [points, icon] : {std::pair{goal * 3 / 10 - 1, "i50"}, {goal * 3 / 10, "i51"},
+                                       {goal * 7 / 10 - 1, "i51"}, {goal * 7 / 10, "i52"}}) {
+        field.AddClanPoints("clan-thorn", points - std::exchange(held, points));
+        Run(1);
+        EXPECT_TRUE(Find("nodes/tw_c2/" + std::string(icon))) << points;
+        const auto& icons = Find("nodes/tw_c2/icons")->Children();
+        EXPECT_EQ(std::ranges::count_if(icons, [](const Node* each) { return each->IsActiveSelf(); }), 1) << points;
+        if (points == goal * 3 / 10) Screenshot("war-map-harmed");
+    }
 }
 
 TEST_F(WarJourney, TheChestPaysOnlyForAWeaponThatWasPlaced) {
@@ -478,6 +522,51 @@ TEST_F(WarJourney, ANeighbourIsAttackedFromTheMap) {
     Retreat();
     Run(6);
     Screenshot("war-attack");
+}
+
+// Left alone, the carousel turns from the summary to the field fought for, and on to the keepsake.
+TEST_F(WarJourney, AConquestWonWithAKeepsakeShowsTheFieldAndThenTheKeepsake) {
+    PlayAs("oswin");
+    CompleteCampaignUpTo(content.globalSettings->fakePvpNode);
+    content.contests.clear();
+    content.clanTournaments.clear();
+    content.armistices.clear();
+    SetFlag(FeatureFlags::EarningSkillXP, false);
+    SetTroops("oni", 12, 3);
+    for (auto& group : content.collectableGroups) {
+        for (auto& keepsake : group.collectables) keepsake.probability = 0;
+    }
+    content.collectableGroups.front().collectables.front().probability = 1;
+    Start();
+    gateway().Edit([](sandbox::Realm& realm) { sandbox::JoinClan(realm, "clan-river", ClanRoleTO::Leader); });
+    Restart(1min);
+    OpenMap();
+    Select("tw_b1");
+    Click("menu/attack");
+    WaitFor([] { return GameManager::activeWorld() != profile().world.Get(); });
+    WaitForScene();
+    TapTile({1, 1});
+    Journey::Click(Slot("TRP_oni_3").node());
+    Hold({1, 1}, 3);
+    LetGo({1, 1});
+    battle().speedMultiplier = 4;
+    WaitForResult();
+    ASSERT_TRUE(battle().outcome->castleDestroyed);
+    ASSERT_TRUE(battle().outcome->stolenCollectable);
+    ASSERT_EQ(result()->numOfSlides, 3);
+
+    Run(4);
+    EXPECT_EQ(result()->currentSlideIndex, 1);
+    const TerritoryNode& field = Territory("tw_b1");
+    EXPECT_TRUE(Shows("Points still needed: " +
+                      std::to_string(field.GetPointsRequired() - field.GetHighestClanPoints())));
+    Screenshot("war-conquest-result-field");
+    Run(4);
+    EXPECT_EQ(result()->currentSlideIndex, 2);
+    EXPECT_TRUE(Shows(Lang::GetString("BattleResultItemTitle")));
+    Screenshot("war-conquest-result-keepsake");
+    Click("returnHome");
+    WaitFor([] { return TerritoryMap::Current() != nullptr; });
 }
 
 TEST_F(WarJourney, TheEndOfAConquestClosesTheMapAndShowsThePlacing) {

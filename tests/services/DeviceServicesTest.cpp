@@ -40,11 +40,13 @@ protected:
 };
 
 TEST_F(DeviceServices, RowsAreScheduledAfreshAndSkippedForTheirReasons) {
-    content.Settings().splitTestLocalNotifications = "off | other";
+    // Ids are read as written, so " spaced" lists no row whose id is "spaced".
+    content.Settings().splitTestLocalNotifications = "off| spaced";
     Row("away", "active", "30.00:00:00");
     Row("listed", "active", "00:01").splitTestId = "off";
     Row("first", "active", "00:02").splitTestId = "test";
     Row("second", "active", "00:03").splitTestId = "test";
+    Row("unlisted", "active", "00:09").splitTestId = "spaced";
     Row("untitled", "active", "00:04").titleId = "missing";
     Row("past", "active", "-00:05");
     Row("unknown", "full moon", "00:06");
@@ -52,9 +54,9 @@ TEST_F(DeviceServices, RowsAreScheduledAfreshAndSkippedForTheirReasons) {
     Row("backwards", "active", "00:08").scheduleOffsetRandomMax = "00:01";
     Start();
     Lang::SetLangData("en", Lang::Dictionary{{"note", "Come back"}}, {});
-    EXPECT_THAT(RescheduledSeconds(), ElementsAre(30 * 86400, 120, 480));
+    EXPECT_THAT(RescheduledSeconds(), ElementsAre(30 * 86400, 120, 540, 480));
     clock.Advance(10s);
-    EXPECT_THAT(RescheduledSeconds(), ElementsAre(30 * 86400, 120, 480));
+    EXPECT_THAT(RescheduledSeconds(), ElementsAre(30 * 86400, 120, 540, 480));
 
     int raised = 0;
     LocalNotifier::Get().onDue.AddUnowned([&raised](const LocalNotifier::Entry&) { ++raised; });

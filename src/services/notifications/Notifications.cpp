@@ -77,10 +77,11 @@ void scheduleBuildingCompleteNotifications(const UserProfile& profile) {
     }
 }
 
-// The setting lists the split tests that are switched off. Of any other test, only the first row is scheduled.
+// The setting lists the split tests that are switched off, exactly as written: a blank is part of an id. Of any other
+// test, only the first row is scheduled.
 void scheduleConfigNotifications(const UserProfile& profile) {
     const auto excluded =
-        StringUtils::SplitByPipe(GameManager::gameConfig()->globalSettings().splitTestLocalNotifications);
+        StringUtils::Split(GameManager::gameConfig()->globalSettings().splitTestLocalNotifications, '|');
     std::set<std::string> seen(excluded.begin(), excluded.end());
     for (const Notification& notification : TheSchedule().notifications) {
         const std::string& test = notification.getSplitTestId();

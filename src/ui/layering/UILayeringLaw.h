@@ -30,8 +30,8 @@ class UILayeringLawImmune : public Component, public UILayeringImmune {};
 /// A mark that view assets may carry.
 class UIZSortingFlag : public Component {};
 
-/// Gives atlases and named layers ("pads") their z, and pads their widget depth. The built-in law lists nothing, so
-/// every z is 0 and depth alone decides.
+/// Gives atlases and named layers ("pads") their z, and pads their widget depth. The shared law is the view asset
+/// "UILayeringLaw"; without it the law lists nothing, so every z is 0 and depth alone decides.
 class UILayeringLaw : public Component {
 public:
     static constexpr float Z_Add = 2;

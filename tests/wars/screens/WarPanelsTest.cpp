@@ -1,6 +1,7 @@
 #include "tests/support/screens/PanelFixture.h"
 #include "tests/wars/WarFixture.h"
 #include "ui/Ui.h"
+#include "wars/screens/map/TerritoryNodeUI.h"
 #include "wars/screens/results/ClanWarPanels.h"
 #include "wars/screens/tabs/ActiveWarBoards.h"
 #include "wars/screens/tabs/ClanWarTab.h"
@@ -87,6 +88,27 @@ TEST_F(WarPanels, ACountdownReportsItsEndOnce) {
     tab.Populate({.endTime = ServerTime::NowMs() - 1}, [&ends] { ++ends; });
     Run(0.5f);
     EXPECT_EQ(ends, 1);
+}
+
+// A node looks harmed from three tenths of its goal and in ruins from seven tenths, met exactly at every goal.
+TEST(TerritoryNodeIcon, TurnsAtThreeAndSevenTenthsOfTheGoal) {
+    const struct {
+        int required, lastWhole, firstHarmed, lastHarmed, firstInRuins;
+    } goals[] = {
+        {100, 29, 30, 69, 70},        {50, 14, 15, 34, 35},      {90, 26, 27, 62, 63},
+        {200, 59, 60, 139, 140},      {3000, 899, 900, 2099, 2100}, {7, 2, 3, 4, 5},
+        {2'000'000'000, 599'999'999, 600'000'000, 1'399'999'999, 1'400'000'000},
+    };
+    for (const auto& [required, lastWhole, firstHarmed, lastHarmed, firstInRuins] : goals) {
+        SCOPED_TRACE(required);
+        EXPECT_EQ(TerritoryNodeUI::IconBand(0, required), 0);
+        EXPECT_EQ(TerritoryNodeUI::IconBand(lastWhole, required), 0);
+        EXPECT_EQ(TerritoryNodeUI::IconBand(firstHarmed, required), 1);
+        EXPECT_EQ(TerritoryNodeUI::IconBand(lastHarmed, required), 1);
+        EXPECT_EQ(TerritoryNodeUI::IconBand(firstInRuins, required), 2);
+        EXPECT_EQ(TerritoryNodeUI::IconBand(required, required), 2);
+    }
+    EXPECT_EQ(TerritoryNodeUI::IconBand(0, 0), 2) << "a node that needs nothing is as good as taken";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "contests/screens/boards/ClanTournamentLeaderboard.h"
 
+#include <cstdio>
+
 #include "app/GameManager.h"
 #include "clans/screens/ClanScreenSupport.h"
 #include "clans/screens/details/ContextMenus.h"
@@ -15,6 +17,9 @@
 #include "economy/ResourceTypes.h"
 #include "economy/shop/HomelandConfigHelper.h"
 #include "foundation/ServerTime.h"
+#include "platform/widgets/ClipPanel.h"
+#include "platform/widgets/Layouts.h"
+#include "platform/widgets/Widget.h"
 #include "profile/UserProfile.h"
 #include "proto/messages/BaseResp.pb.h"
 #include "proto/state/Clans.pb.h"
@@ -65,7 +70,9 @@ void ClanTournamentPrizeItem::Describe(ComponentType<ClanTournamentPrizeItem>& t
 BRAMBLE_COMPONENT(PrizeInformationWindow);
 
 void PrizeInformationWindow::Describe(ComponentType<PrizeInformationWindow>& type) {
+    type.Field("prizeItemViewAsset", &PrizeInformationWindow::prizeItemViewAsset);
     type.Field("prizeTable", &PrizeInformationWindow::prizeTable);
+    type.Field("prizePanel", &PrizeInformationWindow::prizePanel);
     type.Field("background", &PrizeInformationWindow::background);
     type.Field("tableBuffer", &PrizeInformationWindow::tableBuffer);
     type.Handler("close", &PrizeInformationWindow::close);
@@ -120,7 +127,8 @@ PrizeInformationWindow* PrizeInformationWindow::AddToRootUI(Vector3 position,
                                                             const ClanTournamentRewardTemplate& reward) {
     auto* window = OpenMenu<PrizeInformationWindow>("UI/PrizesPopup", position);
     if (!window) return nullptr;
-    BringMenuForward(window->node());
+    Node& popup = window->node();
+    popup.SetLocalZ(popup.LocalPosition().z - 2);
     window->Populate(reward);
     return window;
 }
@@ -129,24 +137,51 @@ void PrizeInformationWindow::RemoveInstance() { CloseOpenMenu<PrizeInformationWi
 void PrizeInformationWindow::close() { DismissMenu(*this); }
 
 void PrizeInformationWindow::Populate(const ClanTournamentRewardTemplate& reward) {
+    if (!prizeTable) return;
+    if (!prizeItemViewAsset) prizeItemViewAsset = ViewAsset::Load("UI/PrizesPopupEntry");
     using enum ResourceTypes;
-    float height = 0;
-    const auto addLine = [&] {
-        height += prizeTable->cellHeight;
-        return UIUtils::AddChild<ClanTournamentPrizeItem>(prizeTable, "UI/PrizesPopupEntry");
-    };
-    for (const Cost& cost : CurrenciesOf(reward, {Premium, Gas, Gold, Solid, Liquid})) addLine()->SetCost(cost);
+    for (const Cost& cost : CurrenciesOf(reward, {Premium, Gas, Gold, Solid, Liquid})) {
+        if (auto* line = AddLine()) line->SetCost(cost);
+    }
     for (const std::string& id : IdsIn(reward.buildingIds)) {
-        if (const BuildingTemplate* building = GameManager::gameConfig()->getBuildingTemplate(id))
-            addLine()->SetRewardText(building->GetNameKey());
+        const BuildingTemplate* building = GameManager::gameConfig()->getBuildingTemplate(id);
+        auto* line = building ? AddLine() : nullptr;
+        if (line) line->SetRewardText(building->GetNameKey());
     }
     for (const std::string& token : IdsIn(reward.tokenIds)) {
-        for (const std::string& key : NameKeysOfToken(token)) addLine()->SetRewardText(key);
+        for (const std::string& key : NameKeysOfToken(token)) {
+            if (auto* line = AddLine()) line->SetRewardText(key);
+        }
     }
-    // Centred on the tapped spot, so that a long list stays on the screen.
-    prizeTable->node().SetLocalPosition({0, (height - prizeTable->cellHeight) / 2, 0});
     prizeTable->Reposition();
-    if (background && height > 0) background->SetLocalScale({background->LocalScale().x, height + tableBuffer, 1});
+    FitBackground();
+}
+
+// Named in order, for the table sorts its lines by name.
+ClanTournamentPrizeItem* PrizeInformationWindow::AddLine() {
+    if (!prizeItemViewAsset) return nullptr;
+    Node& line = prizeItemViewAsset->InstantiateUnder(prizeTable->node());
+    char name[32];
+    std::snprintf(name, sizeof name, "prizeItem%09d", lines++);
+    line.name = name;
+    return line.GetInChildren<ClanTournamentPrizeItem>(Search::IncludeInactive);
+}
+
+void PrizeInformationWindow::FitBackground() {
+    if (lines == 0) return;
+    float sum = 0;
+    for (const Node* line : prizeTable->node().Children())
+        sum += Widget::BoundsOf(*line).Size().y * line->LocalScale().y;
+    if (sum <= 0 || !background) return;
+    const float height = sum + tableBuffer;
+    const Vector3 scale = background->LocalScale();
+    const Vector3 at = background->LocalPosition();
+    background->SetLocalScale({scale.x, height, scale.z});
+    background->SetLocalY(at.y + scale.y * 0.5f - height * 0.5f);
+    if (prizePanel) {
+        Vector4& clip = prizePanel->clipRange;
+        clip.w = height - background->LocalPosition().y;
+    }
 }
 
 void ClanTournamentLeaderboardSeparator::SetReward(const ClanTournamentRewardTemplate* band) {

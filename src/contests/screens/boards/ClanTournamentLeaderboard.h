@@ -33,10 +33,16 @@ public:
 
 private:
     void Populate(const ClanTournamentRewardTemplate& reward);
+    ClanTournamentPrizeItem* AddLine();
+    /// Grows the sheet downwards to the lines, from where its top edge is.
+    void FitBackground();
 
-    Ref<GridLayout> prizeTable;
+    const ViewAsset* prizeItemViewAsset = nullptr;
+    Ref<TableLayout> prizeTable;
+    Ref<ClipPanel> prizePanel;
     Ref<Node> background;
     float tableBuffer = 0;
+    int lines = 0;
 };
 
 class ClanTournamentLeaderboardSeparator : public Component {

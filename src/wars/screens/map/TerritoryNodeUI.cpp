@@ -335,10 +335,15 @@ void TerritoryNodeUI::ShowFarFlag(const std::string& clanId) {
     TakeFlagColor(FarFlagPulse->EndColor, flag->flagIconColor);
 }
 
+// In tenths, so that three tenths of any goal is met exactly: 0.3f times 100 is a little above 30.
+int TerritoryNodeUI::IconBand(int top, int required) {
+    const std::int64_t tenths = std::int64_t{10} * top;
+    const std::int64_t goal = required;
+    return tenths < 3 * goal ? 0 : tenths < 7 * goal ? 1 : 2;
+}
+
 void TerritoryNodeUI::UpdateIcon() {
-    const auto top = static_cast<float>(territory->GetHighestClanPoints());
-    const auto required = static_cast<float>(territory->GetPointsRequired());
-    const int band = top < 0.3f * required ? 0 : top < 0.7f * required ? 1 : 2;
+    const int band = IconBand(territory->GetHighestClanPoints(), territory->GetPointsRequired());
     const int worth = territory->Template.isWin ? kIconsPerBand : territory->Template.territoryPoints;
     const bool hasOwnIcon = territory->Template.isWin || (worth >= 1 && worth < kIconsPerBand);
     const int shown = hasOwnIcon ? band * kIconsPerBand + worth - 1 : 0;

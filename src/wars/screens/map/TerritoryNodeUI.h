@@ -26,6 +26,8 @@ public:
     static constexpr char WEAPON_FAR_NAME[] = "far";
 
     static TerritoryNodeUI& Create(TerritoryNode& shown, float uiScale, Node& parent);
+    /// How near the leading clan's `top` points are to `required`: 0 below three tenths, 1 below seven tenths, else 2.
+    static int IconBand(int top, int required);
 
     const std::string& Id() const { return territory->Template.id; }
     void SetSelected(bool isSelected);

@@ -72,7 +72,7 @@ private:
 
     ClanPtr clan;
     Ref<ClanWarActiveTabContent> activeWarContent;
-    /// How the last war went, over the picture until the next is declared.
+    /// The view asset of `activeWarContent`, which is made anew only when another is wanted.
     std::string activeWarAsset;
     float reloadCheckTimer = 0;
     int heightSet = 0;
