@@ -93,7 +93,7 @@ TEST_F(References, EveryTextExists) {
     const Names keys = TextKeys();
     ExpectAmong({"nameKey", "descKey", "actionText", "hudMessage", "variantName", "specialAbility", "boostDescKey",
                  "CTANameKey", "shopNameKey", "shopDescKey", "shopConfirmKey", "rewardNameKey", "rewardDescKey",
-                 "buttonKey", "textId", "titleId", "subtitleId", "actionId"},
+                 "buttonKey", "textId", "titleId", "subtitleId", "actionId", "battleSuccessKey", "battleFailKey"},
                 keys);
 
     const auto expect = [&](const std::string& stem, std::initializer_list<const char*> endings) {
@@ -112,6 +112,18 @@ TEST_F(References, EveryTextExists) {
         for (const auto& collectable : group.collectables) expect(collectable.id, {""});
         for (const auto& reward : group.rewards) expect(reward.rewardType, {"_text"});
     }
+}
+
+// A staged raid is shown as one against another player, so its win may not end with the generic words of the
+// campaign, which speak of the Baron's gang.
+TEST_F(References, AStagedRaidIsWonInWordsOfItsOwn) {
+    int staged = 0;
+    for (const auto& node : document().nodes) {
+        if (node.nodeType != "honorbattle") continue;
+        ++staged;
+        EXPECT_FALSE(node.battleSuccessKey.empty()) << node.id.Text();
+    }
+    EXPECT_GT(staged, 0);
 }
 
 TEST_F(References, NoPerkMatchesATroopByAccident) {
