@@ -91,9 +91,10 @@ TEST_F(References, EveryIdResolves) {
 
 TEST_F(References, EveryTextExists) {
     const Names keys = TextKeys();
-    ExpectAmong({"nameKey", "descKey", "actionText", "hudMessage", "variantName", "specialAbility", "boostDescKey",
-                 "CTANameKey", "shopNameKey", "shopDescKey", "shopConfirmKey", "rewardNameKey", "rewardDescKey",
-                 "buttonKey", "textId", "titleId", "subtitleId", "actionId", "battleSuccessKey", "battleFailKey"},
+    ExpectAmong({"nameKey",        "descKey",       "actionText",    "hudMessage",       "variantName",
+                 "specialAbility", "boostDescKey",  "CTANameKey",    "shopNameKey",      "shopDescKey",
+                 "shopConfirmKey", "rewardNameKey", "rewardDescKey", "buttonKey",        "textId",
+                 "titleId",        "subtitleId",    "actionId",      "battleSuccessKey", "battleFailKey"},
                 keys);
 
     const auto expect = [&](const std::string& stem, std::initializer_list<const char*> endings) {
