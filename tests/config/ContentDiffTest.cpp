@@ -22,16 +22,18 @@ TEST_F(ContentDiffs, AreUndoneExactlyWhenTheirWindowCloses) {
     Add("troop", "TRP_archer_1", "HP", " +3 ");
     Add("troop", "TRP_archer_1", "passiveBuffId", "unread");
     Add("globalsettings", "", "battleTime", "9.5e1");
+    Add("globalsettings", "", "tapJoyVideoPayout", "7");
     Add("building", "BLD_wall_1", "id", "renamed");
     Add("defaultLocale", "", "name", "was absent");
     const auto built = content.Build();
     const auto* archer = built->getTroopTemplate("TRP_archer_1");
 
     EXPECT_EQ(Diffs::Run(built.get(), 99), std::nullopt);
-    EXPECT_EQ(Diffs::Run(built.get(), 100)->size(), 6u);
+    EXPECT_EQ(Diffs::Run(built.get(), 100)->size(), 7u);
     EXPECT_EQ(archer->HP(), 3);
     EXPECT_EQ(archer->passiveBuffId(), "");
     EXPECT_EQ(built->globalSettings().battleTime, 95);
+    EXPECT_EQ(built->globalSettings().tapJoyVideoPayout, 7);
     EXPECT_EQ(Diffs::Run(built.get(), 199), std::nullopt);
 
     EXPECT_TRUE(Diffs::Run(built.get(), 200)->empty());
