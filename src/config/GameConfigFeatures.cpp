@@ -32,11 +32,10 @@ bool PlayerMeetsConditions(const FeatureFlagTemplate& flag) {
     return MacroCondition::TestMultiLineMacro(GameManager::profile(), flag.macroConditions);
 }
 
-// Both ends are inclusive, and 0 leaves an end open.
+// Both ends are inclusive, and 0 leaves an end open. Each end reads the clock for itself.
 bool IsWithinWindow(const FeatureFlagTemplate& flag) {
-    if (flag.startTime == 0 && flag.endTime == 0) return true;
-    const int64_t now = ServerTime::GetInstance().GetCurrentTimeLong();
-    return (flag.startTime == 0 || now >= flag.startTime) && (flag.endTime == 0 || now <= flag.endTime);
+    if (flag.startTime != 0 && ServerTime::GetInstance().GetCurrentTimeLong() < flag.startTime) return false;
+    return flag.endTime == 0 || ServerTime::GetInstance().GetCurrentTimeLong() <= flag.endTime;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "config/GameConfigHelper.h"
 #include "config/GameConfigTables.h"
 #include "foundation/Logger.h"
+#include "foundation/NumberFormat.h"
 #include "foundation/ServerTime.h"
 
 namespace bramble {
@@ -143,9 +144,17 @@ const ClanFlagColor* GameConfig::GetClanFlagColor(const std::string& id) const {
 }
 
 const std::vector<int>& GameConfig::GetMemberActivityTimeSteps() const {
+    // Read once, so that a later diff of the setting is not followed; a text that is no list is tried again.
     auto& steps = tables->memberActivityTimeSteps;
-    if (steps.empty()) steps = ParseContentIntegers(globalSettings().allianceMemberActivitySteps);
-    return steps;
+    if (steps) return *steps;
+    const std::string& text = globalSettings().allianceMemberActivitySteps;
+    try {
+        return steps.emplace(StringUtils::SplitToIntByComma(text));
+    } catch (const FormatError&) {
+        Logger::ErrorCh(LogChannels::Config, ErrorCode::CMS_ERROR, "Not a list of integers: " + text);
+        static const std::vector<int> none;
+        return none;
+    }
 }
 
 }  // namespace bramble

@@ -49,7 +49,7 @@ struct GameConfig::Tables {
     std::optional<std::map<int, int>> skillPointCosts;
     std::optional<int> filteredAbGroup;
     std::vector<TriggerTemplate*> filterOrderedTriggers;
-    std::vector<int> memberActivityTimeSteps;
+    std::optional<std::vector<int>> memberActivityTimeSteps;
 
     const std::map<int, const TroopTemplate*>* TroopLevels(const GameConfig& config, const std::string& type);
     const std::map<int, const HeroTemplate*>* HeroLevels(const GameConfig& config, const std::string& heroType);

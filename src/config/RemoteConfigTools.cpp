@@ -66,8 +66,7 @@ Routine LoadMaintenanceConfig::WaitForNotice(std::shared_ptr<LoadMaintenanceConf
     if (self->OnResult) self->OnResult();
 }
 
-void LoadMaintenanceConfig::OnConfigLoadFailed(const std::string& error) {
-    Logger::DebugCh(LogChannels::Comms, "No maintenance config. ", error);
+void LoadMaintenanceConfig::OnConfigLoadFailed(const std::string&) {
     MaintenanceInfo.reset();
     if (OnResult) OnResult();
 }
@@ -90,6 +89,7 @@ Routine ReloadConfigCommand::WaitForDocument(std::shared_ptr<ReloadConfigCommand
     } else {
         Logger::Error(ErrorCode::WWW_ERROR, "WWW Error: " + request->error);
     }
+    // A text that is no content document is a failure too, not a success with nothing installed.
     if (!request->error.empty() || !Install(request->bytes)) {
         if (self->onFail) self->onFail();
         co_return;

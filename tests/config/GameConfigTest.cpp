@@ -243,5 +243,23 @@ TEST_F(Content, BadgesAndTriggersComeInTheirOwnOrder) {
     EXPECT_EQ(built->FindTrigger("some", 1), nullptr);
 }
 
+TEST_F(Content, ActivityStepsAreReadOnceUnlessTheTextIsNoList) {
+    content.Settings().allianceMemberActivitySteps = "x, 2";
+    const auto built = content.Build();
+    GlobalSettings& settings = built->globalSettings();
+    EXPECT_THAT(built->GetMemberActivityTimeSteps(), ElementsAre());
+
+    settings.allianceMemberActivitySteps = "";
+    EXPECT_THAT(built->GetMemberActivityTimeSteps(), ElementsAre());
+    settings.allianceMemberActivitySteps = "60, 3600";
+    EXPECT_THAT(built->GetMemberActivityTimeSteps(), ElementsAre());
+
+    const auto fresh = TestContent().Build();
+    fresh->globalSettings().allianceMemberActivitySteps = " 60, 3600 ";
+    EXPECT_THAT(fresh->GetMemberActivityTimeSteps(), ElementsAre(60, 3600));
+    fresh->globalSettings().allianceMemberActivitySteps = "1";
+    EXPECT_THAT(fresh->GetMemberActivityTimeSteps(), ElementsAre(60, 3600));
+}
+
 }  // namespace
 }  // namespace bramble

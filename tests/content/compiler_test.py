@@ -56,6 +56,12 @@ class CompilerTest(unittest.TestCase):
         self.assertIn(r'lang { key: "key" text: "one = two\nthree" } }', text)
         self.assertRegex("".join(warnings), r"a\.txt:3: warning: key is already defined at .*a\.txt:2")
 
+    def test_a_float_at_its_default_is_left_out_even_as_a_negative_zero(self):
+        files = compile_files({"content/a.content": "globalSettings { troopDeployDelay: -0.0  battleTime: 180.0 }"})
+        self.assertIn("globalSettings { } version", read_with_protoc(files["config/gameConfig.bin"]))
+        files = compile_files({"content/a.content": "globalSettings { troopDeployDelay: -0.5 }"})
+        self.assertIn("globalSettings { troopDeployDelay: -0.5 }", read_with_protoc(files["config/gameConfig.bin"]))
+
     def test_a_map_is_centred_and_its_tier_picks_the_levels(self):
         village = 'tier: 2\nlegend { H { building: "hut_2"  trigger: "big" } }\n---\nhhhhHH\nhhhhHH\n'
         files = compile_files({"content/a.content": HUTS, "content/villages/v.village": village})

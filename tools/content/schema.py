@@ -9,6 +9,10 @@ NUMBERS = ("float", "int64", "int32", "bool")
 OPTIONAL, REQUIRED, REPEATED = 1, 2, 3
 
 
+def as_single(value):
+    return struct.unpack("<f", struct.pack("<f", value))[0]
+
+
 @dataclass
 class Field:
     name: str
@@ -27,7 +31,8 @@ class Field:
         if self.label != OPTIONAL:
             return False
         if self.kind == "float":
-            return struct.pack("<f", value) == struct.pack("<f", float(self.default or 0))
+            # Compared as numbers in single precision, so that a negative zero is left out like a zero.
+            return as_single(value) == as_single(float(self.default or 0))
         if self.kind == "bool":
             return value == (self.default == "true")
         return value == (int(self.default or 0) if self.kind in NUMBERS else self.default)
