@@ -205,6 +205,7 @@ void BattleHelper::onFindPlayersToAttackSuccess(const BaseResp& answer) {
 }
 
 void BattleHelper::continueToAttackPlayers(std::vector<PlayerRivalTO> otherPlayers) {
+    // A rival that came without a village cannot be fought: paying for it would charge for a battle that never starts.
     std::erase_if(otherPlayers, [](const PlayerRivalTO& rival) { return !rival.playerState; });
     if (otherPlayers.empty()) {
         ReportNoRival();
