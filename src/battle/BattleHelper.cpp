@@ -242,6 +242,7 @@ void BattleHelper::ReportNoRival() {
 void BattleHelper::OnFailedDialogClose() {
     // The dialog can be closed before the routine has come round to lifting the cover.
     if (waiting.IsRunning()) Presenter<AppPresenter>().TransitionOut();
+    // Ended first, for the same reason as when a battle starts: the caller's answer may leave the scene.
     Ended();
     Run(OnFailed);
 }
@@ -251,6 +252,7 @@ Routine BattleHelper::WaitForTransitionAndLoad() {
     while (Presenter<AppPresenter>().IsCoverPlaying()) co_await NextFrame();
     while (!otherPlayer && !failed) co_await NextFrame();
     if (otherPlayer) {
+        // Ended first: starting the battle leaves the scene, which lets go of the search while this still runs.
         Ended();
         StartBattleAgainstRival();
     } else {

@@ -109,6 +109,8 @@ Routine BattleRecoverer::ProcessOutcome(OutcomeReceivedDelegate onOutcome,
         const auto outcome = SimulateToEnd(*storedOutcome, framesPerUpdate, giveUp);
         updates += static_cast<float>(framesPerUpdate);
         if (outcome) {
+            // Cleared first: should anything the handler starts end this run (a restart stops every routine), a
+            // delivered battle left stored would be finished and saved a second time.
             storedOutcome.reset();
             if (onOutcome) onOutcome(outcome);
             break;
