@@ -205,6 +205,7 @@ void BattleHelper::onFindPlayersToAttackSuccess(const BaseResp& answer) {
 }
 
 void BattleHelper::continueToAttackPlayers(std::vector<PlayerRivalTO> otherPlayers) {
+    // A rival that came without a village cannot be fought: paying for it would charge for a battle that never starts.
     std::erase_if(otherPlayers, [](const PlayerRivalTO& rival) { return !rival.playerState; });
     if (otherPlayers.empty()) {
         ReportNoRival();
@@ -241,6 +242,7 @@ void BattleHelper::ReportNoRival() {
 void BattleHelper::OnFailedDialogClose() {
     // The dialog can be closed before the routine has come round to lifting the cover.
     if (waiting.IsRunning()) Presenter<AppPresenter>().TransitionOut();
+    // Ended first, for the same reason as when a battle starts: the caller's answer may leave the scene.
     Ended();
     Run(OnFailed);
 }
@@ -250,6 +252,7 @@ Routine BattleHelper::WaitForTransitionAndLoad() {
     while (Presenter<AppPresenter>().IsCoverPlaying()) co_await NextFrame();
     while (!otherPlayer && !failed) co_await NextFrame();
     if (otherPlayer) {
+        // Ended first: starting the battle leaves the scene, which lets go of the search while this still runs.
         Ended();
         StartBattleAgainstRival();
     } else {

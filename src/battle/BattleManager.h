@@ -238,6 +238,7 @@ private:
     int CountOwnDeployableTroops(bool includeSpells) const;
     TileEntity* InnerAddEntityToWorld(const TroopTemplate& troop, TilePosition position, SpendTroopType type,
                                       const std::string& variationId);
+    /// Creates the unit and adds it to the world; the caller then draws its sub-tile offset.
     TileEntity* PlaceUnit(const TroopTemplate& troop, TilePosition position, OwnerType side, bool varrowUnit,
                           const EntityVariationTemplateWrapper* variation = nullptr);
     void RecordStatsForEntityAdded(TileEntity& entity, const std::string& statId);
@@ -262,6 +263,7 @@ private:
     void AddOpponentParams(AnalyticsParams& params) const;
     void TrackBattleOpened() const;
     void TrackBattleStarted() const;
+    void TrackTroopsConsumed() const;
     void TrackBattleResult(const AnalyticsParams& params) const;
 
     BattleRecorder recorder;

@@ -149,10 +149,13 @@ void BattleManager::TrackBattleStarted() const {
     }
 }
 
-void BattleManager::TrackBattleResult(const AnalyticsParams& params) const {
+void BattleManager::TrackTroopsConsumed() const {
     for (const auto& [id, count] : outcome->troopsSpent) {
         Analytics::TrackEvent("BattleTroopConsumed", {{"item_id", id}, {"quantity", count}});
     }
+}
+
+void BattleManager::TrackBattleResult(const AnalyticsParams& params) const {
     if (const NodeTemplate* node = GetNodeTemplate()) {
         TrackNodeResult(*node, outcome->castleDestroyed, params);
     } else {

@@ -94,14 +94,16 @@ void BattleManager::RecordSurvivingHeroes() {
 void BattleManager::SaveOutcome() {
     // Taken first, because they describe the player as before the result.
     const AnalyticsParams params = GetBattleParams(outcome->castleDestroyed);
-    if (const NodeTemplate* node = GetNodeTemplate()) {
-        outcome->battleNodeId = node->id;
+    const NodeTemplate* node = GetNodeTemplate();
+    if (node) {
         GetBattleNode()->CompletedBattle(*outcome);
     } else {
         SaveBattleResult(outcome).execute();
         GameManager::instance().SendCachedAuditChanges();
     }
+    TrackTroopsConsumed();
     RememberArmy(*outcome);
+    if (node) outcome->battleNodeId = node->id;
     TrackBattleResult(params);
 }
 

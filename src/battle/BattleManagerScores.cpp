@@ -84,8 +84,8 @@ bool BattleManager::ShouldShowWarPoints() const {
         if (const ContestHelper* contest = ContestHelper::GetActive(); contest && !contest->IsWarDependentContest())
             return true;
     }
-    if (ClanTournamentHelper::UserIsElligibleToScorePointsForTournament(GameManager::profile())) return true;
-    return attackerProfile->IsInActiveLeague();
+    if (attackerProfile->IsInActiveLeague()) return true;
+    return ClanTournamentHelper::UserIsElligibleToScorePointsForTournament(GameManager::profile());
 }
 
 bool BattleManager::IsWarRivals() const {

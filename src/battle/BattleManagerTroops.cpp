@@ -216,6 +216,8 @@ TileEntity* BattleManager::InnerAddEntityToWorld(const TroopTemplate& troop, Til
                                            : type == SpendTroopType::Bonus ? EntityStats::BONUS_TROOPS
                                                                            : troop.id);
     }
+    // The offset is drawn once the drop has been counted.
+    entity->RandomiseTileOffset();
     if (varrowModeStarted) ApplyVarrowBuffToEntity(*entity);
     return entity;
 }
@@ -226,7 +228,6 @@ TileEntity* BattleManager::PlaceUnit(const TroopTemplate& troop, TilePosition po
     if (!entity) return nullptr;
     entity->SetInitialTilePosition(world->tilemap, position);
     world->AddEntity(entity);
-    entity->RandomiseTileOffset();
     return entity.get();
 }
 

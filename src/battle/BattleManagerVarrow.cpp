@@ -66,7 +66,8 @@ void BattleManager::DeployVarrowTroops(const VarrowTroopSet::Troops& troops) {
 
 void BattleManager::SpawnVarrowUnit(const TroopTemplate& troop, int side) {
     const int along = BattleRandomGenerator::GetInstance().Range(15, 30);
-    PlaceUnit(troop, EntryTile(side, along, world->tilemap->size.x), Owner_Offence, /*varrowUnit=*/true);
+    if (TileEntity* unit = PlaceUnit(troop, EntryTile(side, along, world->tilemap->size.x), Owner_Offence, true))
+        unit->RandomiseTileOffset();
 }
 
 void BattleManager::SetVarrowTimer() {
@@ -93,7 +94,10 @@ void BattleManager::AddBuildingDestroyedVarrowTroops(TilePosition position) {
                                                                Content(), *attackerProfile);
     if (!set) return;
     for (const auto& [troop, count] : set->GetAutoTroops()) {
-        for (int i = 0; i < count; ++i) PlaceUnit(*troop, position, Owner_Offence, /*varrowUnit=*/false);
+        for (int i = 0; i < count; ++i) {
+            if (TileEntity* unit = PlaceUnit(*troop, position, Owner_Offence, /*varrowUnit=*/false))
+                unit->RandomiseTileOffset();
+        }
     }
 }
 

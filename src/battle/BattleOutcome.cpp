@@ -120,6 +120,7 @@ float BattleOutcome::GetTotalResourceStolenForBattleLogDisplay(ResourceTypes res
 int BattleOutcome::GetNumberOfTroopsSpent() const {
     int total = 0;
     for (const auto& [id, count] : troopsSpent) {
+        // A hero stands here under its own id: that is no content fault, so nothing is logged for it.
         if (GameManager::gameConfig()->getTroopTemplate(id, false)) Add(total, count);
     }
     return total;

@@ -109,6 +109,8 @@ Routine BattleRecoverer::ProcessOutcome(OutcomeReceivedDelegate onOutcome,
         const auto outcome = SimulateToEnd(*storedOutcome, framesPerUpdate, giveUp);
         updates += static_cast<float>(framesPerUpdate);
         if (outcome) {
+            // Cleared first: should anything the handler starts end this run (a restart stops every routine), a
+            // delivered battle left stored would be finished and saved a second time.
             storedOutcome.reset();
             if (onOutcome) onOutcome(outcome);
             break;
@@ -124,17 +126,17 @@ std::shared_ptr<BattleManager> BattleRecoverer::CreateRecoveryBattle(const Battl
     if (!battleOutcome.inputReplay) throw std::invalid_argument("The battle has no replay");
     const BattleInputReplay& replay = *battleOutcome.inputReplay;
     const auto reconstruction = std::make_shared<Reconstruction>();
-    const auto attacker = RebuildAttacker(*replay.initialAttackState, *reconstruction);
-
     const auto village = MakeReplayWorld(*replay.initialDefenseState);
     village->PopulateFromTransferObject(*replay.initialDefenseState, /*snapshot=*/true);
+
+    const auto attacker = RebuildAttacker(*replay.initialAttackState, *reconstruction);
     village->attackerProfile = attacker;
     village->CalculateStealableAmounts(/*pve=*/false);
-    SetStakes(*village, battleOutcome);
 
     // On a copy, so that a failed attempt leaves nothing behind for the next one to count twice.
     BattleManager& battle = reconstruction->battle;
     battle.recovering = true;
+    SetStakes(*village, battleOutcome);
     battle.initWithGameWorld(village, attacker, battleOutcome.Clone());
     attacker->ApplyTroopCountsToBattle(battle);
     return {reconstruction, &battle};
