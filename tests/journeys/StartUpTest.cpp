@@ -9,6 +9,7 @@
 #include "platform/system/Device.h"
 #include "platform/system/Files.h"
 #include "platform/system/Resources.h"
+#include "platform/system/Screen.h"
 #include "tests/support/screens/Journey.h"
 #include "views/world/WorldView.h"
 
@@ -197,6 +198,22 @@ TEST_F(StartUp, ACrashOfTheLastRunIsMentionedOnceTheVillageHasBeenSeen) {
     Restart();
     Run(6);
     EXPECT_FALSE(Shows("ended unexpectedly"));
+}
+
+TEST_F(StartUp, TheScreenIsToldToTurnOnlyBetweenItsLandscapesAndSaysHowItWasFirst) {
+    Start();
+    const std::vector<std::string> lines = log->Texts();
+    const auto fixing = std::ranges::find(lines, "Fixing auto-rotation.");
+    ASSERT_NE(fixing, lines.end());
+    ASSERT_NE(fixing, lines.begin());
+    EXPECT_EQ(*(fixing - 1),
+              "Auto-rotation: portrait false, portrait upside down false, landscape left false, "
+              "landscape right false; orientation LandscapeLeft");
+
+    const ScreenRotation& rotation = ScreenRotation::Current();
+    EXPECT_TRUE(rotation.toLandscapeLeft && rotation.toLandscapeRight);
+    EXPECT_FALSE(rotation.toPortrait || rotation.toPortraitUpsideDown);
+    EXPECT_EQ(rotation.orientation, ScreenOrientation::AutoRotation);
 }
 
 TEST_F(StartUp, TheBackKeyOffersToQuitAndQuittingSaves) {
