@@ -10,6 +10,7 @@
 #include "platform/system/Files.h"
 #include "platform/system/Resources.h"
 #include "platform/system/Screen.h"
+#include "telemetry/logs/DvLogger.h"
 #include "tests/support/screens/Journey.h"
 #include "views/world/WorldView.h"
 
@@ -202,11 +203,15 @@ TEST_F(StartUp, ACrashOfTheLastRunIsMentionedOnceTheVillageHasBeenSeen) {
 
 TEST_F(StartUp, TheScreenIsToldToTurnOnlyBetweenItsLandscapesAndSaysHowItWasFirst) {
     Start();
-    const std::vector<std::string> lines = log->Texts();
-    const auto fixing = std::ranges::find(lines, "Fixing auto-rotation.");
-    ASSERT_NE(fixing, lines.end());
-    ASSERT_NE(fixing, lines.begin());
-    EXPECT_EQ(*(fixing - 1),
+    // The game installs its own sinks as it starts, so the lines may have gone to its console instead.
+    std::vector<std::vector<std::string>> logs{log->Texts(), {}};
+    for (const ConsoleLog& line : DvLogger::instance().Logs()) logs.back().push_back(line.message);
+    const auto said = [](const std::vector<std::string>& lines) {
+        const auto fixing = std::ranges::find(lines, "Fixing auto-rotation.");
+        return fixing == lines.end() || fixing == lines.begin() ? std::string() : *(fixing - 1);
+    };
+    const std::string before = said(logs[0]).empty() ? said(logs[1]) : said(logs[0]);
+    EXPECT_EQ(before,
               "Auto-rotation: portrait false, portrait upside down false, landscape left false, "
               "landscape right false; orientation LandscapeLeft");
 
