@@ -59,7 +59,7 @@ void AuditChangeCommand::execute() {
     executeAndPopulateAuditForRemote(change);
 
     if (HasBasicValidation()) {
-        logText += Snapshot(*profile, "after", change.levelAfter, change.xpAfter, change.resourcesAfter);
+        logText += "\n" + Snapshot(*profile, "after", change.levelAfter, change.xpAfter, change.resourcesAfter);
     }
     if (HasTroopValidation()) change.troopsAfter = profile->GetOwnedTroopTOs();
 

@@ -9,6 +9,8 @@
 #include "platform/system/Device.h"
 #include "platform/system/Files.h"
 #include "platform/system/Resources.h"
+#include "platform/system/Screen.h"
+#include "telemetry/logs/DvLogger.h"
 #include "tests/support/screens/Journey.h"
 #include "views/world/WorldView.h"
 
@@ -197,6 +199,26 @@ TEST_F(StartUp, ACrashOfTheLastRunIsMentionedOnceTheVillageHasBeenSeen) {
     Restart();
     Run(6);
     EXPECT_FALSE(Shows("ended unexpectedly"));
+}
+
+TEST_F(StartUp, TheScreenIsToldToTurnOnlyBetweenItsLandscapesAndSaysHowItWasFirst) {
+    Start();
+    // The game installs its own sinks as it starts, so the lines may have gone to its console instead.
+    std::vector<std::vector<std::string>> logs{log->Texts(), {}};
+    for (const ConsoleLog& line : DvLogger::instance().Logs()) logs.back().push_back(line.message);
+    const auto said = [](const std::vector<std::string>& lines) {
+        const auto fixing = std::ranges::find(lines, "Fixing auto-rotation.");
+        return fixing == lines.end() || fixing == lines.begin() ? std::string() : *(fixing - 1);
+    };
+    const std::string before = said(logs[0]).empty() ? said(logs[1]) : said(logs[0]);
+    EXPECT_EQ(before,
+              "Auto-rotation: portrait false, portrait upside down false, landscape left false, "
+              "landscape right false; orientation LandscapeLeft");
+
+    const ScreenRotation& rotation = ScreenRotation::Current();
+    EXPECT_TRUE(rotation.toLandscapeLeft && rotation.toLandscapeRight);
+    EXPECT_FALSE(rotation.toPortrait || rotation.toPortraitUpsideDown);
+    EXPECT_EQ(rotation.orientation, ScreenOrientation::AutoRotation);
 }
 
 TEST_F(StartUp, TheBackKeyOffersToQuitAndQuittingSaves) {

@@ -14,6 +14,12 @@ protected:
     }
 };
 
+// A request with no offline answer of its own.
+class AskNothing : public RpcCommand {
+protected:
+    BaseReq buildReq() override { return {}; }
+};
+
 class Commands : public GameFixture {
 protected:
     // Sends a request and tells which of its handlers ran.
@@ -144,8 +150,12 @@ TEST_F(Commands, OfflineTheyAnswerThemselvesAndRecordNothing) {
     std::make_shared<GetProfileCommand>("anyone")->Send(
         [&](const BaseResp& response) { name = response.respGetProfile->playerState->profile->username; });
     SpendPremium().execute();
+    bool answered = false;
+    std::make_shared<AskNothing>()->Send([&](const BaseResp& response) { answered = !response.respGetProfile; });
 
     EXPECT_EQ(name, "offlineuser");
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(log->Has("Mocked Comms support not implemented for "));
     EXPECT_EQ(profile().GetPremiumResourceAmount(), -3);
     EXPECT_TRUE(server.requests.empty() && audits.empty() && screen.transitions.empty());
 }
@@ -168,6 +178,19 @@ TEST_F(Commands, AnActionIsRecordedWithTheBalancesBeforeAndAfter) {
     EXPECT_EQ(audits.at(0).resourcesBefore, balances(10));
     EXPECT_EQ(audits.at(0).resourcesAfter, balances(7));
     EXPECT_EQ(audits.at(0).auditChangeTime, ServerTime::NowMs());
+
+    // Each side of the log's record begins on a line of its own.
+    std::vector<std::string> logged;
+    for (const auto& line : log->Lines()) {
+        if (line.channel == "audit") logged.push_back(line.text);
+    }
+    EXPECT_THAT(logged,
+                testing::ElementsAre("\n"
+                                     "\n Level before: 1\n XP before: 0"
+                                     "\n Liquid before: 200\n Solid before: 0\n Premium before: 10\n Gold before: 0"
+                                     "\n"
+                                     "\n Level after: 1\n XP after: 0"
+                                     "\n Liquid after: 200\n Solid after: 0\n Premium after: 7\n Gold after: 0"));
 }
 
 TEST_F(Commands, CachedActionsGoAheadOfAnyOtherRequest) {

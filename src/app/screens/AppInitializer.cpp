@@ -1,5 +1,7 @@
 #include "app/screens/AppInitializer.h"
 
+#include <fmt/format.h>
+
 #include "app/GameManager.h"
 #include "app/InactivityDetectionComponent.h"
 #include "app/screens/ConfirmQuitGamePanel.h"
@@ -11,6 +13,7 @@
 #include "platform/input/Input.h"
 #include "platform/system/Device.h"
 #include "platform/system/Preferences.h"
+#include "platform/system/Screen.h"
 #include "proto/state/Profile.pb.h"
 #include "services/device/BrambleDevice.h"
 #include "services/device/DeviceBridge.h"
@@ -129,8 +132,18 @@ void AppInitializer::Start() {
         Logger::Error(ErrorCode::ASSET_ERROR,
                       "Seems like we have multiple AppInitializer game objects. Please delete from scene.");
     }
+    ScreenRotation& rotation = ScreenRotation::Current();
+    Logger::Log(
+        fmt::format("Auto-rotation: portrait {}, portrait upside down {}, landscape left {}, landscape right "
+                    "{}; orientation {}",
+                    rotation.toPortrait, rotation.toPortraitUpsideDown, rotation.toLandscapeLeft,
+                    rotation.toLandscapeRight, EnumName(rotation.orientation)));
     Logger::Log("Fixing auto-rotation.");
-    DeviceBridge::Get().Call("Screen", "rotateBetweenLandscapes");
+    rotation.toLandscapeLeft = true;
+    rotation.toLandscapeRight = true;
+    rotation.toPortrait = false;
+    rotation.toPortraitUpsideDown = false;
+    rotation.orientation = ScreenOrientation::AutoRotation;
 }
 
 void AppInitializer::FrameStep() {

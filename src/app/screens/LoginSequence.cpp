@@ -126,7 +126,7 @@ Routine LoginSequence::LoadObb() {
 
 void LoginSequence::RestartGameAfterOBBDownload() {
     if (ExpansionFile::Get().RestartApplication()) return;
-    Console::Warning(
+    Console::Error(
         "Exception occurred while attempting to start ObbDownloaderGameRestarterActivity - is the AndroidManifest.xml "
         "incorrect?");
 }

@@ -146,9 +146,11 @@ void NetworkConnection::OnHandshakeEnded(const std::string& error) {
     } else {
         Log("auth completexx");
         if (State() == NetworkState::Connecting) {
+            Log("stream ready");
             OnStreamReady();
         } else {
             Log("Tls failed ");
+            OnError({});
         }
     }
     Log("auth complete2");

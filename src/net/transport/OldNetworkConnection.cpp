@@ -23,11 +23,10 @@ struct TokenNumbers {
     int incrementalID = 1;
 };
 
+// Calls of this transport cannot be cancelled.
 class NetworkConnectionCall final : public INetworkCall {
 public:
-    void Cancel() override {
-        Logger::DebugCh(LogChannels::Comms, "Calls of the threaded transport cannot be cancelled");
-    }
+    void Cancel() override {}
 };
 
 milliseconds Since(RealClock::time_point start) {
@@ -68,7 +67,6 @@ std::shared_ptr<INetworkCall> OldNetworkConnection::Send(ClientServerMessageHead
                                                          std::shared_ptr<INetworkResponseListener> listener) {
     if (state != NetworkConnectionState::Started) throw NotConnectedException("Network is not started");
     PublishSettings();
-    if (!header.tokenid.IsSet()) header.tokenid = NewToken(listener.get());
     ++unanswered;
     outbound.Add(std::make_shared<SocketCall>(SocketCall{std::move(header), std::move(payload), std::move(listener)}));
     return std::make_shared<NetworkConnectionCall>();
@@ -116,7 +114,9 @@ void OldNetworkConnection::JoinThread() {
 void OldNetworkConnection::SendReceiveLoop(const std::stop_token& stop) {
     try {
         while (const auto call = outbound.Remove(stop)) {
-            Process(**call, stop);
+            SocketCall& next = **call;
+            if (!next.header.tokenid.IsSet()) next.header.tokenid = NewToken(next.messageListener.get());
+            Process(next, stop);
             --unanswered;
         }
     } catch (const std::exception& error) {
@@ -262,10 +262,11 @@ NetworkResponse OldNetworkConnection::Exchange(ClientServerMessageHeader header,
 }
 
 void OldNetworkConnection::CloseSocket() {
-    if (!socket) return;
-    Logger::InfoCh(LogChannels::Comms, "Closing stream");
-    Logger::InfoCh(LogChannels::Comms, "Closing client");
-    socket.reset();
+    if (socket) {
+        Logger::InfoCh(LogChannels::Comms, "Closing stream");
+        Logger::InfoCh(LogChannels::Comms, "Closing client");
+        socket.reset();
+    }
     Logger::InfoCh(LogChannels::Comms, "Disconnected");
 }
 

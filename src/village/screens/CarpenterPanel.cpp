@@ -40,14 +40,12 @@ void CarpenterItemSymbol::Describe(ComponentType<CarpenterItemSymbol>& type) {
     type.Field("label", &CarpenterItemSymbol::label);
     type.Field("timeLabel", &CarpenterItemSymbol::timeLabel);
     type.Field("portrait", &CarpenterItemSymbol::portrait);
-    type.Field("padlock", &CarpenterItemSymbol::padlock);
     type.Handler("ButtonClicked", &CarpenterItemSymbol::ButtonClicked);
 }
 
 void CarpenterItemSymbol::SetContent(TileEntity* entityBeingUpgraded, bool carpenterAvailable) {
     locked = false;
     entity = entityBeingUpgraded;
-    UIUtils::SetActiveIfExists(padlock, false);
     currencyButton->node().SetActive(true);
     currencyButton->SetEnabled(true);
 
@@ -67,7 +65,6 @@ void CarpenterItemSymbol::SetContent(TileEntity* entityBeingUpgraded, bool carpe
 void CarpenterItemSymbol::SetLocked() {
     locked = true;
     entity = nullptr;
-    UIUtils::SetActiveIfExists(padlock, true);
     ShowPortrait(nullptr);
     currencyButton->node().SetActive(true);
     currencyButton->SetCost(std::nullopt);

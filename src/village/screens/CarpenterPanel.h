@@ -36,7 +36,6 @@ private:
     Ref<CurrencyButtonSymbol> currencyButton;
     Ref<LabelWidget> label, timeLabel;
     Ref<ItemPortraitSymbol> portrait;
-    Ref<Node> padlock;
     Ref<TileEntity> entity;
     bool locked = false;
 };

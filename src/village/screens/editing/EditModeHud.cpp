@@ -18,7 +18,6 @@ void EditModeHud::Describe(ComponentType<EditModeHud>& type) {
     type.Field("BuildingGrid", &EditModeHud::BuildingGrid);
     type.Field("DraggablePanel", &EditModeHud::DraggablePanel);
     type.Field("DragPanelBg", &EditModeHud::DragPanelBg);
-    type.Field("emptyHint", &EditModeHud::emptyHint);
     type.Field("BuildMoreButtons", &EditModeHud::BuildMoreButtons);
     type.Field("LeftButton", &EditModeHud::LeftButton);
     type.Field("RightButton", &EditModeHud::RightButton);

@@ -111,7 +111,7 @@ private:
     Ref<LabelWidget> BuildingLabel;
     Ref<GridLayout> BuildingGrid;
     Ref<UIDraggablePanel> DraggablePanel;
-    Ref<Node> DragPanelBg, emptyHint;
+    Ref<Node> DragPanelBg;
     Ref<Node> BuildMoreButtons;
     Ref<SimpleButtonSymbol> LeftButton, RightButton, UpButton, DownButton;
     Ref<Node> SurroundAllButton, RemoveThisButton, RotateThisButton, RemoveAllWallsButton, RemoveAllButton;

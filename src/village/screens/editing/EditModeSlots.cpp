@@ -47,7 +47,6 @@ void EditModeHud::UpdateSlots() {
 void EditModeHud::RemoveAllSlots() {
     UIUtils::RemoveAllChildren(BuildingGrid);
     slots.clear();
-    UIUtils::SetActiveIfExists(emptyHint, true);
 }
 
 void EditModeHud::RepopulateSlots() {
@@ -79,10 +78,7 @@ EditModeBuildingItem& EditModeHud::GetNextEmptySlot() {
     return slot;
 }
 
-void EditModeHud::RepositionGrid() {
-    BuildingGrid->RepositionSoon();
-    UIUtils::SetActiveIfExists(emptyHint, slots.empty());
-}
+void EditModeHud::RepositionGrid() { BuildingGrid->RepositionSoon(); }
 
 // ---- Dragging a building out of its slot ----
 
