@@ -266,6 +266,23 @@ TEST_F(VillageFigures, AVillagerBurnsFallsGetsUpAndIsFireproofForAWhile) {
     EXPECT_TRUE(villager.IsOnFire());
 }
 
+// What it will do on arrival is decided again at every step of the way.
+TEST_F(VillageFigures, AWalkingVillagerDrawsItsArrivalEveryStep) {
+    OpenVillage();
+    TileEntity& entity = Figure("villager", {40, 40});
+    VillagerEntityComponent& villager = Villager(entity);
+    ASSERT_EQ(entity.state, TileEntityState_Walking);
+    ASSERT_GT((villager.targetPos - entity.GetFullTilePosition()).SqrMagnitude(), 1);
+    NonBattleRandomGenerator::GetInstance().Seed(5);
+    NonBattleRandomGenerator expected;
+    expected.Seed(5);
+    for (int step = 0; step < 3; ++step) {
+        villager.Update(0.1f);
+        expected.NextDouble();
+    }
+    EXPECT_EQ(NonBattleRandomGenerator::GetInstance().NextDouble(), expected.NextDouble());
+}
+
 TEST_F(VillageFigures, ADroppedBuildingKnocksOverOnlyThoseUnderIt) {
     OpenVillage();
     TileEntity& under = Figure("villager", {23, 21});
