@@ -113,13 +113,14 @@ void TileEntity::PerformDamageToEntity(TileEntity* target, float baseDamage, flo
 
 void TileEntity::HitDirectly(TileEntity* target, float baseDamage, const std::string& buffId, float buffTime,
                              AttackType attackType, const std::string& damageType) {
-    if (!target || !ShouldDoDamageToTarget(target)) return;
-
+    const bool allowed = ShouldDoDamageToTarget(target);
+    // Worked out before the filter, so that a falloff with no range is reported for every target it meets.
     float damage = baseDamage;
     if (_config->HasTag(EntityTemplateTags::damageFalloff)) {
         damage *= CalculateDamageFalloffScalar(target, Parameters->attackRangeTiles());
     }
     damage = CalculateDamageAfterPerks(damage);
+    if (!target || !allowed) return;
     damage = ApplyTargetBonus(target, damage);
     damage *= target->Parameters->GetDamageResistanceAgainst(damageType);
 

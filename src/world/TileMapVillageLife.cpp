@@ -55,20 +55,30 @@ void TileMap::SpawnLowestLevelVisualTroop(const std::string& trooptype, TilePosi
 void TileMap::RemoveVisualTroop(const std::string& type, int count, bool donating) {
     EntityList vanishing;
     int removed = 0;
+    const auto takeFigure = [&](TileEntity* entity, ICanvasTroop* figure) {
+        if (TileEntity* camp = Target(figure->CurrentTarget()).Entity()) {
+            camp->RemoveVisualChildTroop(entity->AsTroopTemplate()->spaceUsed());
+        }
+        if (donating) figure->HeadToPortalForDonation();
+        ++removed;
+    };
     for (TileEntity* entity : EntityList(Defenders())) {
         if (removed >= count) break;
         if (ICanvasTroop* figure = OwnFigureOfType(entity, type)) {
-            if (TileEntity* camp = Target(figure->CurrentTarget()).Entity()) {
-                camp->RemoveVisualChildTroop(entity->AsTroopTemplate()->spaceUsed());
-            }
-            if (donating) {
-                figure->HeadToPortalForDonation();
-            } else {
-                vanishing.push_back(entity);
-            }
-            ++removed;
+            takeFigure(entity, figure);
+            if (!donating) vanishing.push_back(entity);
         } else if (auto* dojo = dynamic_cast<TroopProductionComponent*>(entity->GetProductionComponent())) {
             removed += dojo->RemoveQueuedVisualTroop(type, count - removed);
+        }
+    }
+    // A recruit that came out of its hall in the last step, or while the player was away, is not on the map yet; left
+    // in the queue it would walk about for a troop that is gone.
+    EntityList& addQueue = LayerOf(Owner_Defence).addQueue;
+    for (TileEntity* entity : EntityList(addQueue)) {
+        if (removed >= count) break;
+        if (ICanvasTroop* figure = OwnFigureOfType(entity, type)) {
+            takeFigure(entity, figure);
+            if (!donating) RemoveFirst(addQueue, entity);
         }
     }
     for (TileEntity* entity : vanishing) entity->ImmediateDestroy();

@@ -1,7 +1,11 @@
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "army/heroes/OwnedHero.h"
 #include "army/troops/OwnedTroop.h"
+#include "behaviours/movement/Steering.h"
+#include "foundation/NonBattleRandomGenerator.h"
 #include "foundation/Time.h"
 #include "tests/behaviours/Scene.h"
 #include "village/BuildingCommands.h"
@@ -49,6 +53,107 @@ TEST_F(VillageFigures, TroopsGatherAtTheirCampAndTakeTurnsToSparHarmlessly) {
     Tick();
     EXPECT_EQ(first.state, TileEntityState_Celebrate);
     EXPECT_NEAR(TickUntil([&] { return first.state != TileEntityState_Celebrate; }), 20, 7);
+}
+
+// A figure picks a new spot the tick after a celebration; the draws come in a fixed order.
+TEST_F(VillageFigures, ASpotByTheCampIsDrawnOffsetsFirstThenSides) {
+    OpenVillage();
+    const Vector2 middle = camp->GetPositionForTargetting();
+    const float width = 42;
+    const auto recompute = [&](CanvasTroopTroopComponent& figure, NonBattleRandomGenerator& expected) {
+        figure.Celebrate();
+        figure.Update(3);
+        NonBattleRandomGenerator::GetInstance().Seed(1234);
+        expected.Seed(1234);
+        expected.Range(0.0f, 2.5f);  // the next period's head start
+        figure.Update(0.01f);
+    };
+    // Then the figure shuffles the free tiles around it to break ties on its way.
+    const auto skipShuffle = [](TileEntity& entity, NonBattleRandomGenerator& expected) {
+        int free = 0;
+        for (const TilePosition step : Steering::kNeighbourSteps) {
+            if (Soldier(entity).IsPositionValid(entity.tilePos + step)) ++free;
+        }
+        for (int left = free; left > 1; --left) expected.Range(0, left);
+    };
+    const auto clamped = [width](Vector2 spot) {
+        return Vector2{std::clamp(spot.x, 0.0f, width), std::clamp(spot.y, 0.0f, width)};
+    };
+
+    // Away from the camp, beside it on its row, and on top of it (which takes a fifth draw).
+    World().sparringTargets.push_back(camp);
+    for (const TilePosition tile : {TilePosition(20, 30), TilePosition(11, 9), TilePosition(8, 8)}) {
+        TileEntity& entity = Figure("archer", tile);
+        CanvasTroopTroopComponent& figure = Soldier(entity);
+        figure.SetTarget(camp);
+        NonBattleRandomGenerator expected;
+        recompute(figure, expected);
+        const float r1 = expected.Range(1.6f, 3.0f);
+        const float r2 = expected.Range(1.6f, 3.0f);
+        const float ox = expected.Range(1, 10) < 6 ? r1 : -r1;
+        const float oy = expected.Range(1, 10) < 6 ? r2 : -r2;
+        const Vector2 centre = entity.GetFullTilePositionForCentre();
+        Vector2 d = centre - middle;
+        Vector2 spot;
+        if (std::abs(d.x) > 3.2f || std::abs(d.y) > 3.2f) {
+            spot = middle + Vector2{ox, oy};
+        } else if (std::abs(d.x) < 1.5f && std::abs(d.y) < 1.5f) {
+            if (d.x == 0) {
+                d.x = 1;
+            } else if (d.y == 0) {
+                d.y = 1;
+            }
+            spot = middle + d.Normalized() * expected.Range(2.6f, 3.0f);
+        } else if (std::abs(d.x) > std::abs(d.y)) {
+            spot = {middle.x + ox, centre.y + 0.1f * oy};
+        } else {
+            spot = {centre.x + 0.1f * ox, middle.y + oy};
+        }
+        EXPECT_EQ(figure.targetPos, clamped(spot)) << tile.x << "," << tile.y;
+        skipShuffle(entity, expected);
+        EXPECT_EQ(NonBattleRandomGenerator::GetInstance().NextDouble(), expected.NextDouble()) << tile.x;
+        entity.SelfDestruct(false);
+    }
+    World().sparringTargets.clear();
+
+    // A spar that ends still draws a spot, then the figure stays where it stands.
+    TileEntity& sparrer = Figure("archer", {20, 30});
+    CanvasTroopTroopComponent& figure = Soldier(sparrer);
+    figure.SetTarget(camp);
+    figure.Celebrate();
+    figure.Update(3);
+    figure.Update(0.01f);
+    ASSERT_TRUE(figure.Sparring());
+    NonBattleRandomGenerator expected;
+    recompute(figure, expected);
+    for (int draw = 0; draw < 4; ++draw) expected.NextDouble();
+    skipShuffle(sparrer, expected);
+    EXPECT_FALSE(figure.Sparring());
+    EXPECT_EQ(figure.targetPos, sparrer.GetFullTilePosition());
+    EXPECT_TRUE(World().sparringTargets.empty());
+    EXPECT_EQ(NonBattleRandomGenerator::GetInstance().NextDouble(), expected.NextDouble());
+}
+
+TEST_F(VillageFigures, ABonusTroopDrawsItsRowBeforeItsColumn) {
+    BuildingTemplateTo& lodge = content.AddBuilding("lodge", 1, "", 3);
+    lodge.bonusTroopId = "TRP_ninja_1";
+    lodge.bonusTroopCount = 1;
+    OpenVillage();
+    TileEntity& building = Place("BLD_lodge_1", {30, 30});
+    Run(5);
+    ASSERT_EQ(All("TRP_ninja_1").size(), 1u);
+    CanvasTroopTroopComponent& ninja = Soldier(*All("TRP_ninja_1")[0]);
+    ninja.Celebrate();
+    ninja.Update(3);
+    NonBattleRandomGenerator::GetInstance().Seed(99);
+    NonBattleRandomGenerator expected;
+    expected.Seed(99);
+    expected.Range(0.0f, 2.5f);
+    ninja.Update(0.01f);
+    const float oy = expected.Range(-2.5f, 2.5f);
+    const float ox = expected.Range(-0.5f, 2.5f);
+    const Vector2 spot = building.GetPositionForTargetting() + Vector2{ox, oy};
+    EXPECT_EQ(ninja.targetPos, spot);
 }
 
 TEST_F(VillageFigures, WithoutACampATroopKeepsToTheEdge) {
@@ -159,6 +264,23 @@ TEST_F(VillageFigures, AVillagerBurnsFallsGetsUpAndIsFireproofForAWhile) {
     Run(90);
     villager.GoOnFire();
     EXPECT_TRUE(villager.IsOnFire());
+}
+
+// What it will do on arrival is decided again at every step of the way.
+TEST_F(VillageFigures, AWalkingVillagerDrawsItsArrivalEveryStep) {
+    OpenVillage();
+    TileEntity& entity = Figure("villager", {40, 40});
+    VillagerEntityComponent& villager = Villager(entity);
+    ASSERT_EQ(entity.state, TileEntityState_Walking);
+    ASSERT_GT((villager.targetPos - entity.GetFullTilePosition()).SqrMagnitude(), 1);
+    NonBattleRandomGenerator::GetInstance().Seed(5);
+    NonBattleRandomGenerator expected;
+    expected.Seed(5);
+    for (int step = 0; step < 3; ++step) {
+        villager.Update(0.1f);
+        expected.NextDouble();
+    }
+    EXPECT_EQ(NonBattleRandomGenerator::GetInstance().NextDouble(), expected.NextDouble());
 }
 
 TEST_F(VillageFigures, ADroppedBuildingKnocksOverOnlyThoseUnderIt) {

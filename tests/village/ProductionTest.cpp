@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "army/troops/OwnedTroop.h"
 #include "tests/support/EconomyFixture.h"
 #include "village/production/TroopUpgradeComponent.h"
@@ -130,6 +132,26 @@ TEST_F(Training, FinishedTroopsWalkOutOneAtATime) {
     EXPECT_EQ(hall.RemoveQueuedVisualTroop("archer", 5), 2);
     for (int step = 0; step < 10; ++step) Advance(100ms);
     EXPECT_EQ(hall.GetParent()->State(), TileEntityState_Idle);
+}
+
+// "Finish now", then off to a raid at once: the recruit that just came out of the door is not on the map yet.
+TEST_F(Training, RecruitsOnTheirWayOutLeaveWithTheTroopsTheyStandFor) {
+    auto& hall = OpenHall();
+    Order(hall, {"archer", "archer", "archer"});
+    hall.PayToSkip(0);
+    for (int step = 0; step < 6; ++step) Advance(100ms);
+    const auto figures = [&] {
+        return std::ranges::count_if(world().tilemap->getAllEntitiesByOwnerType(Owner_Defence), [](TileEntity* entity) {
+            return entity->IsAlive() && entity->Template()->type == "archer";
+        });
+    };
+    ASSERT_EQ(figures(), 0) << "the first one is still in the doorway";
+
+    profile().RemoveTroop("archer", 3, false);
+    for (int step = 0; step < 20; ++step) Advance(100ms);
+    EXPECT_EQ(Archers(), 0);
+    EXPECT_EQ(figures(), 0);
+    EXPECT_EQ(world().tilemap->FindAllBuildingsOfType("troopcamp").at(0)->GetVisualTroopSpaceUsed(), 0);
 }
 
 class Research : public EconomyFixture {

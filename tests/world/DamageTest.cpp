@@ -119,6 +119,10 @@ TEST_F(Damage, TheEventReportsWhatWasReallyTaken) {
 TEST_F(Damage, ATargetFilterAdmitsEveryKindUpToTheOneItNames) {
     DefineStriker("sapper", 1).onlyDamageTargetTypes = "Resource , Defense";
     DefineStriker("sapper", 2).onlyDamageTargetTypes = "Wall";
+    EntityTemplateTo& miner = DefineStriker("sapper", 3);
+    miner.onlyDamageTargetTypes = "Resource";
+    miner.tags = "damageFalloff";
+    miner.attackRangeTiles = 0;
     const auto damaged = [&](const char* id) {
         Open(TileWorldMode::Battle);
         std::vector<float> lost;
@@ -130,6 +134,11 @@ TEST_F(Damage, ATargetFilterAdmitsEveryKindUpToTheOneItNames) {
     };
     EXPECT_THAT(damaged("TRP_sapper_1"), ElementsAre(10, 10, 0, 0));
     EXPECT_THAT(damaged("TRP_sapper_2"), ElementsAre(10, 10, 10, 0));
+
+    // A falloff without a range is reported even where the filter then lets nothing through.
+    Open(TileWorldMode::Battle);
+    EXPECT_EQ(Hit(Striker("TRP_sapper_3"), Victim()), 0);
+    EXPECT_TRUE(log->Has("Attack Range was invalid for an entity with the tag 'damageFalloff'. Using 1 instead."));
 }
 
 TEST_F(Damage, ASplashHitsWhoeverItReachesAndCostsTheStrikerOnce) {

@@ -22,12 +22,11 @@ constexpr float kSparSeconds = 3.0f;
 constexpr float kCampSearchSeconds = 2.0f;
 // Longer than any period, so that the next tick picks a new spot.
 constexpr float kOverdue = 100.0f;
+constexpr float kAfterCelebration = 50.0f;
 // A figure further than this from the middle of its camp is away from it.
 constexpr float kCampRadius = 3.2f;
 
 float DrawHeadStart() { return VillageRandom().Range(0.0f, 2.5f); }
-
-float DrawSign() { return VillageRandom().Range(1, 10) < 6 ? 1.0f : -1.0f; }
 
 Vector2 DrawEdgePoint(int width) {
     const int along = VillageRandom().Range(0, width);
@@ -100,7 +99,8 @@ void CanvasTroopTroopComponent::DoUpdate(float timeDelta) {
         celebrateCounter -= timeDelta;
         parent->SetVelocity({});
         parent->SetState(TileEntityState_Celebrate);
-        timeSinceRecalc = kOverdue;
+        // Past any period, so that the spot is chosen again as soon as the celebration ends.
+        timeSinceRecalc = kAfterCelebration;
         return;
     }
 
@@ -196,20 +196,23 @@ void CanvasTroopTroopComponent::CalcTargetPos() {
         currentTarget = PositionTarget(parent->tilePos.ToVector2(), 0);
     }
 
-    const bool needsUpgrade = ShouldGotoUpgrade();
-    if (needsUpgrade) TravelToUpgrade();
-
-    if (needsUpgrade && CanGetToUpgradeTarget()) {
-        targetPos = (currentTarget->GetTilePos() + TilePosition(0, 2)).ToVector2();
-    } else if (beingDonated) {
+    if (ShouldGotoUpgrade()) {
+        TravelToUpgrade();
+        if (CanGetToUpgradeTarget()) {
+            targetPos = (currentTarget->GetTilePos() + TilePosition(0, 2)).ToVector2();
+            SetVelocity();
+            return;
+        }
+    }
+    if (beingDonated) {
         targetPos = currentTarget->GetPositionForTargetting();
     } else if (homeless) {
         SelectTargetForHomelessTroop();
         targetPos = currentTarget->GetPositionForTargetting();
-    } else if (sparring) {
-        StopSparring();
     } else if (!ConsiderSparring()) {
+        // A sparring figure's own target is taken, so it draws a spot too, and then stands where it is instead.
         targetPos = ChooseSpotNearCamp();
+        if (sparring) StopSparring();
     }
     SetVelocity();
 }
@@ -221,14 +224,20 @@ Vector2 CanvasTroopTroopComponent::ChooseSpotNearCamp() const {
     const auto inVillage = [width](Vector2 spot) {
         return Vector2{Clamp(spot.x, 0.0f, width), Clamp(spot.y, 0.0f, width)};
     };
-    if (isBonusTroop) return inVillage(camp + Vector2{random.Range(-0.5f, 2.5f), random.Range(-2.5f, 2.5f)});
+    if (isBonusTroop) {
+        const float down = random.Range(-2.5f, 2.5f);
+        const float across = random.Range(-0.5f, 2.5f);
+        return inVillage(camp + Vector2{across, down});
+    }
 
     const bool atTree = IsTargetingChristmasTree();
-    const auto drawOffset = [&] {
-        const float distance = atTree ? random.Range(2.0f, 2.5f) : random.Range(1.6f, 3.0f);
-        return distance * DrawSign();
-    };
-    const Vector2 offset{drawOffset(), drawOffset()};
+    const float nearest = atTree ? 2.0f : 1.6f;
+    const float furthest = atTree ? 2.5f : 3.0f;
+    const float distanceX = random.Range(nearest, furthest);
+    const float distanceY = random.Range(nearest, furthest);
+    const bool east = random.Range(1, 10) < 6;
+    const bool south = random.Range(1, 10) < 6;
+    const Vector2 offset{east ? distanceX : -distanceX, south ? distanceY : -distanceY};
     const Vector2 centre = parent->GetFullTilePositionForCentre();
     Vector2 fromCamp = centre - camp;
     const float reach = std::max(std::abs(fromCamp.x), std::abs(fromCamp.y));
@@ -292,7 +301,8 @@ const TroopTemplate* CanvasTroopTroopComponent::FindOwnersLevelTemplate() const 
 }
 
 void CanvasTroopTroopComponent::TravelToUpgrade() {
-    if (TileEntity* camp = GetTargetEntity()) camp->RemoveVisualChildTroop(parent->AsTroopTemplate()->spaceUsed());
+    const TroopTemplate* troop = parent->AsTroopTemplate();
+    if (TileEntity* camp = GetTargetEntity(); camp && troop) camp->RemoveVisualChildTroop(troop->spaceUsed());
     const TroopTemplate* upgraded = FindOwnersLevelTemplate();
     if (!upgraded) return;
     if (TileEntity* smith = parent->parentTileMap->FindSmith(upgraded->smithType())) {

@@ -118,13 +118,15 @@ bool VillagerEntityComponent::HasWorkLeft() const {
     return !site || site->IsUpgrading() || site->isBeingConstructed || site->IsRemovingObstacle();
 }
 
+// The arrival state is drawn afresh on every step of the way, not only on arrival.
 void VillagerEntityComponent::UpdateWalking() {
+    const TileEntityStateType arrivalState = ChooseArrivalState();
     const float sqrDistance = (targetPos - parent->GetFullTilePosition()).SqrMagnitude();
     if (IsInBattleMode()) {
         if (sqrDistance <= 1) parent->SelfDestruct(false);
     } else if (sqrDistance <= 0.6f) {
         parent->SetVelocity({});
-        parent->SetState(ChooseArrivalState());
+        parent->SetState(arrivalState);
     }
 }
 
