@@ -17,6 +17,8 @@ struct AuthoredClan {
     const char* id;
     const char* name;
     int level;
+    /// What its earlier conquests brought it on the conquest board.
+    int conquestPoints;
     ClanTypeTO type;
     /// Shape, its colour, emblem, its colour.
     std::array<const char*, 4> flag;
@@ -31,6 +33,7 @@ const AuthoredClan kAuthoredClans[] = {
     {"clan-acorn",
      "Acorn Alliance",
      3,
+     36,
      ClanTypeTO::OpenClan,
      {"FlagBasic01", "green", "EmblemAcorn", "gold"},
      "From little acorns! A friendly burrow for new villages. Ask for troops whenever you like.",
@@ -40,6 +43,7 @@ const AuthoredClan kAuthoredClans[] = {
     {"clan-river",
      "Riverbank Rovers",
      5,
+     148,
      ClanTypeTO::ApprovalOnlyClan,
      {"FlagBasic02", "blue", "EmblemPaw", "white"},
      "We raid by day and mess about in boats by night. Give as many troops as you take.",
@@ -49,6 +53,7 @@ const AuthoredClan kAuthoredClans[] = {
     {"clan-thorn",
      "Order of the Thorn",
      8,
+     275,
      ClanTypeTO::ApprovalOnlyClan,
      {"FlagBasic03", "indigo", "EmblemSword", "salmon"},
      "The oldest fellowship in the hedge. Ask to join, and bring your sharpest troops.",
@@ -56,6 +61,15 @@ const AuthoredClan kAuthoredClans[] = {
      "",
      {"rival-thorne", "rival-marigold"}},
 };
+
+}  // namespace
+
+int EarlierConquestPoints(const std::string& clanId) {
+    const auto* authored = FindIf(kAuthoredClans, [&](const AuthoredClan& clan) { return clan.id == clanId; });
+    return authored ? authored->conquestPoints : 0;
+}
+
+namespace {
 
 std::string RecordName(const std::string& clanId) { return "clans/" + clanId; }
 

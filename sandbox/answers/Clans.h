@@ -10,6 +10,8 @@ namespace bramble::sandbox {
 std::vector<ClanTO> AllClans(Realm& realm);
 std::optional<ClanTO> PlayersClan(Realm& realm);
 void StoreClan(Realm& realm, const ClanTO& clan);
+/// An authored clan's score from the conquests before this one; none for the player's own.
+int EarlierConquestPoints(const std::string& clanId);
 /// Makes the player a member without a word to the client, which learns of it at the next sync.
 void JoinClan(Realm& realm, const std::string& clanId, ClanRoleTO role);
 

@@ -1,5 +1,6 @@
 // Leaderboards, rooms and enrolments. Nobody else plays here, so the rivals stand still and the player's honour serves
-// as their score; the conquest board counts the territories held in the conquest under way.
+// as their score; the conquest board counts what each clan brought home from its earlier conquests and the territories
+// that it holds in the conquest under way.
 
 #include <fmt/format.h>
 
@@ -33,10 +34,11 @@ using ClanScore = int (*)(const Realm&, const ClanTO&);
 
 int Honour(const Realm&, const ClanTO& clan) { return clan.trophies; }
 
-// The worth of the territories that the clan holds in the conquest under way, as its map counts them.
+// The clan's earlier conquests, and the worth of the territories that it holds in the conquest under way, as its map
+// counts them.
 int ConquestPoints(const Realm& realm, const ClanTO& clan) {
-    if (!realm.player.territoryWarTO) return 0;
-    int points = 0;
+    int points = EarlierConquestPoints(clan.id);
+    if (!realm.player.territoryWarTO) return points;
     for (const TerritoryNodeTO& node : realm.player.territoryWarTO->nodes) {
         if (node.ownedClanId != clan.id) continue;
         const auto* row =

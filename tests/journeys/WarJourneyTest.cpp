@@ -399,7 +399,8 @@ TEST_F(WarJourney, ANewcomerToAClanAtAConquestAttacksATerritory) {
     Screenshot("war-newcomer-result");
 }
 
-// The conquest board counts the territory that each clan holds, where the clans board counts honour.
+// The conquest board counts what each clan won in its earlier conquests and the territory that it holds, where the
+// clans board counts honour.
 TEST_F(WarJourney, TheConquestBoardRanksTheClansByTheTerritoryTheyHold) {
     StartAsLeaderOf("clan-river");
     std::string honour;
@@ -421,7 +422,9 @@ TEST_F(WarJourney, TheConquestBoardRanksTheClansByTheTerritoryTheyHold) {
     Screenshot("war-conquest-board");
     EXPECT_FALSE(Shows(honour));
     EXPECT_TRUE(Shows("Riverbank Rovers"));
-    EXPECT_TRUE(Shows("4")) << "its corner, a field and a meadow";
+    EXPECT_TRUE(Shows(std::to_string(sandbox::EarlierConquestPoints("clan-river") + 4)))
+        << "its earlier conquests, its corner, a field and a meadow";
+    EXPECT_TRUE(Shows(std::to_string(sandbox::EarlierConquestPoints("clan-thorn")))) << "a clan at no conquest";
 }
 
 TEST_F(WarJourney, AMemberWhoJoinedDuringTheWarIsToldThatTheyCannotScore) {

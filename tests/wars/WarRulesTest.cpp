@@ -175,6 +175,56 @@ TEST_F(Conquest, DonationsAboveAThousandAreRoundedDown) {
     EXPECT_EQ(WarchestHelper::GetAmountForIndexAndTotal(0, 8'000), 560);
 }
 
+// A clan can stand in the war's rivals more than once; its chest is the first record's that holds the resource, and a
+// weapon bought is taken from every record's entry of that resource.
+TEST_F(Conquest, TheChestInWarIsTheFirstRecordThatHoldsTheResourceAndASpendReachesEveryRecord) {
+    Begin();
+    const auto chestOf = [](std::vector<std::pair<ResourceTypeTO, std::int64_t>> entries) {
+        ClanWarRivalTO rival;
+        rival.clanId = "moles";
+        for (const auto& [type, amount] : entries) {
+            ResourceChestTO& entry = rival.chestInWar.Ensure().resources.emplace_back();
+            entry.resourceType = type;
+            entry.amount = amount;
+        }
+        return rival;
+    };
+    WarRivals& rivals = war().Rivals();
+    rivals.push_back(chestOf({{ResourceTypeTO::Solid, 700}}));
+    rivals.push_back(chestOf({{ResourceTypeTO::Liquid, 500}, {ResourceTypeTO::Liquid, 200}}));
+    rivals.push_back(chestOf({{ResourceTypeTO::Liquid, 900}}));
+    ASSERT_TRUE(profile().IsInActiveTerritoryWar());
+
+    EXPECT_EQ(WarchestHelper::GetMyWarchest(ResourceTypes::Liquid), 500);
+    EXPECT_EQ(WarchestHelper::GetMyWarchest(ResourceTypes::Solid), 700);
+    EXPECT_EQ(WarchestHelper::GetMyWarchest(ResourceTypes::Premium), 0);
+
+    WarchestHelper::SpendFromMyWarchest({300, ResourceTypes::Liquid});
+    EXPECT_EQ(rivals[2].chestInWar->resources[0].amount, 700);
+    EXPECT_EQ(rivals[3].chestInWar->resources[0].amount, 200);
+    EXPECT_EQ(rivals[3].chestInWar->resources[1].amount, -100);
+    EXPECT_EQ(rivals[4].chestInWar->resources[0].amount, 600);
+    EXPECT_EQ(WarchestHelper::GetMyWarchest(ResourceTypes::Liquid), 200);
+}
+
+// Where a clan has more than one record, the weapons that it can still buy go by the last record, and an earlier
+// placement of a type is looked for in every record.
+TEST_F(Conquest, AClanListedTwiceBuysByItsLastRecordAndFindsItsPlacementsInAny) {
+    Begin();
+    WarRivals& rivals = war().Rivals();
+    ClanWarRivalTO& again = rivals.emplace_back();
+    again.clanId = "moles";
+    ActiveWarWeaponTO& placed = again.placedWeapons.emplace_back();
+    placed.weaponId = "far1";
+    placed.ownerClanId = "moles";
+    placed.nodeId = "far";
+
+    EXPECT_EQ(TerritoryWarHelper::GetClanFromWarAndClanId(&war(), "moles"), &rivals.back());
+    EXPECT_EQ(TerritoryWarHelper::GetClanFromWarAndClanId(&war(), "shrews"), nullptr);
+    EXPECT_EQ(TerritoryWarHelper::GetWeaponAvailableToAlliance(&rivals.back(), "far")->id, "far2");
+    EXPECT_EQ(TerritoryWarHelper::GetNodeWherePlayerClanHasPlacedWeaponOfType("far"), "far");
+}
+
 TEST(WarEnergy, APeriodSpeedsUpWhereTheNextScaleBegins) {
     std::vector<EnergyScaleTemplate> scales(2);
     scales[0].rechargeRateMultiplier = 1;

@@ -16,13 +16,13 @@ namespace {
 
 constexpr std::array kPremiumDonations{1000, 100, 5000};
 
-ResourceChestTO* InWarChestOf(const Clan* clan, ResourceTypes resource) {
+// The war chests that a clan carried into the player's war: one for each rival record with its id.
+template <typename Visit>
+void ForEachChestInWar(const Clan* clan, Visit&& visit) {
     const ClanWar* war = TerritoryWarHelper::PlayersWar();
-    ClanWarRivalTO* rival = clan && war ? war->FindRival(clan->GetId()) : nullptr;
-    if (!rival || !rival->chestInWar) return nullptr;
-    const ResourceTypeTO wanted = ResourceTypesUtil::ToTransferObject(resource);
-    return FindIf(rival->chestInWar->resources,
-                  [wanted](const ResourceChestTO& entry) { return entry.resourceType == wanted; });
+    if (!clan || !war) return;
+    for (ClanWarRivalTO& rival : war->Rivals())
+        if (rival.clanId == clan->GetId() && rival.chestInWar) visit(*rival.chestInWar);
 }
 
 bool IsChestFeatureOn(FeatureFlags flag) {
@@ -48,12 +48,23 @@ const WarchestOptionTemplate* OptionFor(int total) {
 }  // namespace
 
 std::int64_t TerritoryWarHelper::GetWarchestAmountForClan(const Clan* clan, ResourceTypes resource) {
-    const ResourceChestTO* entry = InWarChestOf(clan, resource);
-    return entry ? entry->amount : 0;
+    const ResourceTypeTO wanted = ResourceTypesUtil::ToTransferObject(resource);
+    std::optional<std::int64_t> amount;
+    ForEachChestInWar(clan, [&](WarChestTO& chest) {
+        if (amount) return;
+        if (const ResourceChestTO* entry =
+                FindIf(chest.resources, [wanted](const ResourceChestTO& row) { return row.resourceType == wanted; }))
+            amount = entry->amount;
+    });
+    return amount.value_or(0);
 }
 
 void TerritoryWarHelper::SpendWarchestAmountForClan(const Clan* clan, const Cost& cost) {
-    if (ResourceChestTO* entry = InWarChestOf(clan, cost.resource)) entry->amount -= cost.amount;
+    const ResourceTypeTO spent = ResourceTypesUtil::ToTransferObject(cost.resource);
+    ForEachChestInWar(clan, [&](WarChestTO& chest) {
+        for (ResourceChestTO& entry : chest.resources)
+            if (entry.resourceType == spent) entry.amount -= cost.amount;
+    });
 }
 
 bool TerritoryWarHelper::IsWarChestViewingEnabled() { return IsChestFeatureOn(FeatureFlags::WarchestViewing); }

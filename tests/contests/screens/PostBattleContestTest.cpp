@@ -35,17 +35,31 @@ TEST_F(PostBattleContest, TheNextPrizeIsTheFirstAboveTheBestScoreAndTheDistanceI
     struct Case {
         int best, now;
         const char* prize;
+        const char* about;
         const char* toGo;
     };
-    for (const auto& [best, now, prize, toGo] :
-         {Case{300, 250, "8,000 Dew", "250 points to go"}, Case{0, 0, "2,000 Acorns", "100 points to go"},
-          Case{500, -20, "60 Berries", "1,520 points to go"}}) {
+    for (const auto& [best, now, prize, about, toGo] :
+         {Case{300, 250, "8,000 Dew", "A brimming barrel for every member of the clan.", "250 points to go"},
+          Case{0, 0, "2,000 Acorns", "The first basket, for every member of the clan.", "100 points to go"},
+          Case{500, -20, "60 Berries", "The feast at the top of the ladder, for every member.",
+               "1,520 points to go"}}) {
         ShowAfterARaid(best, now);
         EXPECT_EQ(TextOf("prize"), prize) << best;
+        EXPECT_EQ(TextOf("about"), about) << best;
         EXPECT_EQ(TextOf("toGo"), toGo) << best;
     }
     ShowAfterARaid(1500, 1500);
     EXPECT_FALSE(Shows("points to go"));
+}
+
+// The prize is called by its own name, not by what it pays.
+TEST_F(PostBattleContest, ThePrizeGoesByTheNameThatTheContentGivesIt) {
+    for (ContestTemplate& contest : content.document.contests)
+        for (ContestRewardTemplate& reward : contest.rewards)
+            if (reward.id == "AVE1_2") reward.rewardNameKey = "band_climbing";
+    content.Install();
+    ShowAfterARaid(300, 250);
+    EXPECT_EQ(TextOf("prize"), "Climbing");
 }
 
 }  // namespace

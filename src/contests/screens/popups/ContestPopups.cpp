@@ -183,7 +183,7 @@ void PostBattleContestElement::Start() {
             next = &reward;
     }
     if (!next) return;
-    UIUtils::SetText(NextRewardName, ContestRewardHelper::GetRewardName(*next));
+    UIUtils::SetText(NextRewardName, Lang::GetString(next->rewardNameKey));
     UIUtils::SetText(NextRewardDesc, ContestRewardHelper::GetRewardDesc(*next));
     if (NextRewardSymbol) PopulateImageForReward(*NextRewardSymbol, *next);
     UIUtils::SetKey(PointsToGo, "ContestPointsToGo",
