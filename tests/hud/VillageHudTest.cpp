@@ -442,6 +442,28 @@ TEST_F(VillageHud, AtTheHomeViewTheBubblesAndTheTinkersWordLieClearOfTheHud) {
     }
 }
 
+// A new player is offered the acorn tournament at once, and its button joins the row under the name.
+TEST_F(VillageHud, AtTheHomeViewTheBubblesLieClearOfTheTournamentsButton) {
+    gateway().Edit([this](const sandbox::Realm& realm) { content.contests = realm.content.contests; });
+    for (const int width : {1280, 960}) {
+        SCOPED_TRACE(width);
+        LaunchAt(width, 720, width == 1280);
+        // Its enrolment opens within the hour, and the button follows within ten seconds.
+        if (width == 1280) Advance(1h);
+        Run(11);
+        ASSERT_TRUE(Find("contest")) << "the tournament's button is up";
+        Screenshot(fmt::format("hud_home_view_{}x720_tournament", width));
+        const std::vector<const ResourceCollectUI*> bubbles = Shown<ResourceCollectUI>();
+        EXPECT_THAT(bubbles, SizeIs(2)) << "the grove and the water pump";
+        for (const ResourceCollectUI* bubble : bubbles) {
+            const Node* hit = UIInteraction::NodeAt(PointOf(bubble->node()));
+            EXPECT_TRUE(hit && hit->IsInside(bubble->node()))
+                << "a tap on a bubble lands on " << (hit ? hit->name : "the ground");
+            EXPECT_THAT(HudOver(bubble->node()), testing::IsEmpty());
+        }
+    }
+}
+
 /// Where each overlay shown over the village stands on the screen, from the building that it floats over, named by
 /// that building and the overlay.
 std::map<std::string, Vector2> OverlaysFromTheirBuildings() {

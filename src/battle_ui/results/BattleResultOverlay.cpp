@@ -58,7 +58,6 @@ void BattleResultOverlay::Describe(ComponentType<BattleResultOverlay>& type) {
     type.Field("SkillXpSlide", &Overlay::SkillXpSlide);
     type.Field("castleLabel", &Overlay::castleLabel);
     type.Field("honorLabel", &Overlay::honorLabel);
-    type.Field("honorIcon", &Overlay::honorIcon);
     type.Field("destructionLabel", &Overlay::destructionLabel);
     type.Field("LiquidBar", &Overlay::LiquidBar);
     type.Field("SolidBar", &Overlay::SolidBar);
@@ -92,7 +91,8 @@ void BattleResultOverlay::Start() {
     SetUpSkillXpSlide();
 
     SlidesDraggablePanel->onDragFinished.Add(this, [this] { OnSlidesDragFinished(); });
-    PointerEvents::Of(SlidesDraggablePanel->node()).onPress.Add(this, [this](bool) { OnPress(); });
+    // A tap on the slides stops the rotation; a drag only moves them, and the rotation goes on.
+    PointerEvents::Of(SlidesDraggablePanel->node()).onClick.Add(this, [this] { OnPress(); });
     Slides->Reposition();
     UIUtils::SetActiveIfExists(retryButton, battleManager->IsPVE() && !battleOutcome->castleDestroyed);
     GameManager::instance().navigation->SetContext(StateContext::battleresult, std::to_string(stars));
@@ -119,7 +119,6 @@ void BattleResultOverlay::FillFirstSlide(int stars) {
     if (starsEarnedViewComp) starsEarnedViewComp->SetStars(stars);
     UIUtils::SetText(honorLabel, SignedAmount(battleOutcome->attackTrophiesEarned, GameConfig::GetHonorText()));
     UIUtils::SetActiveIfExists(honorLabel, CountsForHonour());
-    UIUtils::SetActiveIfExists(honorIcon, CountsForHonour());
     UIUtils::SetKey(destructionLabel, "BattleResultsOverlayDestructionLabel",
                     {{"percentageComplete", std::to_string(battleOutcome->percentageComplete)}});
     CastleOrSkillXpLabel();
