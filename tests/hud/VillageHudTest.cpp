@@ -442,15 +442,24 @@ TEST_F(VillageHud, AtTheHomeViewTheBubblesAndTheTinkersWordLieClearOfTheHud) {
     }
 }
 
-// A new player is offered the acorn tournament at once, and its button joins the row under the name.
+// A new player is offered the acorn tournament within the hour; once in it, its buttons join the row under the name.
 TEST_F(VillageHud, AtTheHomeViewTheBubblesLieClearOfTheTournamentsButton) {
     gateway().Edit([this](const sandbox::Realm& realm) { content.contests = realm.content.contests; });
+    std::erase_if(content.contests, [](const ContestTemplate& row) { return row.id != "PT1_GOLD"; });
+    // From the second castle on, the news leads the row.
+    SavedBuilding("castle").refID = "BLD_castle_2";
+    Start();
+    // Its enrolment opens within the hour.
+    Advance(1h);
+    CanvasHUD::ShowContestDialog();
+    Click("continue");
+    WaitForText("01");
+    while (RootUI::HasPanels()) Hit(Key::Escape);
     for (const int width : {1280, 960}) {
         SCOPED_TRACE(width);
-        LaunchAt(width, 720, width == 1280);
-        // Its enrolment opens within the hour, and the button follows within ten seconds.
-        if (width == 1280) Advance(1h);
-        Run(11);
+        // A new HUD shows the tournament's buttons at once.
+        LaunchAt(width, 720, false, 1min);
+        Run(2);
         ASSERT_TRUE(Find("contest")) << "the tournament's button is up";
         Screenshot(fmt::format("hud_home_view_{}x720_tournament", width));
         const std::vector<const ResourceCollectUI*> bubbles = Shown<ResourceCollectUI>();
