@@ -283,6 +283,7 @@ TEST_F(ScriptJourney, ANameIsCleanedAsItIsTypedAndMayBeRefused) {
         response.respSaveFullName.Ensure().hasInappropriateName = request.reqSaveFullName->name == "Stoat";
     });
     Start();
+    EXPECT_EQ(TextOf("playerName"), "") << "no name until the player gives one";
     GameManager::Triggers()->RunMacro("askName");
     WaitForPanel();
     Type("S");
@@ -300,6 +301,7 @@ TEST_F(ScriptJourney, ANameIsCleanedAsItIsTypedAndMayBeRefused) {
     Click("done");
     WaitFor([] { return !RootUI::HasPanels(); });
     EXPECT_THAT(profile().username(), testing::StartsWith("Hazel of the he"));
+    EXPECT_EQ(TextOf("playerName"), profile().username());
     Restart();
     EXPECT_TRUE(profile().HasUsername());
 }
