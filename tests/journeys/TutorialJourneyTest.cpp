@@ -229,6 +229,16 @@ TEST_F(TutorialAtEverySize, TheHintsStayClearOfTheHudAndTheShopAnswersEveryTapOn
                 Screenshot(fmt::format("tutorial_hint_{}_{}x720", step == "swordsman" ? "panel" : "top", width));
             }
         }
+        // The arrow comes to the map from the side, clear of the army's button and its name above the map.
+        if (step == "battle") {
+            for (const int width : kWidths) {
+                Resize(width);
+                const auto* arrow = Stage::Get().FindComponent<UIPointer>();
+                ASSERT_TRUE(arrow);
+                EXPECT_FALSE(Overlap(arrow->node(), *Find("army"))) << width;
+                Screenshot(fmt::format("tutorial_attack_{}x720", width));
+            }
+        }
         if (step == "worldtile:28,23") {
             for (const int width : kWidths) {
                 Resize(width);
