@@ -159,10 +159,15 @@ void UIInputExtender::GrowTouchArea() {
     if (!updateColliderBounds || !box) return;
     const WrappedLines lines = Lines();
     const float height = static_cast<float>(lines.Count()) * lines.LineHeight() * Label().Size().y;
-    Bounds area = minCollider;
-    area.min.y = std::min(area.min.y, Label().node().LocalPosition().y - height);
-    box->center = area.Center();
-    box->size = area.Size();
+    const Vector3 least = minCollider.Size();
+    if (height <= least.y) {
+        box->center = minCollider.Center();
+        box->size = least;
+        return;
+    }
+    // As tall as the text, which hangs from the label's top.
+    box->center = {minCollider.Center().x, Label().node().LocalPosition().y - height / 2, minCollider.Center().z};
+    box->size = {least.x, height, least.z};
 }
 
 // ---- Keys ----
@@ -274,9 +279,10 @@ void UIInputExtender::SpringDragPanelToCarat() {
     if (!panel) return;
     Node& scrolled = panel->node();
     const Bounds window = panel->panel().Window();
-    const float y = scrolled.WorldToLocal(CaratWorldPosition()).y;
+    const Vector3 carat = scrolled.WorldToLocal(CaratWorldPosition());
+    const float y = carat.y;
     const float margin = Label().Size().y;
-    if (y <= window.max.y - margin / 2 && y >= window.min.y + margin / 2) return;
+    if (carat.x >= window.min.x && carat.x <= window.max.x && y >= window.min.y && y <= window.max.y) return;
     const float move = y > window.Center().y ? window.max.y - y - margin : window.min.y - y + margin;
     PanelSpring::Begin(scrolled, scrolled.LocalPosition() + Vector3{0, move, 0}, springStrength);
 }
