@@ -4,6 +4,7 @@
 #include "foundation/Utf16.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/text/UIFont.h"
 #include "platform/widgets/ClipPanel.h"
 #include "platform/widgets/HitBox.h"
 #include "platform/widgets/InputWidget.h"
@@ -150,6 +151,8 @@ void UIInputExtender::AfterEdit() {
 
 void UIInputExtender::UpdateInput() {
     published = BuildString(false);
+    // An emptied field holds a space.
+    if (published.empty()) published = " ";
     input->SetText(published);
     GrowTouchArea();
 }
@@ -271,7 +274,10 @@ std::optional<std::pair<int, int>> UIInputExtender::WorldToTextPos(Vector3 world
 Vector3 UIInputExtender::CaratWorldPosition() const {
     const WrappedLines lines = Lines();
     const int line = lines.LineOf(carat);
-    const float x = lines.WidthOf(line, carat - lines.StartOf(line));
+    const int column = carat - lines.StartOf(line);
+    // At the start of a line it stands a quarter of its own width inside the text.
+    const float x =
+        column > 0 ? lines.WidthOf(line, column) : Label().GetFont()->CalculatePrintedSize(caratChar, false).x / 4;
     return Label().node().LocalToWorld({x, -(static_cast<float>(line) + 0.5f) * lines.LineHeight(), 0});
 }
 
