@@ -23,6 +23,16 @@ protected:
         camp = &Place("BLD_troopcamp_1", {8, 8});
     }
     TileEntity& Figure(const std::string& type, TilePosition tile) { return Drop(type, tile, Owner_Defence); }
+    // A lodge at (30, 30) that keeps `count` ninjas about it, and the time for them to walk out.
+    TileEntity& LodgeWithNinjas(int count) {
+        BuildingTemplateTo& lodge = content.AddBuilding("lodge", 1, "", 3);
+        lodge.bonusTroopId = "TRP_ninja_1";
+        lodge.bonusTroopCount = count;
+        OpenVillage();
+        TileEntity& building = Place("BLD_lodge_1", {30, 30});
+        Run(20);
+        return building;
+    }
     static VillagerEntityComponent& Villager(TileEntity& entity) {
         return *entity.FindComponentType<VillagerEntityComponent>();
     }
@@ -134,13 +144,36 @@ TEST_F(VillageFigures, ASpotByTheCampIsDrawnOffsetsFirstThenSides) {
     EXPECT_EQ(NonBattleRandomGenerator::GetInstance().NextDouble(), expected.NextDouble());
 }
 
-TEST_F(VillageFigures, ABonusTroopDrawsItsRowBeforeItsColumn) {
-    BuildingTemplateTo& lodge = content.AddBuilding("lodge", 1, "", 3);
-    lodge.bonusTroopId = "TRP_ninja_1";
-    lodge.bonusTroopCount = 1;
+// At the festive tree a spar still draws the gaps of the figure's own reach, and then the tree's, which it keeps.
+TEST_F(VillageFigures, ASparAtTheFestiveTreeStandsOffByTheTreesOwnGaps) {
+    content.AddBuilding("fir", 1, "", 3).entityTo->tags = "xmastree";
     OpenVillage();
-    TileEntity& building = Place("BLD_lodge_1", {30, 30});
-    Run(5);
+    TileEntity& tree = Place("BLD_fir_1", {30, 30});
+    TileEntity& entity = Figure("archer", {36, 36});
+    CanvasTroopTroopComponent& figure = Soldier(entity);
+    figure.SetTarget(&tree);
+    figure.Celebrate();
+    figure.Update(3);
+    NonBattleRandomGenerator::GetInstance().Seed(77);
+    NonBattleRandomGenerator expected;
+    expected.Seed(77);
+    expected.Range(0.0f, 2.5f);
+    const Vector2 centre = entity.GetFullTilePositionForCentre();
+    figure.Update(0.01f);
+    ASSERT_TRUE(figure.Sparring());
+
+    const float reach = std::min(entity.Template()->attackRangeTiles(), 3.2f);
+    expected.Range(0.9f * reach, reach);
+    expected.Range(0.9f * reach, reach);
+    const float across = expected.Range(0.9f * 1.5f, 1.5f);
+    const float down = expected.Range(0.9f * 1.5f, 1.5f);
+    const Vector2 middle = tree.GetPositionForTargetting();
+    EXPECT_EQ(figure.targetPos, (Vector2{middle.x + (centre.x < middle.x ? -across : across),
+                                         middle.y + (centre.y < middle.y ? -down : down)}));
+}
+
+TEST_F(VillageFigures, ABonusTroopDrawsItsRowBeforeItsColumn) {
+    TileEntity& building = LodgeWithNinjas(1);
     ASSERT_EQ(All("TRP_ninja_1").size(), 1u);
     CanvasTroopTroopComponent& ninja = Soldier(*All("TRP_ninja_1")[0]);
     ninja.Celebrate();
@@ -198,12 +231,7 @@ TEST_F(VillageFigures, DonatedTroopsAndCarriersWakeTheClanHallAndVanishIntoIt) {
 }
 
 TEST_F(VillageFigures, BonusTroopsGoWithTheirCamp) {
-    BuildingTemplateTo& lodge = content.AddBuilding("lodge", 1, "", 3);
-    lodge.bonusTroopId = "TRP_ninja_1";
-    lodge.bonusTroopCount = 2;
-    OpenVillage();
-    TileEntity& building = Place("BLD_lodge_1", {30, 30});
-    Run(20);
+    TileEntity& building = LodgeWithNinjas(2);
     EXPECT_EQ(All("TRP_ninja_1").size(), 2u);
     building.Destroy();
     Tick();
