@@ -29,6 +29,7 @@ BaseResp Answers::Respond(Realm& realm, const BaseReq& request) const {
     }
     // The only two answers in which the client looks for them.
     if (request.reqAuditChange || response.respSyncProfile) {
+        for (const Step& step : notifyingSteps) step(realm);
         NotificationsTO waiting = realm.TakeNotifications();
         for (NotificationTO& news : waiting.notifications)
             response.notifications.Ensure().notifications.push_back(std::move(news));

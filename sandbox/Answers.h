@@ -18,6 +18,7 @@ public:
     using Answer = std::function<void(Realm&, const BaseReq&, BaseResp&)>;
     using AuditHandler = std::function<void(Realm&, const BaseAuditChange&)>;
     using SyncStep = std::function<void(Realm&, RespSyncProfile&)>;
+    using Step = std::function<void(Realm&)>;
 
     static Answers Canned();
 
@@ -27,6 +28,8 @@ public:
     void OnAudit(AuditChangeType type, AuditHandler handler) { auditHandlers[type].push_back(std::move(handler)); }
     /// Adds to the answer of the sync, which holds the saved player by then.
     void OnSync(SyncStep step) { syncSteps.push_back(std::move(step)); }
+    /// Runs before the waiting notifications go out with an answer: what a server does in its own time goes here.
+    void BeforeNotifying(Step step) { notifyingSteps.push_back(std::move(step)); }
 
     BaseResp Respond(Realm& realm, const BaseReq& request) const;
 
@@ -36,6 +39,7 @@ private:
     std::map<ReqRepType, Answer> answers;
     std::map<AuditChangeType, std::vector<AuditHandler>> auditHandlers;
     std::vector<SyncStep> syncSteps;
+    std::vector<Step> notifyingSteps;
 };
 
 void AddAccountAnswers(Answers& answers);

@@ -3,7 +3,7 @@
 #include "sandbox/Answers.h"
 #include "sandbox/answers/Clans.h"
 
-// Chat is echoed and answered, a request for troops is filled at once, and there is one story in the news.
+// Chat is echoed and answered, a request for troops is filled over some seconds, and there is one story in the news.
 namespace bramble::sandbox {
 namespace {
 
@@ -11,6 +11,9 @@ constexpr char kHistory[] = "clans/feed";
 constexpr std::size_t kItemsInHistory = 50;
 constexpr int kMatesRequestSize = 10;
 constexpr char kGiftTroop[] = "TRP_swordsman_1";
+constexpr char kGiftsToCome[] = "clans/gifts";
+constexpr std::int64_t kFirstGiftMillis = 2'000;
+constexpr std::int64_t kGiftsSpreadMillis = 8'000;
 // A new version makes the client fetch the story again in place of the one that it keeps.
 constexpr int kNewsVersion = 3;
 
@@ -100,31 +103,58 @@ int DonatedTroopCapacity(const Realm& realm) {
     return capacity;
 }
 
-// The clan mates take turns to give the plainest troop.
+// The player's request goes up in the clan's chat, and the clan mates take turns to give the plainest troop, a gift at
+// a time, until it is full: the first a moment after the request, the last some seconds later.
 void FillTroopRequest(Realm& realm, const BaseAuditChange&) {
     const ProfileTO& player = *realm.player.profile;
-    NotificationTO request = TroopRequest(realm, player.clide, player.username, DonatedTroopCapacity(realm));
-    realm.Notify(request);
+    const NotificationTO request = TroopRequest(realm, player.clide, player.username, DonatedTroopCapacity(realm));
+    PostToClanFeed(realm, request);
 
+    TroopRequestTO gifts;
     const std::vector<ClanMemberTO> mates = ClanMates(realm);
     const auto* troop = FindIf(realm.content.troops, [](const auto& each) { return each.entityTo->id == kGiftTroop; });
-    if (troop && !mates.empty()) {
+    const int count = troop && !mates.empty() ? request.troopRequest->cap / std::max(1, troop->spaceUsed) : 0;
+    for (int gift = 0; gift < count; ++gift) {
+        TroopDonationTO& donation = gifts.donations.emplace_back();
+        donation.requesterClide = player.clide;
+        donation.timestamp = request.timestamp + kFirstGiftMillis + kGiftsSpreadMillis * gift / std::max(1, count - 1);
+        donation.donatorClide = mates[gift % mates.size()].clide;
+        donation.donatorName = mates[gift % mates.size()].name;
+        donation.troopRefID = kGiftTroop;
+    }
+    // A newer request takes the place of one still filling, as the client's feed does.
+    realm.Store(kGiftsToCome, gifts);
+}
+
+// The gifts whose time has come join the request in the history, and the player hears of all given so far.
+void GiveDueGifts(Realm& realm) {
+    std::optional<TroopRequestTO> gifts = realm.Load<TroopRequestTO>(kGiftsToCome);
+    if (!gifts || gifts->donations.empty()) return;
+    if (!PlayersClan(realm)) return realm.Erase(kGiftsToCome);
+    const std::int64_t now = realm.Now();
+    const auto due = std::ranges::stable_partition(
+        gifts->donations, [now](const TroopDonationTO& donation) { return donation.timestamp <= now; });
+    if (due.begin() == gifts->donations.begin()) return;
+
+    const std::string& requester = gifts->donations.front().requesterClide;
+    NotificationsTO history = History(realm);
+    NotificationTO* request = nullptr;
+    for (NotificationTO& item : history.notifications) {
+        if (item.troopRequest && item.troopRequest->requesterClide == requester) request = &item;
+    }
+    if (request) {
+        std::vector<TroopDonationTO>& given = request->troopRequest->donations;
+        given.insert(given.end(), gifts->donations.begin(), due.begin());
+        realm.Store(kHistory, history);
+
         NotificationTO update = NewNotification(realm, NotificationType::TroopDonation);
         // An update counts only for a request that is older.
-        update.timestamp = request.timestamp + 1;
-        std::vector<TroopDonationTO>& donations = request.troopRequest->donations;
-        for (int count = request.troopRequest->cap / std::max(1, troop->spaceUsed); count > 0; --count) {
-            TroopDonationTO& donation = donations.emplace_back();
-            donation.requesterClide = player.clide;
-            donation.timestamp = update.timestamp;
-            donation.donatorClide = mates[count % mates.size()].clide;
-            donation.donatorName = mates[count % mates.size()].name;
-            donation.troopRefID = kGiftTroop;
-        }
-        update.troopDonation.Ensure().troopDonations = donations;
+        update.timestamp = std::max(update.timestamp, request->timestamp + 1);
+        update.troopDonation.Ensure().troopDonations = given;
         realm.Notify(update);
     }
-    Remember(realm, request);
+    gifts->donations.erase(gifts->donations.begin(), due.begin());
+    realm.Store(kGiftsToCome, *gifts);
 }
 
 // The request in the history keeps what the player gave, so a later login does not offer the same room again.
@@ -211,6 +241,7 @@ void PostToClanFeed(Realm& realm, const NotificationTO& notification) {
 
 void OpenClanFeed(Realm& realm, const ClanTO& clan) {
     realm.Erase(kHistory);
+    realm.Erase(kGiftsToCome);
     if (clan.members.empty()) return;
     const ClanMemberTO& host = clan.members.front();
     const ClanMemberTO& needy = clan.members.back();
@@ -227,6 +258,7 @@ void AddFeedAnswers(Answers& answers) {
     answers.OnAudit(AuditChangeType::SendChatType, &EchoClanChat);
     answers.OnAudit(AuditChangeType::SendGlobalChatType, &EchoGlobalChat);
     answers.OnAudit(AuditChangeType::RequestTroops, &FillTroopRequest);
+    answers.BeforeNotifying(&GiveDueGifts);
     answers.OnAudit(AuditChangeType::DonateTroopType,
                     [](Realm& realm, const BaseAuditChange& change) { RecordGift(realm, *change.donateTroop); });
 }

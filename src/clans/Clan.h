@@ -42,7 +42,7 @@ public:
     Members& GetMembers() { return clanMembers; }
     int GetClanHonourPoints() const { return honourPoints; }
     void SetClanHonourPoints(int points) { honourPoints = points; }
-    ClanTypeTO GetClanType() const { return ClanSettings->clanType; }
+    ClanTypeTO GetClanType() const { return ClanSettings ? ClanSettings->clanType : ClanTypeTO::NoRequestClan; }
     /// Null when the content has no such level.
     const bramble::ClanLevel* ClanLevel() const;
     const bramble::ClanLevel* NextClanLevel() const;

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "app/GameManager.h"
 #include "clans/Clan.h"
 #include "config/GameConfig.h"
@@ -47,8 +49,12 @@ Weapon TerritoryWarHelper::GetWeaponAvailableToAlliance(const ClanWarRivalTO* cl
                 : nullptr;
 }
 
+// The last record with the id, where a clan is listed more than once.
 const ClanWarRivalTO* TerritoryWarHelper::GetClanFromWarAndClanId(const ClanWar* war, const std::string& clanId) {
-    return war ? war->FindRival(clanId) : nullptr;
+    if (!war) return nullptr;
+    const auto& rivals = war->Rivals();
+    const auto last = std::ranges::find(rivals | std::views::reverse, clanId, &ClanWarRivalTO::clanId);
+    return last == rivals.rend() ? nullptr : &*last;
 }
 
 std::string TerritoryWarHelper::GetLocalisedWeaponName(Weapon weapon) {
@@ -72,18 +78,22 @@ std::vector<ActiveWarWeaponTO> TerritoryWarHelper::GetWeaponsOnNodeVisibleToClan
     auto weapons = GetAllWeaponsOnNode(node, war);
     std::erase_if(weapons, [clan](const ActiveWarWeaponTO& placed) {
         const Weapon weapon = FindWarWeaponById(placed.weaponId);
-        return !weapon || (weapon->hiddenToOthers && (!clan || placed.ownerClanId != clan->GetId()));
+        return !weapon || (weapon->hiddenToOthers && placed.ownerClanId != (clan ? clan->GetId() : ""));
     });
     return weapons;
 }
 
 std::optional<std::string> TerritoryWarHelper::GetNodeWherePlayerClanHasPlacedWeaponOfType(
     const std::string& weaponType) {
-    const ClanWarRivalTO* ours = PlayersWar() ? PlayersWar()->FindRival(GameManager::profile()->GetClanId()) : nullptr;
-    if (!ours) return std::nullopt;
-    for (const ActiveWarWeaponTO& placed : ours->placedWeapons) {
-        const TerritoryNode* node = TemplateIfOfType(placed, weaponType) ? FindNode(placed.nodeId) : nullptr;
-        if (node && !node->HasOwner()) return placed.nodeId;
+    const ClanWar* war = PlayersWar();
+    if (!war) return std::nullopt;
+    const std::string ours = GameManager::profile()->GetClanId();
+    for (const ClanWarRivalTO& rival : war->Rivals()) {
+        if (rival.clanId != ours) continue;
+        for (const ActiveWarWeaponTO& placed : rival.placedWeapons) {
+            const TerritoryNode* node = TemplateIfOfType(placed, weaponType) ? FindNode(placed.nodeId) : nullptr;
+            if (node && !node->HasOwner()) return placed.nodeId;
+        }
     }
     return std::nullopt;
 }

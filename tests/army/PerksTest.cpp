@@ -149,6 +149,16 @@ TEST_F(Skills, APerkChangesStatsUntilTheServerHasAcceptedItsReset) {
               std::tuple(80, 3, 0));
 }
 
+TEST_F(Skills, ATypeHeldAtTwoLevelsIsSavedAtTheLowerWhichCountsFromThenOn) {
+    StartWithTree();
+    PersonalPerkRepository& perks = profile().PerkRepository();
+    perks.Add(*config().personalPerks->FindPerkByTypeAndLevel("aim", 2));
+    perks.Add(*config().personalPerks->FindPerkByTypeAndLevel("aim", 1));
+    EXPECT_EQ(PersonalPerkUtils::GetCurrentLevelOfPerkByType("aim"), 2);
+    EXPECT_EQ(profile().CreateTO().personalPerks, (std::vector<PersonalPerkTO>{{.type = "aim", .level = 1}}));
+    EXPECT_EQ(PersonalPerkUtils::GetCurrentLevelOfPerkByType("aim"), 1);
+}
+
 TEST_F(Skills, WhatIsNeitherTroopNorBuildingTakesThePerksOfEveryGroup) {
     content.AddProjectile("PRJ_spark").entityTo->damagePerHit = 10;
     // One perk of the troops' group, one of the buildings' and one of none: a projectile takes all three.

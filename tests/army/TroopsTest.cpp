@@ -1,3 +1,4 @@
+#include "army/training/ResearchCommands.h"
 #include "army/training/SharedTroopQueueHelper.h"
 #include "army/training/TopUpTroops.h"
 #include "army/troops/TroopCampComponent.h"
@@ -48,6 +49,15 @@ TEST_F(Troops, ATopUpPricesTimeAndResourcesTogether) {
     EXPECT_EQ(profile().GetTroopCount(), 44);
     EXPECT_EQ(audits.at(0).topUpTroops->premiumSpent, 42);
     EXPECT_EQ(audits.at(0).topUpTroops->troops.at(1).count, 4);
+}
+
+TEST_F(Troops, AResearchOfAnUnknownKindStillGoesOutAsAFinishedResearch) {
+    Start();
+    FinishUpgradingTroopCommand("mystery", 2, 7).execute();
+    ASSERT_EQ(audits.size(), 1u);
+    EXPECT_EQ(audits[0].type, AuditChangeType::FinishUpgradeTroopType);
+    EXPECT_FALSE(audits[0].finishUpgradeTroop) << "without its details";
+    EXPECT_TRUE(log->Has("Cannot decide product type of 'mystery'."));
 }
 
 TEST_F(Troops, ABonusCampCoolsDownUntilJustAfterItsEndOrASkip) {

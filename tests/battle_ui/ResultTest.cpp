@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/Navigation.h"
 #include "army/perks/UserSkillPoints.h"
 #include "battle/BattleOutcome.h"
@@ -8,6 +10,8 @@
 #include "tests/support/screens/PanelFixture.h"
 #include "ui/Ui.h"
 #include "ui/bars/FromTooProgressBar.h"
+#include "ui/dialogs/BasicPrompt.h"
+#include "world/TileMap.h"
 
 namespace bramble {
 namespace {
@@ -113,6 +117,43 @@ TEST_F(BattleResult, ALostNodeCanBeTriedAgainButAWonOneCannot) {
     EXPECT_EQ(result()->numOfSlides, 1);
 }
 
+// Hold the Hedge is a defence with lent troops: won or lost, the result tells of the fight, and of what the player's
+// own army gave.
+TEST_F(BattleResult, ADefenceTellsOfTheFightAndNotOfAFallenVillage) {
+    CompleteCampaignUpTo("n04");
+    FightAt("n05");
+    for (int words = 0; words < 6 && Stage::Get().FindComponent<BasicPrompt>(); ++words) {
+        Tap(Vector2{900, 500});
+        Run(1);
+    }
+    // The nearest open ground to the middle of the village.
+    const TilePosition middle = map().GetCenterPosition();
+    std::optional<TilePosition> ground;
+    for (int reach = 0; !ground && reach < 17; ++reach) {
+        for (int dx = -reach; !ground && dx <= reach; ++dx) {
+            for (const int dy : {-reach, reach}) {
+                const TilePosition tile{middle.x + dx, middle.y + dy};
+                if (map().DoesPositionExist(tile) && map().CanDeployAtTilePosition(tile, false)) ground = tile;
+            }
+        }
+    }
+    ASSERT_TRUE(ground);
+    for (const auto& [troop, count] : {std::pair("TRP_swordsman_1", 10), {"TRP_archer_1", 8}}) {
+        Tap(Slot(troop).node());
+        for (int i = 0; i < count; ++i) TapTile(*ground);
+    }
+    battle().speedMultiplier = 4;
+    WaitForResult();
+    for (const int width : {1280, 960}) {
+        Stage::Get().SetScreenSize(width, 720);
+        Run(1);
+        Screenshot(fmt::format("battle_result_defence_{}x720", width));
+    }
+    EXPECT_THAT(TextOf("summary/destruction"), testing::StartsWith("Damage done in the fight: "));
+    EXPECT_TRUE(Shows("From your army")) << "the lent troops were no part of the player's army";
+    EXPECT_TRUE(Ref(Find("summary/spent"))->Children().empty()) << "the lent troops are not listed";
+}
+
 class Carousel : public RaidFixture {
 protected:
     /// The summary, a keepsake and the skill experience.
@@ -147,14 +188,30 @@ TEST_F(Carousel, TurnsToAndFroAndWaitsForTheSkillSlide) {
     EXPECT_THAT(seen, ElementsAre(0, 1, 2, 2, 1, 0, 1));
 }
 
-TEST_F(Carousel, ATouchStopsItAndAFlickTurnsIt) {
+TEST_F(Carousel, AFlickTurnsItAndTheRotationGoesOn) {
     Run(1);
     for (const auto& [pixels, slide] : {std::pair(-40.0f, 0), {-90, 1}, {-500, 2}, {90, 1}}) {
         Drag({700, 420}, {700 + pixels, 420});
-        Run(5);
+        Run(1);
         EXPECT_EQ(result()->currentSlideIndex, slide) << pixels;
     }
+    // Left alone after the flicks, the carousel still turns by itself.
+    const int flicked = result()->currentSlideIndex;
+    Run(5);
+    EXPECT_NE(result()->currentSlideIndex, flicked);
+}
+
+TEST_F(Carousel, ATapOnTheSlidesStopsItForGood) {
+    Run(5);
+    ASSERT_EQ(result()->currentSlideIndex, 1);
+    Tap(Vector2{700, 420});
+    Run(13);
+    EXPECT_EQ(result()->currentSlideIndex, 1);
     EXPECT_NEAR(PointOf(*Find("itemSlide")).x, 640, 1);
+    // Dragging still turns it.
+    Drag({700, 420}, {790, 420});
+    Run(2);
+    EXPECT_EQ(result()->currentSlideIndex, 0);
 }
 
 TEST_F(PanelFixture, TheSkillSlideFillsItsBarOnceForEachPoint) {

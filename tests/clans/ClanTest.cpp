@@ -1,5 +1,6 @@
 #include "clans/ClanCommands.h"
 #include "clans/ClanReporter.h"
+#include "config/Lang.h"
 #include "proto/codec/Record.h"
 #include "tests/support/ClanFixture.h"
 #include "wars/ClanWar.h"
@@ -33,6 +34,16 @@ TEST_F(ClanRules, ARefreshKeepsTheMembersWhoStay) {
     clan().InitFromTO(record, &nobody);
     EXPECT_TRUE(clan().LoadedMembers(60));
     EXPECT_EQ(clan().GetMembers().size(), 2u);
+}
+
+TEST_F(ClanRules, AClanWithoutSettingsCountsAsClosedAndTakesNoRecruits) {
+    content.Settings().recruitmentCapClanSize = 1;
+    BeMember(Leader);
+    Start();
+    clan().ClanSettings.reset();
+    EXPECT_EQ(clan().GetClanType(), ClanTypeTO::NoRequestClan);
+    EXPECT_EQ(clan().GetClanTypeLocalised(), Lang::GetString("AllianceTrueClosed"));
+    EXPECT_EQ(clan().GetStartRecruitmentError(profile()), Lang::GetString("RecruitClanClosed"));
 }
 
 TEST_F(ClanRules, ThoseWhoWantDetailsShareOneRequest) {

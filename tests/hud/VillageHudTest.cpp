@@ -442,6 +442,37 @@ TEST_F(VillageHud, AtTheHomeViewTheBubblesAndTheTinkersWordLieClearOfTheHud) {
     }
 }
 
+// A new player is offered the acorn tournament within the hour; once in it, its buttons join the row under the name.
+TEST_F(VillageHud, AtTheHomeViewTheBubblesLieClearOfTheTournamentsButton) {
+    gateway().Edit([this](const sandbox::Realm& realm) { content.contests = realm.content.contests; });
+    std::erase_if(content.contests, [](const ContestTemplate& row) { return row.id != "PT1_GOLD"; });
+    // From the second castle on, the news leads the row.
+    SavedBuilding("castle").refID = "BLD_castle_2";
+    Start();
+    // Its enrolment opens within the hour.
+    Advance(1h);
+    CanvasHUD::ShowContestDialog();
+    Click("continue");
+    WaitForText("01");
+    while (RootUI::HasPanels()) Hit(Key::Escape);
+    for (const int width : {1280, 960}) {
+        SCOPED_TRACE(width);
+        // A new HUD shows the tournament's buttons at once.
+        LaunchAt(width, 720, false, 1min);
+        Run(2);
+        ASSERT_TRUE(Find("contest")) << "the tournament's button is up";
+        Screenshot(fmt::format("hud_home_view_{}x720_tournament", width));
+        const std::vector<const ResourceCollectUI*> bubbles = Shown<ResourceCollectUI>();
+        EXPECT_THAT(bubbles, SizeIs(2)) << "the grove and the water pump";
+        for (const ResourceCollectUI* bubble : bubbles) {
+            const Node* hit = UIInteraction::NodeAt(PointOf(bubble->node()));
+            EXPECT_TRUE(hit && hit->IsInside(bubble->node()))
+                << "a tap on a bubble lands on " << (hit ? hit->name : "the ground");
+            EXPECT_THAT(HudOver(bubble->node()), testing::IsEmpty());
+        }
+    }
+}
+
 /// Where each overlay shown over the village stands on the screen, from the building that it floats over, named by
 /// that building and the overlay.
 std::map<std::string, Vector2> OverlaysFromTheirBuildings() {

@@ -232,6 +232,31 @@ TEST_F(CampaignJourney, ALostBattleKeepsItsLootAndLeavesLessForTheRetry) {
     EXPECT_EQ(TextOf("details/solid"), std::to_string(500 - loot));
 }
 
+// The gang bursts out of its holes as soon as the defence begins. The owl's advice takes no taps and goes by itself,
+// so the player sends troops in while reading it.
+TEST_F(CampaignJourney, AtHoldTheHedgeThePlayerSendsTroopsInWhileTheOwlAdvises) {
+    const auto advice = [] {
+        const auto* prompt = Stage::Get().FindComponent<BasicPrompt>();
+        return prompt && !prompt->IsClosingOrClosed() ? prompt->template_->id.Text() : std::string();
+    };
+    CompleteCampaignUpTo("n04");
+    FightAt("n05");
+    WaitForScene();
+    ASSERT_EQ(advice(), "node_hold_the_hedge");
+    const TilePosition oak = Building("castle").tilePos;
+    Deploy("TRP_swordsman_1", 4, {oak.x - 2, oak.y - 2});
+    Run(1);
+    EXPECT_EQ(advice(), "node_hold_the_hedge");
+    EXPECT_EQ(Drops(), 4) << "the troops went in under the advice";
+    for (const int width : {1280, 960}) {
+        Stage::Get().SetScreenSize(width, 720);
+        Run(0.5f);
+        Screenshot(fmt::format("hold_the_hedge_{}x720", width));
+    }
+    Run(8);
+    EXPECT_EQ(advice(), "");
+}
+
 TEST_F(CampaignJourney, ATollIsRefusedToThePoorAndPaidOnce) {
     CompleteCampaignUpTo("n07");
     SetResource(Solid, 1500);

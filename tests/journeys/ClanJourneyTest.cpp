@@ -117,6 +117,9 @@ TEST_F(ClanJourney, ASearchedClanTakesThePlayerInAndChats) {
     Click("ok");
     Click("close");
     WaitFor([] { return Current<WelcomeToClanPanel>(); });
+    EXPECT_TRUE(Shows("You knock at the gate of Riverbank Rovers."));
+    for (const char* covered : {"go", "flag", "clanName"})
+        EXPECT_FALSE(Overlap(*Find("toast"), *Find(covered))) << "the toast lies over " << covered;
     Screenshot("clan_welcome");
     Click("go");
     EXPECT_EQ(clan().GetId(), "clan-river");
@@ -133,6 +136,8 @@ TEST_F(ClanJourney, ASearchedClanTakesThePlayerInAndChats) {
 // player once the search is closed, since the welcome waits its turn behind the open panel.
 TEST_F(ClanJourney, AMemberIsOfferedTheOtherClansAndSwitchesFromTheSearch) {
     StartInClan(ClanRoleTO::None);
+    Click("clanToggle");
+    Run(0.7f);
     SearchClanPanel::AddToRootUI();
     WaitForText("Order of the Thorn");
     EXPECT_TRUE(Find("clan-river"));
@@ -146,9 +151,11 @@ TEST_F(ClanJourney, AMemberIsOfferedTheOtherClansAndSwitchesFromTheSearch) {
     Click("joinLeave");
     Click("ok");
     Run(1);
-    EXPECT_TRUE(Shows("You have asked to join Order of the Thorn."));
-    for (const char* covered : {"plank", "searchInput", "search", "close"})
+    EXPECT_TRUE(Shows("You knock at the gate of Order of the Thorn."));
+    for (const char* covered : {"plank", "searchInput", "search", "close", "chatTab", "warchestTab", "shop"}) {
+        ASSERT_TRUE(Find(covered)) << covered;
         EXPECT_FALSE(Overlap(*Find("toast"), *Find(covered))) << "the toast lies over " << covered;
+    }
     Screenshot("clan_join_toast");
     WaitFor([] { return profile().GetClanId() == "clan-thorn"; });
     Run(1);
@@ -227,7 +234,7 @@ TEST_F(ClanJourney, LeavingFromTheSettingsTurnsTheDetailsToAWayIn) {
     EXPECT_THAT(listed(), testing::AllOf(testing::SizeIs(4), testing::Not(testing::Contains(me))));
     Screenshot("clan_details_after_leaving");
     Click("joinLeave");
-    EXPECT_TRUE(Shows("Ask to join Acorn Alliance?"));
+    EXPECT_TRUE(Shows("Join Acorn Alliance?"));
 }
 
 // The player's own line among the members follows what they have become: the honour of a raid at once, through the

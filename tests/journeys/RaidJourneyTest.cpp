@@ -47,7 +47,8 @@ TEST_F(RaidJourney, ARaidPaysWhatItsResultShowsAndItsReplayEndsTheSame) {
     const int dew = outcome->GetTotalResourceStolen(ResourceTypes::Liquid);
     ASSERT_GT(dew, 0);
     EXPECT_EQ(TextOf("summary/liquid/number"), UIUtils::FormatCurrency(dew));
-    EXPECT_THAT(TextOf("summary/destruction"), testing::StartsWith(std::to_string(outcome->percentageComplete) + "%"));
+    EXPECT_THAT(TextOf("summary/destruction"),
+                testing::EndsWith(" " + std::to_string(outcome->percentageComplete) + "%"));
     EXPECT_THAT(TextOf("summary/honour"), testing::StartsWith("+" + std::to_string(outcome->attackTrophiesEarned)));
     EXPECT_EQ(TextOf("spent/count"), "18");
     EXPECT_FALSE(Find("retry"));
@@ -59,13 +60,13 @@ TEST_F(RaidJourney, ARaidPaysWhatItsResultShowsAndItsReplayEndsTheSame) {
     EXPECT_TRUE(Shows("Deployed: 18"));
     EXPECT_FALSE(Find("share"));
     EXPECT_EQ(WatchReplayToItsEnd(), outcome->timeTaken);
-    EXPECT_THAT(TextOf("percentage"), testing::StartsWith(std::to_string(outcome->percentageComplete) + "%"));
+    EXPECT_THAT(TextOf("percentage"), testing::EndsWith(" " + std::to_string(outcome->percentageComplete) + "%"));
 
     Click("restart");
     WaitFor([] { return world().GetScorePercentage() == 0; });
     WaitForWorld(TileWorldMode::Replay);
     for (int i = 0; i < 5; ++i) Click("faster");
-    EXPECT_EQ(TextOf("speed"), "x4");
+    EXPECT_EQ(battle().speedMultiplier, 4);
     EXPECT_NEAR(WatchReplayToItsEnd(), outcome->timeTaken, 3);
 
     Click("quit");
@@ -131,7 +132,7 @@ TEST_F(RaidJourney, ASharedReplayArrivesInTheClanChatAndPlays) {
     Click("watch");
     WaitForWorld(TileWorldMode::Replay);
     WatchReplayToItsEnd();
-    EXPECT_THAT(TextOf("percentage"), testing::StartsWith(std::to_string(outcome->percentageComplete) + "%"));
+    EXPECT_THAT(TextOf("percentage"), testing::EndsWith(" " + std::to_string(outcome->percentageComplete) + "%"));
     Click("quit");
     WaitForVillage();
 

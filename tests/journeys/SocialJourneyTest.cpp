@@ -18,6 +18,7 @@
 #include "social/feed/FeedCollection.h"
 #include "social/screens/chat/SideBarGlobalChatTab.h"
 #include "social/screens/donations/DonateTroopsPanel.h"
+#include "social/screens/donations/RequestTroopFeedItemView.h"
 #include "social/screens/feed/BaseFeedItemView.h"
 #include "social/screens/news/NewsFeedPanel.h"
 #include "social/screens/reports/ReportScreen.h"
@@ -525,6 +526,15 @@ TEST_F(SocialJourney, RequestedTroopsArriveAndGoIntoARaid) {
     Run(0.5f);
     EXPECT_LT(RoomAboveTheLines(), 20) << "the list takes back the button's room";
     Screenshot("sidebar_requested");
+    // The request goes up in the chat, and the clan mates' gifts come in over some seconds.
+    const auto requestsShown = [] { return Find("lines")->GetAllInChildren<RequestTroopFeedItemView>().size(); };
+    WaitFor([&] { return requestsShown() == 2; });
+    const int room = profile().GetFreeDonatedTroopSpace();
+    EXPECT_GT(room, 0);
+    WaitFor([room] { return profile().GetFreeDonatedTroopSpace() < room; });
+    EXPECT_GT(profile().GetFreeDonatedTroopSpace(), 0);
+    EXPECT_EQ(requestsShown(), 2u);
+    Screenshot("sidebar_request_filling");
     WaitFor([] { return profile().GetFreeDonatedTroopSpace() == 0; });
     Frames(3);
     EXPECT_EQ(FindAll("donate").size(), 1u) << "only the clan mate's request is still open";

@@ -100,6 +100,35 @@ TEST_F(TutorialJourney, ItsPointersLeadFromAFreshStartToANameAndItNeverComesBack
     EXPECT_FALSE(GameManager::Triggers()->HasActiveOrQueuedTrigger());
 }
 
+// The pea shooter falls before the last mouse is in, and the volley takes over with its own hint in the troop bar. A
+// player who goes on tapping the grass as the owl said now aims the volley, and the owl's hint does not come back.
+TEST_F(TutorialJourney, TheVolleyGivesItsOwnHintAndTheOwlsHintForTheMiceIsGone) {
+    Start();
+    Run(1);
+    const auto inVolley = [] {
+        const WorldView* view = WorldView::current();
+        return view && view->battleManager() && view->battleManager()->varrowModeStarted;
+    };
+    for (int moves = 0; !inVolley(); ++moves) {
+        ASSERT_LT(moves, 300) << "no volley, at '" << Step() << "'";
+        FollowOnePointer();
+    }
+    Run(2);
+    for (int taps = 0; taps < 3; ++taps) {
+        TapTile({28, 23});
+        Run(1);
+        const auto* prompt = Stage::Get().FindComponent<BasicPrompt>();
+        EXPECT_FALSE(prompt && !prompt->IsClosingOrClosed() && prompt->template_->id == "hint_deploy");
+        EXPECT_NE(GameManager::Triggers()->CurrentHighlightKey(), "worldtile:28,23");
+        EXPECT_THAT(TextOf("hintText"), testing::HasSubstr("volley"));
+    }
+    for (const int width : {1280, 960}) {
+        Stage::Get().SetScreenSize(width, 720);
+        Run(0.5f);
+        Screenshot(fmt::format("tutorial_volley_{}x720", width));
+    }
+}
+
 /// Looks at every step at each size that the window allows, and goes on at the first.
 class TutorialAtEverySize : public TutorialJourney {
 protected:
@@ -200,6 +229,16 @@ TEST_F(TutorialAtEverySize, TheHintsStayClearOfTheHudAndTheShopAnswersEveryTapOn
                 Screenshot(fmt::format("tutorial_hint_{}_{}x720", step == "swordsman" ? "panel" : "top", width));
             }
         }
+        // The arrow comes to the map from the side, clear of the army's button and its name above the map.
+        if (step == "battle") {
+            for (const int width : kWidths) {
+                Resize(width);
+                const auto* arrow = Stage::Get().FindComponent<UIPointer>();
+                ASSERT_TRUE(arrow);
+                EXPECT_FALSE(Overlap(arrow->node(), *Find("army"))) << width;
+                Screenshot(fmt::format("tutorial_attack_{}x720", width));
+            }
+        }
         if (step == "worldtile:28,23") {
             for (const int width : kWidths) {
                 Resize(width);
@@ -283,6 +322,7 @@ TEST_F(ScriptJourney, ANameIsCleanedAsItIsTypedAndMayBeRefused) {
         response.respSaveFullName.Ensure().hasInappropriateName = request.reqSaveFullName->name == "Stoat";
     });
     Start();
+    EXPECT_EQ(TextOf("playerName"), "") << "no name until the player gives one";
     GameManager::Triggers()->RunMacro("askName");
     WaitForPanel();
     Type("S");
@@ -300,6 +340,7 @@ TEST_F(ScriptJourney, ANameIsCleanedAsItIsTypedAndMayBeRefused) {
     Click("done");
     WaitFor([] { return !RootUI::HasPanels(); });
     EXPECT_THAT(profile().username(), testing::StartsWith("Hazel of the he"));
+    EXPECT_EQ(TextOf("playerName"), profile().username());
     Restart();
     EXPECT_TRUE(profile().HasUsername());
 }

@@ -378,6 +378,19 @@ TEST_F(WarJourney, ANewcomerToAClanAtWarFightsInTheWar) {
     EXPECT_TRUE(profile().IsInEligibleClanWar()) << "as the saved membership has it";
 }
 
+// The first raid after joining scores in the war, and its result turns to the war's page.
+TEST_F(WarJourney, ANewcomersFirstRaidInTheWarShowsTheWarsPage) {
+    StartWithoutAClan();
+    AskToJoin("thorn", "clan-thorn");
+    RaidWithEverything();
+    WaitFor([] { return battle().GetStarsEarned() > 0; }, 180);
+    WaitForResult();
+    ASSERT_GT(battle().GetOutcome()->attackWarPointsEarned, 0);
+    WaitForText("Riverbank Rovers", 30);
+    EXPECT_EQ(FindAll("warSlide/scores/barName").size(), 3u);
+    Screenshot("war-newcomer-raid");
+}
+
 TEST_F(WarJourney, ANewcomerToAClanAtAConquestAttacksATerritory) {
     StartWithoutAClan();
     AskToJoin("river", "clan-river");
@@ -424,7 +437,8 @@ TEST_F(WarJourney, TheConquestBoardRanksTheClansByTheTerritoryTheyHold) {
     EXPECT_TRUE(Shows("Riverbank Rovers"));
     EXPECT_TRUE(Shows(std::to_string(sandbox::EarlierConquestPoints("clan-river") + 4)))
         << "its earlier conquests, its corner, a field and a meadow";
-    EXPECT_TRUE(Shows(std::to_string(sandbox::EarlierConquestPoints("clan-thorn")))) << "a clan at no conquest";
+    EXPECT_TRUE(Shows(std::to_string(sandbox::EarlierConquestPoints("clan-thorn") + 1)))
+        << "its earlier conquests and its corner";
 }
 
 TEST_F(WarJourney, AMemberWhoJoinedDuringTheWarIsToldThatTheyCannotScore) {
@@ -572,6 +586,40 @@ TEST_F(WarJourney, AConquestWonWithAKeepsakeShowsTheFieldAndThenTheKeepsake) {
     Screenshot("war-conquest-result-keepsake");
     Click("returnHome");
     WaitFor([] { return TerritoryMap::Current() != nullptr; });
+}
+
+// With the game's own contests, tournaments and skills, a conquest won with another keepsake still shows the field.
+TEST_F(WarJourney, AConquestWonWithTheWrenFeatherShowsTheField) {
+    PlayAs("oswin");
+    CompleteCampaignUpTo(content.globalSettings->fakePvpNode);
+    SetTroops("oni", 12, 3);
+    for (auto& group : content.collectableGroups) {
+        for (auto& keepsake : group.collectables) keepsake.probability = keepsake.id == "feather_2" ? 1 : 0;
+    }
+    Start();
+    gateway().Edit([](sandbox::Realm& realm) { sandbox::JoinClan(realm, "clan-river", ClanRoleTO::Leader); });
+    Restart(1min);
+    OpenMap();
+    Select("tw_b1");
+    Click("menu/attack");
+    WaitFor([] { return GameManager::activeWorld() != profile().world.Get(); });
+    WaitForScene();
+    TapTile({1, 1});
+    Journey::Click(Slot("TRP_oni_3").node());
+    Hold({1, 1}, 3);
+    LetGo({1, 1});
+    battle().speedMultiplier = 4;
+    WaitForResult();
+    ASSERT_TRUE(battle().outcome->castleDestroyed);
+    ASSERT_TRUE(battle().outcome->stolenCollectable);
+    EXPECT_TRUE(battle().outcome->TerritoryNode);
+    EXPECT_GE(result()->numOfSlides, 3);
+    Run(4);
+    EXPECT_EQ(result()->currentSlideIndex, 1);
+    const TerritoryNode& field = Territory("tw_b1");
+    EXPECT_TRUE(
+        Shows("Points still needed: " + std::to_string(field.GetPointsRequired() - field.GetHighestClanPoints())));
+    Screenshot("war-conquest-wren-feather");
 }
 
 TEST_F(WarJourney, TheEndOfAConquestClosesTheMapAndShowsThePlacing) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "config/EnvConfig.h"
+#include "foundation/NonBattleRandomGenerator.h"
 #include "platform/system/Device.h"
 #include "services/Links.h"
 #include "services/device/BrambleDevice.h"
@@ -63,6 +64,21 @@ TEST_F(DeviceServices, RowsAreScheduledAfreshAndSkippedForTheirReasons) {
     clock.Advance(3min);
     RunFrames(5);
     EXPECT_EQ(raised, 1);
+}
+
+// A spread is drawn by a generator of its own, and takes nothing from the chances of the rest of the game.
+TEST_F(DeviceServices, ASpreadDelayDrawsFromAGeneratorOfItsOwn) {
+    Row("spread", "active", "01:00").scheduleOffsetRandomMax = "03:00";
+    Start();
+    Lang::SetLangData("en", Lang::Dictionary{{"note", "Come back"}}, {});
+    NonBattleRandomGenerator::GetInstance().Seed(7);
+    const std::vector<std::int64_t> seconds = RescheduledSeconds();
+    ASSERT_EQ(seconds.size(), 1u);
+    EXPECT_GE(seconds[0], 3600);
+    EXPECT_LT(seconds[0], 3 * 3600);
+    NonBattleRandomGenerator untouched;
+    untouched.Seed(7);
+    EXPECT_EQ(NonBattleRandomGenerator::GetInstance().NextDouble(), untouched.NextDouble());
 }
 
 TEST(ScheduleTexts, ReadSpansAndDates) {

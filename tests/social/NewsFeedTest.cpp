@@ -76,7 +76,7 @@ TEST_F(News, TheCacheServesAnUnchangedFeedUnlessItIsSpoilt) {
     Fetch();
     EXPECT_EQ(server.requests.back().reqGetNewsFeed->currentVersion, 7);
     EXPECT_EQ(delivered.at(0)->headerText + delivered[0]->bodyText, "storycorps");
-    EXPECT_EQ(delivered[0]->callToActionMacro.at(0).at(1), "gold");
+    EXPECT_EQ(delivered[0]->callToActionMacro->at(0).at(1), "gold");
 
     Preferences::SetString(NewsFeedCache::NEWS_FEED_CACHE_PREF, R"({"version": 7, "stories": [3]})");
     Fetch();
@@ -91,6 +91,20 @@ TEST_F(News, AnImageThatNeverComesOnlyDelaysTheStories) {
     EXPECT_TRUE(delivered.empty());
     RunFrames(2, NewsFeedHandler::kImageTimeoutSeconds);
     EXPECT_EQ(delivered.size(), 1u);
+}
+
+TEST_F(News, ForgettingTheStoriesLeavesAFetchUnderWayToFinish) {
+    Start();
+    Publish("story", 1).items[0].storyImageUrl = "https://news.invalid/picture.png";
+    Fetch();
+    news().Invalidate();
+    RunFrames(2, NewsFeedHandler::kImageTimeoutSeconds);
+    ASSERT_EQ(delivered.size(), 1u) << "the caller who waited is answered";
+    EXPECT_EQ(server.RequestsOf(ReqRepType::GetNewsFeed).size(), 1u);
+
+    news().Invalidate();
+    Fetch();
+    EXPECT_EQ(server.RequestsOf(ReqRepType::GetNewsFeed).size(), 2u) << "ready stories are fetched again";
 }
 
 TEST_F(News, AFailedFetchIsTriedAgain) {

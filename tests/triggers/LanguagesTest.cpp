@@ -120,7 +120,14 @@ TEST_F(Languages, AMisplacedMacroIsSkippedButABadNumberEndsItsList) {
     triggers.RunMacroFromDeepLink("highlight:shop; note:b; openshop");
     EXPECT_EQ(notes, "ab");
     EXPECT_TRUE(log->Has("Unknown macro: Note - Note:x"));
+    EXPECT_TRUE(log->Has("Skipping macro node because an argument is missing"));
     EXPECT_TRUE(panels.shopLink);
+    EXPECT_FALSE(triggers.CurrentHighlightKey());
+
+    // Without the arguments that they need, or away from the world that they act on, the others do nothing quietly.
+    log->Clear();
+    triggers.RunMacro("highlight; lockpan; openlink; showprompt; deploytroop:TRP_archer_1; setactive:oak; deployzone");
+    EXPECT_FALSE(log->Has("Skipping macro"));
     EXPECT_FALSE(triggers.CurrentHighlightKey());
 }
 

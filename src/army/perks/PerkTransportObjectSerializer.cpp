@@ -15,12 +15,12 @@ PersonalPerkTO PerkTransportObjectSerializer::CreatePerkTo(const PersonalPerkDif
     return to;
 }
 
-std::vector<PersonalPerkTO> PerkTransportObjectSerializer::CreatePerkToList(const PersonalPerkRepository& repository) {
+// A type held at more than one level keeps its lowest first from here on, and that is the level saved.
+std::vector<PersonalPerkTO> PerkTransportObjectSerializer::CreatePerkToList(PersonalPerkRepository& repository) {
     std::vector<PersonalPerkTO> records;
-    for (const auto& entry : repository.GetPerksByType()) {
-        const auto lowest = std::min_element(entry.second.begin(), entry.second.end(),
-                                             [](const auto* a, const auto* b) { return a->level < b->level; });
-        records.push_back(CreatePerkTo(**lowest));
+    for (auto& [type, perks] : repository.GetPerksByType()) {
+        std::ranges::stable_sort(perks, {}, &PersonalPerkDiffTemplate::level);
+        records.push_back(CreatePerkTo(*perks.front()));
     }
     return records;
 }

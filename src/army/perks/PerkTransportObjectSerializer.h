@@ -14,7 +14,7 @@ public:
 
     static PersonalPerkTO CreatePerkTo(const PersonalPerkDiffTemplate& diff);
     // One record per perk type: the lowest level held.
-    static std::vector<PersonalPerkTO> CreatePerkToList(const PersonalPerkRepository& repository);
+    static std::vector<PersonalPerkTO> CreatePerkToList(PersonalPerkRepository& repository);
 };
 
 }  // namespace bramble

@@ -38,6 +38,8 @@ public:
     const PerkList& GetPerksByRefType(std::string_view type) const;
     const PerkList& GetWildCardMatchedPerks() const { return PerksWithWildCardMatches; }
     const TypeIndex& GetPerksByType() const { return PerksByType; }
+    /// The lists of a type may be reordered, never changed.
+    TypeIndex& GetPerksByType() { return PerksByType; }
     const PerkList& GetPerksOfType(std::string_view type) const;
     const PerkList& GetPerkDiffTemplates() const { return Perks; }
     const PersonalPerkDiffTemplate* FindPerkByTypeAndLevel(std::string_view type, int level) const;

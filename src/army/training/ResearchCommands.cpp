@@ -49,12 +49,12 @@ void StartUpgradingTroopCommand::executeAndPopulateAuditForRemote(BaseAuditChang
 }
 
 void FinishUpgradingTroopCommand::executeAndPopulateAuditForRemote(BaseAuditChange& change) {
+    change.type = AuditChangeType::FinishUpgradeTroopType;
     const ProductKind kind = TroopProductionUtils::DecideProductKind(product);
     if (kind == ProductKind::Unknown) {
         Logger::Debug("Cannot decide product type of '", product, "'.");
         return;
     }
-    change.type = AuditChangeType::FinishUpgradeTroopType;
     auto& record = change.finishUpgradeTroop.Ensure();
     record.targetRefType = product;
     record.productionBuildingId = buildingId;

@@ -138,8 +138,9 @@ bool BattleDeployTroopBar::IsAtTroopCap() const {
 bool BattleDeployTroopBar::DropSelected(TilePosition tile) {
     if (unitTemplateId == BattleDeployTroopItem::donatedID) return DropDonatedTroops(tile);
     if (unitTemplateId == BattleDeployTroopItem::bonusID) return DropBonusTroops(tile);
-    const TroopTemplate& troop = *GetSelectedTroopTemplate();
-    return spendType == SpendTroopType::Hero ? DropHero(troop, tile) : DropTroop(troop, tile);
+    const TroopTemplate* troop = GetSelectedTroopTemplate();
+    if (!troop) return false;
+    return spendType == SpendTroopType::Hero ? DropHero(*troop, tile) : DropTroop(*troop, tile);
 }
 
 // A second drop is queued like the first, and the battle ignores it.

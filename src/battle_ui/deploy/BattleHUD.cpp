@@ -295,6 +295,8 @@ void BattleHUD::OnBattleStarted() {
 void BattleHUD::OnBattleFinished() {
     CancelRetreatQuestion();
     UIUtils::SetActiveIfExists(btnDone, false);
+    // The blow that ends a battle lands after the last refresh: without this the bar would keep the figure and the
+    // stars of the frame before it.
     UpdateDestructionPercent(battleManager->GetPercentageComplete100());
 }
 

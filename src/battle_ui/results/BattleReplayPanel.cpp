@@ -65,7 +65,6 @@ void BattleReplayPanel::Describe(ComponentType<BattleReplayPanel>& type) {
     type.Field("lblComplete", &Panel::lblComplete);
     type.Field("lblTimeMessage", &Panel::lblTimeMessage);
     type.Field("lblClock", &Panel::lblClock);
-    type.Field("speedLabel", &Panel::speedLabel);
     type.Field("timeRemainingBG", &Panel::timeRemainingBG);
     type.Field("shareButton", &Panel::shareButton);
     type.Field("playerName", &Panel::playerName);
@@ -95,9 +94,8 @@ void BattleReplayPanel::Start() {
     const UserProfile* player = GameManager::profile();
     canShare = player && player->GetClan() && battleManager->CanShareReplay();
     UIUtils::SetActiveIfExists(shareButton, canShare);
-    const NodeOf controls[] = {QuitButton, SpeedUpButton, SpeedDownButton, speedLabel};
+    const NodeOf controls[] = {QuitButton, SpeedUpButton, SpeedDownButton};
     for (const NodeOf& control : controls) UIUtils::SetActiveIfExists(control, battleManager->CanSkipReplay());
-    ChangeSpeed(0);
     ShowDetails();
 
     SoundEngine::SwitchLocation(SoundLocation::Battle);
@@ -175,10 +173,9 @@ void BattleReplayPanel::UpdateStatRows() {
     Grid->Reposition();
 }
 
-void BattleReplayPanel::ChangeSpeed(int increment) {
-    battleManager->IncSpeed(increment);
-    UIUtils::SetKey(speedLabel, "BattleReplaySpeed", {{"speed", std::to_string(battleManager->speedMultiplier)}});
-}
+void BattleReplayPanel::SpeedUp() { battleManager->IncSpeed(1); }
+
+void BattleReplayPanel::SpeedDown() { battleManager->IncSpeed(-1); }
 
 void BattleReplayPanel::RestartBattle() {
     GameManager::instance().StartReplay(battleManager->recordedOutcome, canShare, /*snapshot=*/true,

@@ -37,8 +37,8 @@ class BattleReplayPanel : public BaseWorldComponent {
 public:
     static void Describe(ComponentType<BattleReplayPanel>& type);
 
-    void SpeedUp() { ChangeSpeed(1); }
-    void SpeedDown() { ChangeSpeed(-1); }
+    void SpeedUp();
+    void SpeedDown();
     void RestartBattle();
     void ShareReplay();
     void OnShareReplay();
@@ -51,7 +51,6 @@ protected:
 private:
     void SetUpCampaignReplay();
     void ShowDetails();
-    void ChangeSpeed(int increment);
     void UpdateDestruction(float percentage);
     void UpdateLootLeft();
     void UpdateStatRows();
@@ -59,7 +58,7 @@ private:
     Ref<Node> DragArea, Table;
     Ref<GridLayout> Grid;
     Ref<StarsEarnedViewComp> starsComp;
-    Ref<LabelWidget> lblComplete, lblTimeMessage, lblClock, speedLabel;
+    Ref<LabelWidget> lblComplete, lblTimeMessage, lblClock;
     Ref<Node> timeRemainingBG;
     Ref<LabelWidget> playerName, clanName, honourWin, honourLose;
     Ref<PlayerLevelSymbol> playerLevel;

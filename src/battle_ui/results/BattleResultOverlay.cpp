@@ -92,7 +92,8 @@ void BattleResultOverlay::Start() {
     SetUpSkillXpSlide();
 
     SlidesDraggablePanel->onDragFinished.Add(this, [this] { OnSlidesDragFinished(); });
-    PointerEvents::Of(SlidesDraggablePanel->node()).onPress.Add(this, [this](bool) { OnPress(); });
+    // A tap on the slides stops the rotation; a drag only moves them, and the rotation goes on.
+    PointerEvents::Of(SlidesDraggablePanel->node()).onClick.Add(this, [this] { OnPress(); });
     Slides->Reposition();
     UIUtils::SetActiveIfExists(retryButton, battleManager->IsPVE() && !battleOutcome->castleDestroyed);
     GameManager::instance().navigation->SetContext(StateContext::battleresult, std::to_string(stars));

@@ -13,8 +13,11 @@ BaseReq GetLeaderboardCommand::buildReq() {
     return request;
 }
 
-BaseReq GetClanLeaderboardCommand::buildReq() {
+GetClanLeaderboardCommand::GetClanLeaderboardCommand(int first, int count) : start(first), num(count) {
     Console::Log("Get clan leaderboard starting at " + std::to_string(start));
+}
+
+BaseReq GetClanLeaderboardCommand::buildReq() {
     BaseReq request = RequestOf(ReqRepType::GetClanLeaderBoard);
     auto& record = request.reqGetClanLeaderboard.Ensure();
     record.numOfClans = num;
@@ -30,8 +33,12 @@ BaseReq GetConquestLeaderboardCommand::buildReq() {
     return request;
 }
 
-BaseReq GetAllianceContestLeaderboardCommand::buildReq() {
+GetAllianceContestLeaderboardCommand::GetAllianceContestLeaderboardCommand(std::string contest, int first, int count)
+    : contestId(std::move(contest)), start(first), num(count) {
     Console::Log("Get clan contest leaderboard starting at " + std::to_string(start));
+}
+
+BaseReq GetAllianceContestLeaderboardCommand::buildReq() {
     BaseReq request = RequestOf(ReqRepType::GetContestLeaderboard);
     auto& record = request.reqGetContestLeaderboard.Ensure();
     record.numOfClans = num;

@@ -36,7 +36,7 @@ private:
 /// The best clans by honour.
 class GetClanLeaderboardCommand : public LeaderboardCommand {
 public:
-    GetClanLeaderboardCommand(int first, int count) : start(first), num(count) {}
+    GetClanLeaderboardCommand(int first, int count);
     BaseReq buildReq() override;
 
 private:
@@ -61,8 +61,7 @@ private:
 
 class GetAllianceContestLeaderboardCommand : public LeaderboardCommand {
 public:
-    GetAllianceContestLeaderboardCommand(std::string contest, int first, int count)
-        : contestId(std::move(contest)), start(first), num(count) {}
+    GetAllianceContestLeaderboardCommand(std::string contest, int first, int count);
     BaseReq buildReq() override;
 
 private:

@@ -52,24 +52,29 @@ std::string RoomOfPlayerOr(int number) {
     return enrolment ? enrolment->roomId : fmt::format("roomid{}", number);
 }
 
-// `count` rivals, which `adjust` may change, and then the player.
-template <class Adjust>
-std::vector<PlayerTournamentTO> MadeUpRoom(Random& random, int count, const std::string& contestId,
-                                           const std::string& roomId, Adjust adjust) {
+// `count` rivals, then the player. `draw` gives each rival what chance decides, in the order of its kind.
+template <class Draw>
+std::vector<PlayerTournamentTO> MadeUpRoom(int count, const std::string& contestId, const std::string& roomId,
+                                           Draw draw) {
     std::vector<PlayerTournamentTO> players(std::clamp(count, 0, kNameCount));
     for (int k = 0; PlayerTournamentTO & player : players) {
         player.clide = fmt::format("clide{}", k);
         player.contestId = contestId;
         player.tournamentRoomId = roomId;
-        player.level = TenToThe(2 * random.NextDouble());
-        player.score = TenToThe(5 * random.NextDouble());
         player.username = NameAt(k);
         player.clanId = fmt::format("clan{}", k);
-        player.clanName = random.ChooseRandomFromArray(random.RandomBool(0.5f) ? kFirstNames : kSurnames);
-        adjust(player, k++);
+        draw(player, k++);
     }
     GameManager::profile()->PopulateToPlayerTournamentTO(players.emplace_back());
     return players;
+}
+
+// A level, then one word, the first or the second, of somebody's name for the clan.
+void DrawLevelAndClanName(Random& random, PlayerTournamentTO& player) {
+    player.level = TenToThe(2 * random.NextDouble());
+    const std::string somebody = NameAt(random.Range(0, kNameCount));
+    const auto blank = somebody.find(' ');
+    player.clanName = random.RandomBool(0.5f) ? somebody.substr(0, blank) : somebody.substr(blank + 1);
 }
 
 }  // namespace
@@ -139,11 +144,12 @@ BaseResp GetTournamentLeaderboardCommand::MakeUpAnswer() const {
     // Seeded by the page, so that the same page always has the same rows.
     Random random;
     random.Seed(startIndex);
-    players = MadeUpRoom(random, numPlayers, contestId, RoomOfPlayerOr(random.Range(0, 50)),
-                         [&](PlayerTournamentTO& player, int k) {
-                             player.score = TenToThe(6 - 0.0173 * (k + startIndex));
-                             player.clanId = fmt::format("clan{}", random.Range(0, 50));
-                         });
+    const std::string room = RoomOfPlayerOr(random.Range(0, 50));
+    players = MadeUpRoom(numPlayers, contestId, room, [&](PlayerTournamentTO& player, int k) {
+        DrawLevelAndClanName(random, player);
+        player.score = TenToThe(6 - 0.0173 * (k + startIndex));
+        player.clanId = fmt::format("clan{}", random.Range(0, 50));
+    });
     return answer;
 }
 
@@ -153,7 +159,10 @@ BaseResp GetTournamentRoomCommand::MakeUpAnswer() const {
     if (const ContestTemplate* contest = ContestHelper::GetActiveContestTemplate()) {
         Random& random = Random::GetInstance();
         const std::string room = RoomOfPlayerOr(random.Range(0, std::numeric_limits<int>::max()));
-        players = MadeUpRoom(random, random.Range(40, 60), contest->id, room, [](PlayerTournamentTO&, int) {});
+        players = MadeUpRoom(random.Range(40, 60), contest->id, room, [&](PlayerTournamentTO& player, int) {
+            DrawLevelAndClanName(random, player);
+            player.score = TenToThe(5 * random.NextDouble());
+        });
     }
     return answer;
 }
@@ -164,8 +173,10 @@ BaseResp GetLeagueRoomCommand::MakeUpAnswer() const {
     if (const auto& leagues = GameManager::gameConfig()->leagues(); !leagues.empty())
         room.leagueTemplateId = leagues.front().id;
     Random& random = Random::GetInstance();
-    room.players = MadeUpRoom(random, random.Range(20, 50), room.leagueTemplateId, room.leagueTemplateId,
-                              [](PlayerTournamentTO& player, int k) {
+    room.players = MadeUpRoom(random.Range(20, 50), room.leagueTemplateId, room.leagueTemplateId,
+                              [&](PlayerTournamentTO& player, int k) {
+                                  player.score = TenToThe(5 * random.NextDouble());
+                                  player.level = TenToThe(2 * random.NextDouble());
                                   player.username = fmt::format("user {}", k);
                                   player.clanName = player.clanId;
                               });

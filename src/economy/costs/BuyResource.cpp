@@ -22,6 +22,7 @@ Cost PriceOf(Cost goods) {
 
 void BuyResourceCommand::execute() {
     amountToBuy = std::min(amountToBuy, userProfile.GetAmountOfResourceRequiredToFillStorage(resourceType));
+    // With the storages already full nothing is bought, and the least price would be charged for nothing.
     if (amountToBuy >= 1) AuditChangeCommand::execute();
 }
 

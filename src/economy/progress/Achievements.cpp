@@ -47,6 +47,7 @@ void Note(const Values&... values) {
 
 bool AreAlike(std::string_view a, std::string_view b) { return StringUtils::ToLower(a) == StringUtils::ToLower(b); }
 
+// A goal of no quantity would divide by zero: any event of it completes it.
 float StepFor(const AchievementTemplate& achievement, int amount) {
     if (achievement.quantity < 1) return amount > 0 ? kFullPercent : 0.0f;
     return static_cast<float>(amount) * kFullPercent / static_cast<float>(achievement.quantity);

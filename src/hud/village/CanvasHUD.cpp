@@ -370,9 +370,7 @@ void CanvasHUD::UpdateUserLevel() {
 }
 
 void CanvasHUD::OnUserNameChanged() {
-    UIUtils::SetText(PlayerNameLabel, userProfile->HasUsername()
-                                          ? PlayerAniversaryUtils::GetUserNameWithAniversaryColours(*userProfile)
-                                          : Lang::GetString("NoUsername"));
+    UIUtils::SetText(PlayerNameLabel, PlayerAniversaryUtils::GetUserNameWithAniversaryColours(*userProfile));
 }
 
 void CanvasHUD::UpdateCarpenterBar() {

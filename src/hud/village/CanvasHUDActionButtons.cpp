@@ -216,6 +216,7 @@ CanvasHUD::Button CanvasHUD::CreateHeroSkipAction(const char* titleKey, const ch
 
 CanvasHUD::Button CanvasHUD::CreateBoostAction(Structure& structure) {
     const BuildingTemplate& building = *structure.Template();
+    // A building that is still being placed does not stand yet, and a boost paid for it would be lost.
     if (structure.GetParent()->IsPlaceholder()) return nullptr;
     if (IsBeingWorkedOn(structure) || !building.CanBoost() || !IsOn(FeatureFlags::BuildingBoosts)) return nullptr;
     const std::string icon =

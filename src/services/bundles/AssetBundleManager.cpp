@@ -231,7 +231,6 @@ std::string_view AssetBundleManager::GetResourceNameForFlatAbStructure(std::stri
 }
 
 std::optional<std::string_view> AssetBundleManager::LoadResource(std::string_view name, std::string_view kind) const {
-    if (bundlesByUrl.empty()) return std::nullopt;
     Logger::DebugCh(LogChannels::ResourceLoader, "Finding asset '", name, "' from bundles.");
     const std::string_view flatName = GetResourceNameForFlatAbStructure(name);
     const auto* holder = FindIf(bundlesByUrl, [flatName](const auto& held) { return held.second->Contains(flatName); });

@@ -168,8 +168,10 @@ TimeSpan Notification::SpreadOffset() const {
     const TimeSpan offset = getOffset();
     const auto most = getMaxOffset();
     if (!most || *most <= offset) return offset;
-    return TimeSpan::FromSeconds(NonBattleRandomGenerator::GetInstance().Range(TruncateToInt(offset.TotalSeconds()),
-                                                                               TruncateToInt(most->TotalSeconds())));
+    // A generator of its own, seeded from the clock, so that the spread takes nothing from the game's other chances.
+    NonBattleRandomGenerator spread;
+    return TimeSpan::FromSeconds(
+        spread.Range(TruncateToInt(offset.TotalSeconds()), TruncateToInt(most->TotalSeconds())));
 }
 
 Notifications::Parameters Notification::GetTrackingParameters() const {

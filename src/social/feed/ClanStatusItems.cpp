@@ -31,27 +31,28 @@ std::shared_ptr<FeedClanSettingsUpdated> FeedClanSettingsUpdated::CreateLocalFak
 
 bool FeedClanSettingsUpdated::Process(bool isHistoric) {
     Clan* clan = PlayersClan();
+    // Without a clan, a bump of the message has no settings to read.
     if (isHistoric || !clan || !ClanSettings) return false;
+    if (isFakeMotdBump) {
+        Profile->ClanFeedState()->RegisterMoD(SharedAs<FeedClanSettingsUpdated>());
+        ClanSettings->clanMotD = CharUtil::RemoveUtf16(ClanSettings->clanMotD);
+        SetClanMessage(ClanSettings->clanMotD);
+        return true;
+    }
 
     // A clan that has no settings yet has no message either.
     const std::string oldMessage = clan->ClanSettings ? clan->ClanSettings->clanMotD : std::string();
-    if (!isFakeMotdBump) clan->PopulateClanSettingsFrom(ClanSettings.get());
+    clan->PopulateClanSettingsFrom(ClanSettings.get());
     ClanSettings->clanMotD = CharUtil::RemoveUtf16(ClanSettings->clanMotD);
-    if (!isFakeMotdBump) {
-        if (ClanSettings->clanMotD.empty()) {
-            Profile->ClanFeedState()->RemoveClanMoD();
-            OnMoDCleared.Raise();
-            return false;
-        }
-        if (ClanSettings->clanMotD == oldMessage) return false;
+    if (ClanSettings->clanMotD.empty()) {
+        Profile->ClanFeedState()->RemoveClanMoD();
+        OnMoDCleared.Raise();
+        return false;
     }
-    BecomeMessageOfTheDay();
-    return true;
-}
-
-void FeedClanSettingsUpdated::BecomeMessageOfTheDay() {
+    if (ClanSettings->clanMotD == oldMessage) return false;
     SetClanMessage(ClanSettings->clanMotD);
     Profile->ClanFeedState()->RegisterMoD(SharedAs<FeedClanSettingsUpdated>());
+    return true;
 }
 
 void FeedClanSettingsUpdated::SetClanMessage(const std::string& text) {

@@ -28,9 +28,6 @@ public:
     /// Made by the chat tab, to keep the present message in sight.
     bool isMotdBump = false;
     bool isFakeMotdBump = false;
-
-private:
-    void BecomeMessageOfTheDay();
 };
 
 class FeedClanLevelUpItem : public BaseFeedItem {

@@ -58,7 +58,9 @@ void NewsFeedHandler::GetNewsFeed(NewsFeedFetchedCallback fetchedCallback, NewsF
     StartFetch();
 }
 
+// A fetch under way still answers those who wait for it.
 void NewsFeedHandler::Invalidate() {
+    if (!finishedInitialising) return;
     fetch.reset();
     finishedInitialising = false;
 }

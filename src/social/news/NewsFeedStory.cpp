@@ -65,8 +65,9 @@ void NewsFeedStory::PopulateDataFromStoryItem(const NewsFeedStoryItemTO& item) {
     fill(storyImageUrl, item.storyImageUrl);
     fill(thumbnailImageUrl, item.thumbnailImageUrl);
     fill(buttonImageUrl, item.buttonImageUrl);
-    if (!callToActionMacro.empty()) return;
-    for (const GameMacroTO& macro : item.callToActionMacro) callToActionMacro.push_back(macro.macroArguments);
+    if (callToActionMacro && !callToActionMacro->empty()) return;
+    callToActionMacro.emplace();
+    for (const GameMacroTO& macro : item.callToActionMacro) callToActionMacro->push_back(macro.macroArguments);
 }
 
 }  // namespace bramble

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,9 @@ public:
     std::string bodyText;
     std::string thumbnailText;
     std::string callToActionButtonText;
-    /// Each macro as its list of arguments.
-    std::vector<std::vector<std::string>> callToActionMacro;
+    /// Each macro as its list of arguments. Every item carries a list, perhaps empty, so a story filled from one has
+    /// it.
+    std::optional<std::vector<std::vector<std::string>>> callToActionMacro;
     /// Ascending; pinned stories come first.
     double sortOrder = 0;
     // CachedURLImageLoader has the files, and the screens make textures of them.

@@ -128,8 +128,8 @@ std::string DvConsoleLogger::GetReplayString() {
         battle->BuildOutcome();
         text = "\n Most Recent Battle: \n\n";
         text += ReplayLogger::GetReplayString(*battle->GetOutcome()) + "\n";
-    } catch (const std::exception& error) {
-        DvLogger::DebugCh(LogChannels::Battle, std::string("No text of the battle: ") + error.what());
+    } catch (const std::exception&) {
+        // What was built so far: the heading alone once the outcome exists, else nothing.
     }
     return text;
 }

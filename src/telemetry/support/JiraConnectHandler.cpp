@@ -5,6 +5,7 @@
 #include "config/EnvConfig.h"
 #include "foundation/Clock.h"
 #include "foundation/Containers.h"
+#include "foundation/StringUtils.h"
 #include "profile/UserProfile.h"
 #include "telemetry/logs/CollectorSink.h"
 #include "telemetry/logs/DvConsoleLogger.h"
@@ -46,22 +47,24 @@ std::string JiraConnectHandler::CreateJiraAttachment() {
         }
         text += "\n\n Full Log: \n\n";
         for (const ConsoleLog& log : logs) text += FormatLog(log);
-    } catch (const std::exception& error) {
-        text += std::string("\nThe dump ends early: ") + error.what();
+    } catch (const std::exception&) {
+        // The dump keeps what it has.
     }
     return text;
 }
 
 std::string JiraConnectHandler::CreateJiraPrefix() {
     const auto environment = GameManager::safeEnvConfig();
+    const std::string& host = environment->socket.host;
+    // A host that names no environment between its first two hyphens gives no prefix at all.
+    const bool named = host.empty() || host == environment->productionHost || StringUtils::Split(host, '-').size() >= 3;
     const auto logs = DvLogger::instance().Logs();
     const ConsoleLog* first = FindIf(logs, [](const ConsoleLog& log) {
         return log.level == ConsoleLevel::Error || (log.level == ConsoleLevel::Fatal && log.errorCode != 0);
     });
-    return fmt::format(
-        "<{}> {}",
-        LoggingEnvironmentHelper::GetEnvironmentFromHost(environment->socket.host, environment->productionHost),
-        first ? fmt::format("{{{}}} ", first->errorCode) : "");
+    const std::string prefix =
+        named ? "<" + LoggingEnvironmentHelper::GetEnvironmentFromHost(host, environment->productionHost) + "> " : "";
+    return prefix + (first ? fmt::format("{{{}}} ", first->errorCode) : "");
 }
 
 std::string JiraConnectHandler::CreateJiraPrepop() {

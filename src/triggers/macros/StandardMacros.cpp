@@ -248,16 +248,33 @@ bool IsThere(Needs needs) {
     return false;
 }
 
+// Outside a village or a battle, a macro of the camera or the map has nothing to act on, and says nothing of it.
+bool SaysWhyItIsSkipped(Needs needs) {
+    return needs != Needs::WorldView && (needs != Needs::Battle || Screen().HasWorldView());
+}
+
+/// Whether a macro says that it was skipped for want of an argument.
+enum class Missing { Quiet, Warns };
+
 struct StandardMacro {
     const char* name;
     /// Arguments that `run` reads without testing that they are there.
     std::size_t arguments;
     Needs needs;
     void (*run)(Command);
+    /// Most macros need their arguments and do nothing without them; those that the content must always give them
+    /// warn.
+    Missing missing = Missing::Quiet;
 
     void operator()(Command command) const {
-        if (command.size() <= arguments) return Skip(command, "an argument is missing");
-        if (!IsThere(needs)) return Skip(command, "it cannot be used here");
+        if (command.size() <= arguments) {
+            if (missing == Missing::Warns) Skip(command, "an argument is missing");
+            return;
+        }
+        if (!IsThere(needs)) {
+            if (SaysWhyItIsSkipped(needs)) Skip(command, "it cannot be used here");
+            return;
+        }
         run(command);
     }
 
@@ -266,20 +283,22 @@ struct StandardMacro {
     }
 };
 
+constexpr Missing warns = Missing::Warns;
+
 constexpr StandardMacro standardMacros[] = {
     {"battleself", 0, Needs::Player, [](Command) { GameManager::instance().StartBattleSelf(); }},
-    {"node", 1, Needs::Player, StartNode},
+    {"node", 1, Needs::Player, StartNode, warns},
     {"gohome", 0, Needs::Player, GoHome},
     {"askName", 0, Needs::Player, [](Command) { Screen().AskVillageName(); }},
-    {"music", 1, Needs::Nothing, [](Command c) { Sound::Get().StartMusic(c[1]); }},
-    {"pan", 1, Needs::WorldView, Pan},
+    {"music", 1, Needs::Nothing, [](Command c) { Sound::Get().StartMusic(c[1]); }, warns},
+    {"pan", 1, Needs::WorldView, Pan, warns},
     {"panitem", 2, Needs::WorldView, PanType},
     {"endbattle", 0, Needs::Battle, [](Command) { Screen().Battle()->EndBattleNow(); }},
     {"deployzone", 0, Needs::WorldView, SetDeployZone},
-    {"givetroops", 1, Needs::Battle, GiveTroops},
+    {"givetroops", 1, Needs::Battle, GiveTroops, warns},
     {"cleartroops", 0, Needs::Nothing, ClearTroops},
     {"lockpan", 1, Needs::WorldView, LockCameraPan},
-    {"panaway", 1, Needs::WorldView, PanAway},
+    {"panaway", 1, Needs::WorldView, PanAway, warns},
     {"destroy", 1, Needs::World, [](Command c) { Map().DestroyEntitiesWithName(c[1]); }},
     {"deploytroop", 2, Needs::Nothing, [](Command c) { DeployTroop(c, SpendTroopType::Trigger_friendly); }},
     {"deployenemy", 2, Needs::Nothing, [](Command c) { DeployTroop(c, SpendTroopType::Trigger_enemy); }},
@@ -291,7 +310,7 @@ constexpr StandardMacro standardMacros[] = {
     {"hidesmalllogin", 0, Needs::Nothing, [](Command) { Screen().ShowSmallLogin(false); }},
     {"setactive", 2, Needs::World, SetComponentsActive},
     {"maxtroops", 1, Needs::Battle, [](Command c) { Screen().Battle()->SetMaxTroops(NumberFormat::ParseInt(c[1])); }},
-    {"pantonode", 1, Needs::Nothing, [](Command c) { PanToWorldMapNode(c[1], false); }},
+    {"pantonode", 1, Needs::Nothing, [](Command c) { PanToWorldMapNode(c[1], false); }, warns},
     {"openlink", 1, Needs::Nothing, OpenLink},
     {"openshop", 0, Needs::Nothing, OpenShop},
     {"openplatformstore", 2, Needs::Nothing, OpenPlatformStore},
@@ -305,7 +324,7 @@ constexpr StandardMacro standardMacros[] = {
     {"opencategoryinshop", 0, Needs::Nothing,
      [](Command c) { OpenShopAt(c, "category", ShopLocation::CreateForCategory); }},
     {"openvirals", 0, Needs::Nothing, [](Command c) { ShowShop(ShopLocation::CreateForViral(Optional(c, 1))); }},
-    {"gotonode", 1, Needs::Player, [](Command c) { PanToWorldMapNode(c[1], true); }},
+    {"gotonode", 1, Needs::Player, [](Command c) { PanToWorldMapNode(c[1], true); }, warns},
     {"troops", 0, Needs::Nothing, [](Command) { Screen().OpenTroopCamp(); }},
     {"opensharedtroop", 0, Needs::Nothing, [](Command) { Screen().OpenSharedTraining(); }},
     {"loot", 0, Needs::Nothing, [](Command c) { Screen().OpenCollections(Optional(c, 1)); }},

@@ -173,6 +173,7 @@ TEST_F(Army, TheTopUpStartsTheRaidOnlyOnceItIsPaid) {
     int raids = 0;
     const Ref panel(TopUpTroopsPanel::AddToRootUI([&] { ++raids; }, {}));
     Screenshot("army-top-up");
+    EXPECT_TRUE(Shows("Fight anyway")) << "the same panel comes before a defence";
     const int price = std::stoi(TextOf("topUp/amount"));
     panel->TrainClicked();
     Run(0.5f);

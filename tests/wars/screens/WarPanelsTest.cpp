@@ -3,6 +3,7 @@
 #include "ui/Ui.h"
 #include "wars/screens/map/TerritoryNodeUI.h"
 #include "wars/screens/results/ClanWarPanels.h"
+#include "wars/screens/results/TerritoryWarFinishedPanel.h"
 #include "wars/screens/tabs/ActiveWarBoards.h"
 #include "wars/screens/tabs/ClanWarTab.h"
 #include "wars/screens/tabs/CountdownTabs.h"
@@ -50,6 +51,28 @@ TEST_F(WarPanels, TheScoresGiveEachClanABarWithItsNameAndPointsAlone) {
     EXPECT_EQ(TextOf("bar2/number"), "300");
     EXPECT_FALSE(Find("bar3")) << "two clans, two bars";
     Screenshot("war-scores");
+}
+
+// A clan that the results list twice gets a bar for each entry, both with the points of its first entry.
+TEST_F(WarPanels, EveryEntryOfAConquestsResultsHasItsBar) {
+    StartAs(ClanRoleTO::None);
+    TerritoryWarFinishedNotificationTO result;
+    result.clanWar = WarOfMolesAndVoles(0, 0);
+    auto& results = result.territoryWarFinishedResults.Ensure();
+    results.maxTerritoryPoints = 10;
+    for (const auto& [clanId, points, position] : {std::tuple{"moles", 6, 1}, {"voles", 3, 2}, {"moles", 9, 3}}) {
+        auto& entry = results.clanResults.emplace_back();
+        entry.clanId = clanId;
+        entry.territoryPoints = points;
+        entry.finishPosition = position;
+    }
+    TerritoryWarFinishedPanel::AddToRootUI(result);
+    Run(1);
+    EXPECT_EQ(TextOf("clan1/name"), "moles");
+    EXPECT_EQ(TextOf("clan2/name"), "voles");
+    EXPECT_EQ(TextOf("clan3/name"), "moles");
+    EXPECT_TRUE(log->Has("contained points information for the clan 'moles' twice"));
+    Screenshot("war-conquest-result");
 }
 
 TEST_F(WarPanels, AMemberWithoutRankCannotDeclare) {

@@ -76,6 +76,8 @@ void PerkTreeDialogPanel::WhenDestroyed() {
     if (OnClose) OnClose();
 }
 
+// Never below the first point: a player with fewer than four points and no room to earn more would see the bar start
+// at a negative point.
 int PerkTreeDialogPanel::FirstPointOnBar(int earned, int max, bool canEarnMore) {
     constexpr int kPointsOnBar = 4;
     const int block = earned - earned % kPointsOnBar;

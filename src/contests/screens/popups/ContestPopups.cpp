@@ -84,9 +84,10 @@ void PostBattleContestElement::Describe(ComponentType<PostBattleContestElement>&
     type.Field("NextRewardSymbol", &PostBattleContestElement::NextRewardSymbol);
 }
 
+// The caller hears of it first, and then the popup goes.
 void PrizePopup::Close() {
-    node().Destroy();
     if (const auto callback = std::exchange(OnClose, {})) callback();
+    node().Destroy();
 }
 
 ContestIntroPopup* ContestIntroPopup::Show(ContestHelper* contest, std::function<void()> onClose) {
@@ -139,6 +140,10 @@ void ContestOverPopup::Set(const ActiveAllianceContest* contest) {
     for (const ContestRewardTemplate& reward : rewards) {
         const bool reached = best >= reward.pointsThreshold;
         AddRewardTile(Grid, reward, reached ? Won : Lost, reached);
+    }
+    if (Grid) {
+        const float offset = Grid->cellWidth * static_cast<float>(std::ssize(rewards) - 1) * 0.5f;
+        Logger::Debug(fmt::format("Contest over popup: its prizes are centred by {}", offset));
     }
 }
 

@@ -21,11 +21,22 @@ namespace {
 
 using Prizes = std::vector<ContestRewardTemplate>;
 
-// The tiles show contest rewards, so each thing that a band gives is dressed as one.
+// The tiles show contest rewards, so each thing that a band gives is dressed as one, under an id of its own.
+void NameAfterBand(ContestRewardTemplate& reward, const ClanTournamentRewardTemplate& band) {
+    reward.id = "Generated_CTRT_" + band.id;
+    reward.contestId = band.clanTournamentId;
+}
+
+void NameAfterBand(ContestRewardTemplate& reward, const LeagueRewardTemplate& band) {
+    reward.id = "Generated_CRT_" + band.id;
+    reward.contestId = band.leagueId;
+}
+
 template <class Band>
 ContestRewardTemplate AsContestReward(const Band& band, const char* type, const std::string& object, int quantity) {
     ContestRewardTemplate reward;
-    reward.id = band.id;
+    NameAfterBand(reward, band);
+    reward.leaderboardPositionRange = band.leaderboardPositionRange;
     reward.rewardImage = band.rewardImage;
     reward.rewardType = type;
     reward.rewardObject = object;

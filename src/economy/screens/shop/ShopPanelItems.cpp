@@ -251,6 +251,7 @@ void ShopPanelItems::ScrollToViral(const ViralTemplate& viral, bool animated) {
     });
 }
 
+// A short row is not scrolled past its start.
 void ShopPanelItems::ScrollToItemIndex(int index, bool animated) {
     if (index >= 0) SpringTo(std::min(index, std::max(NumberOfShopItems() - kItemsInView, 0)), animated);
 }

@@ -81,6 +81,7 @@ void SideBarChatTab::OnUpdateScrolling(float momentumY, bool atBottom) {
     }));
 }
 
+// A page that reaches no further back is the end of the history: asking again would ask every frame.
 void SideBarChatTab::OnPageFetched(std::int64_t askedEnd, std::int64_t startTime) {
     Logger::InfoCh(LogChannels::UI, "Fetched more chat, started at " + std::to_string(startTime));
     fetchMore = startTime >= askedEnd;

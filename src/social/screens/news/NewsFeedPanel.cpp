@@ -40,21 +40,26 @@ void NewsFeedTemplate::Describe(ComponentType<NewsFeedTemplate>& type) {
 void NewsFeedTemplate::SetStory(NewsStoryPtr shown) {
     story = std::move(shown);
     UIUtils::SetText(header, story->headerText);
+    if (scrollPanel) scrollPanel->ResetPosition();
     UIUtils::SetText(body, story->bodyText);
     if (scrollPanel) scrollPanel->ResetPosition();
     ShowPicture(image, stockPicture, story->storyImageUrl);
-    if (callToActionButton) callToActionButton->SetText(story->callToActionButtonText);
+    if (callToActionButton) {
+        callToActionButton->SetText(story->callToActionButtonText);
+        callToActionButton->node().SetActive(story->callToActionMacro.has_value());
+    }
     Analytics::TrackEvent("ViewNewsStory", {{"item_id", story->storyId()}});
 }
 
 void NewsFeedTemplate::ButtonClicked() {
     Analytics::TrackEvent("ClickNewsStoryCTA", {{"StoryId", story->storyId()}});
+    if (!story->callToActionMacro) return;
     if (closeCallback) closeCallback();
-    for (const MacroCommand& macro : story->callToActionMacro) {
+    for (const MacroCommand& macro : *story->callToActionMacro) {
         for (const std::string& argument : macro) Logger::Debug("Macro: " + argument);
         Logger::Debug("End");
     }
-    GameManager::Triggers()->RunMacro(story->callToActionMacro);
+    GameManager::Triggers()->RunMacro(*story->callToActionMacro);
 }
 
 BRAMBLE_COMPONENT(NewsFeedThumbnailItem);
@@ -129,8 +134,10 @@ void NewsFeedPanel::ShowStory(const NewsStoryPtr& story) {
         layout->closeCallback = [this] { Close(); };
         SetDebug(*story);
     }
-    for (const Ref<NewsFeedThumbnailItem>& thumbnail : thumbnails) thumbnail->SetSelected(thumbnail->story == story);
-    currentActiveStory = story;
+    for (const Ref<NewsFeedThumbnailItem>& thumbnail : thumbnails) {
+        thumbnail->SetSelected(thumbnail->story == story);
+        if (thumbnail->story == story) currentActiveStory = story;
+    }
     // With or without a layout, or a pop-up story that has none would open for ever.
     NewsFeedHandler::GetInstance().SetSeenStory(story->storyId());
     if (!hasLayout) Logger::WarnCh(LogChannels::NewsFeed, "Can't find template id: " + story->templateId());

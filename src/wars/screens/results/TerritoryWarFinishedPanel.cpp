@@ -1,5 +1,7 @@
 #include "wars/screens/results/TerritoryWarFinishedPanel.h"
 
+#include <map>
+
 #include "app/GameManager.h"
 #include "config/BuildingTemplate.h"
 #include "config/GameConfig.h"
@@ -28,21 +30,24 @@ const ClanWarRivalTO* RivalOf(const Result& result, const std::string& clanId) {
                   [&](const ClanWarRivalTO& rival) { return rival.clanId == clanId; });
 }
 
-// Best first. Of two on one position, the one that scored earlier leads.
-std::vector<RivalScorePair> RankedScores(const Result& result) {
+// Each clan's points, from its first entry of the results.
+std::map<std::string, int> PointsByClan(const Result& result) {
+    std::map<std::string, int> points;
     if (!result.territoryWarFinishedResults)
         Logger::Error(ErrorCode::ERROR, "No TerritoryWarFinishedTO.territoryWarFinishedResults.");
-    std::vector<RivalScorePair> scores;
     for (const auto& entry : result.territoryWarFinishedResults.OrDefault().clanResults) {
-        if (FindIf(scores, [&](const RivalScorePair& known) {
-                return !known.ClanId.empty() && known.ClanId == entry.clanId;
-            })) {
-            Logger::Error(ErrorCode::ERROR, "TerritoryWarFinishedTO contained points information for the clan '" +
-                                                entry.clanId + "' twice. Ignoring duplicate results.");
-        } else {
-            scores.push_back({entry.clanId, entry.territoryPoints, entry.finishPosition});
-        }
+        if (entry.clanId.empty() || points.emplace(entry.clanId, entry.territoryPoints).second) continue;
+        Logger::Error(ErrorCode::ERROR, "TerritoryWarFinishedTO contained points information for the clan '" +
+                                            entry.clanId + "' twice. Ignoring duplicate results.");
     }
+    return points;
+}
+
+// Best first, one for each entry of the results. Of two on one position, the one that scored earlier leads.
+std::vector<RivalScorePair> RankedScores(const Result& result) {
+    std::vector<RivalScorePair> scores;
+    for (const auto& entry : result.territoryWarFinishedResults.OrDefault().clanResults)
+        scores.push_back({entry.clanId, entry.territoryPoints, entry.finishPosition});
     std::ranges::stable_sort(scores, {}, [&](const RivalScorePair& score) {
         const ClanWarRivalTO* rival = RivalOf(result, score.ClanId);
         return std::pair(score.Position, rival ? rival->lastPointsUpdateTime : std::string());
@@ -142,12 +147,14 @@ void TerritoryWarFinishedPanel::Start() {
 
 std::vector<RivalScorePair> TerritoryWarFinishedPanel::SetUpResultBars() {
     if (ClanProgressIndicators.empty()) return {};
+    const std::map<std::string, int> points = PointsByClan(TerritoryWarFinishedTo);
     std::vector<RivalScorePair> scores = RankedScores(TerritoryWarFinishedTo);
     const int cap = TerritoryWarFinishedTo.territoryWarFinishedResults.OrDefault().maxTerritoryPoints;
     auto indicator = ClanProgressIndicators.begin();
     for (auto score = scores.begin(); score != scores.end() && indicator != ClanProgressIndicators.end(); ++score) {
         if (const ClanWarRivalTO* rival = RivalOf(TerritoryWarFinishedTo, score->ClanId)) {
-            (*indicator++)->SetRival(*rival, cap, score->Score, nullptr);
+            const int* clanPoints = FindValue(points, score->ClanId);
+            (*indicator++)->SetRival(*rival, cap, clanPoints ? *clanPoints : 0, nullptr);
         } else {
             Logger::Warn("Couldn't find clan '" + score->ClanId + "' in the territory war.");
         }
