@@ -107,8 +107,7 @@ void TacticsPanel::Start() {
     ShowChestAmount(LiquidBar, ResourceTypes::Liquid, false);
     ShowChestAmount(PremiumBar, ResourceTypes::Premium, false);
     for (std::size_t i = 0; i < slots.size() && i < weapons.size(); ++i) {
-        UIUtils::SetActiveIfExists(slots[i], weapons[i].has_value());
-        if (weapons[i]) slots[i]->Set(*weapons[i]);
+        if (weapons[i] && slots[i]) slots[i]->Set(*weapons[i]);
     }
     UIUtils::SetKey(TacticsDesc, "TacticsDesc");
     if (!territory) return;
@@ -145,6 +144,7 @@ void TacticsPanel::WeaponClicked(std::size_t slot) {
 }
 
 void TacticsPanel::PurchaseWeapon(const WarWeaponTemplate& weapon) {
+    if (!GameManager::profile() || !TerritoryWarHelper::PlayersWar()) return;
     const Replacements names{{"weapon", TerritoryWarHelper::GetLocalisedWeaponName(&weapon)},
                              {"node", Lang::GetString(territory->Template.name)}};
     if (const char* objection = WarWeaponRules::FindObjection(weapon, *territory)) {
