@@ -133,10 +133,12 @@ void LeaderboardMoreInfoButtonSymbol::OnContextMenuClosed(bool shouldClose) {
 void LeaderboardSubItem::SetProfile(const UserProfile& player, int rank, const std::string& clanName) {
     SetPlayer(player.clide, player.username(), clanName, player.Level().Level);
     UIUtils::SetText(trophiesLabel, std::to_string(player.honour));
-    const ActivePersonalContest* enrolment = tournamentScoreLabel ? player.activePersonalContest.get() : nullptr;
-    UIUtils::SetText(tournamentScoreLabel, std::to_string(enrolment ? enrolment->GetCurrentPoints() : 0));
-    const std::string plainRank = rank == kUnranked ? "" : RankText(rank);
-    UIUtils::SetText(rankLabel, enrolment ? enrolment->rankText : plainRank);
+    if (const ActivePersonalContest* enrolment = tournamentScoreLabel ? player.activePersonalContest.get() : nullptr) {
+        UIUtils::SetText(tournamentScoreLabel, std::to_string(enrolment->GetCurrentPoints()));
+        UIUtils::SetText(rankLabel, enrolment->rankText);
+    } else {
+        UIUtils::SetText(rankLabel, rank == kUnranked ? "" : RankText(rank));
+    }
 }
 
 void LeaderboardSubItem::SetProfile(const PlayerTournamentTO& player, int rank) {
@@ -147,7 +149,7 @@ void LeaderboardSubItem::SetProfile(const PlayerTournamentTO& player, int rank) 
 
 void LeaderboardSubItem::SetPlayer(const std::string& clide, const std::string& name, const std::string& clanName,
                                    int level) {
-    UIUtils::SetText(nameLabel, UserProfile::GetDisplayUserName(name));
+    UIUtils::SetText(nameLabel, name);
     UIUtils::SetText(clanNameLabel, clanName);
     if (levelLabel) levelLabel->SetXpLevel(level);
     if (contextButton) contextButton->SetUser(clide, name);
