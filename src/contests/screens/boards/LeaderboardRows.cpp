@@ -166,8 +166,7 @@ void LeaderboardItem::SetProfile(const PlayerTournamentTO& player, int rank, boo
 void LeaderboardClanItem::SetClan(const ClanLeaderboardTO& row, int rank, const ContestHelper* contest) {
     Fill(row, rank == 0 ? "" : RankText(rank), rank <= kLastRankWithFlag);
     if (contest && !contest->IsWarDependentContest()) finishAt = row.finishAt;
-    if (contest && scoreSprite && !contest->Template().contestIconPoints.empty())
-        scoreSprite->SetSprite(contest->Template().contestIconPoints);
+    if (contest && scoreSprite) scoreSprite->SetSprite(contest->Template().contestIconPoints);
     UpdateCountdown();
 }
 
