@@ -192,6 +192,8 @@ void LeaderboardClanItem::Fill(const ClanLeaderboardTO& row, const std::string& 
     button->closeCallback = Guarded(this, [this] { OnContextButtonClose(); });
 }
 
+// Whether or not the label is shown: a reused row that put it away for a clan without an end must bring it back for
+// one with an end.
 void LeaderboardClanItem::UpdateCountdown() {
     const bool runs = finishAt != 0 && finishAt != -1;
     UIUtils::SetActiveIfExists(countdownLabel, runs);
