@@ -147,7 +147,7 @@ void LeaderboardSubItem::SetProfile(const PlayerTournamentTO& player, int rank) 
 
 void LeaderboardSubItem::SetPlayer(const std::string& clide, const std::string& name, const std::string& clanName,
                                    int level) {
-    UIUtils::SetText(nameLabel, UserProfile::GetDisplayUserName(name));
+    UIUtils::SetText(nameLabel, name);
     UIUtils::SetText(clanNameLabel, clanName);
     if (levelLabel) levelLabel->SetXpLevel(level);
     if (contextButton) contextButton->SetUser(clide, name);
