@@ -1,9 +1,12 @@
+#include <fmt/format.h>
+
 #include "battle/BattleOutcome.h"
 #include "battle_ui/results/BattleLogTableItem.h"
 #include "clans/AllianceSettings.h"
 #include "config/GameConfig.h"
 #include "config/Lang.h"
 #include "hud/village/ShieldPanels.h"
+#include "platform/widgets/Widget.h"
 #include "tests/support/screens/PanelFixture.h"
 #include "ui/Ui.h"
 
@@ -39,6 +42,30 @@ protected:
 TEST_F(DefenceLog, SaysSoWhenItIsEmpty) {
     Open();
     EXPECT_TRUE(Shows(Lang::GetString("BattleLogEmpty")));
+}
+
+// Eleven kinds of troops stay in their row, clear of the stolen item and the buttons beside them.
+TEST_F(DefenceLog, ALongArmyStaysClearOfTheStolenItem) {
+    BattleOutcome& attack = AddAttack("Thorne Blackstoat", 2);
+    for (const char* kind :
+         {"swordsman", "archer", "thrower", "berserker", "ninja", "healer", "dragon", "tank", "mongol", "assassin"}) {
+        attack.troopsSpent[fmt::format("TRP_{}_1", kind)] = 3;
+    }
+    attack.spentDonatedAttackingTroops = true;
+    attack.stolenCollectable =
+        RewardedCollectable{&content.document.collectableGroups.front().collectables.front(), true};
+    Open();
+    for (const int width : {1280, 960}) {
+        Stage::Get().SetScreenSize(width, 720);
+        Run(1);
+        Screenshot(fmt::format("battle_log_long_army_{}x720", width));
+        const Node& row = *Ref(Find("000000"));
+        const Node& troops = *Ref(Find("000000/troops"));
+        ASSERT_EQ(troops.Children().size(), 11u);
+        const Bounds last = Widget::BoundsOf(*troops.Children().back(), row);
+        const Bounds item = Widget::BoundsOf(*Ref(Find("000000/itemMark")), row);
+        EXPECT_LT(last.max.x, item.min.x);
+    }
 }
 
 TEST_F(DefenceLog, ListsTheNewestFirstAndRefillsItsRows) {

@@ -6,6 +6,7 @@
 #include "battle/StartBattleData.h"
 #include "battle_ui/results/BattleResultSlides.h"
 #include "config/GameConfig.h"
+#include "platform/widgets/Widget.h"
 #include "tests/battle_ui/RaidFixture.h"
 #include "tests/support/screens/PanelFixture.h"
 #include "ui/Ui.h"
@@ -90,6 +91,35 @@ TEST_F(BattleHud, TheRetreatQuestionGoesWhenTheBattleEndsByItself) {
     TapTile(kMeadow);
     EXPECT_EQ(Drops(), 1);
     WaitFor(result, config().globalSettings().postBattleDisplayDelay);
+}
+
+// Ten kinds of troops sent in still sit side by side within the summary's inset, centred under it.
+TEST_F(BattleResult, ALongArmyFitsTheTroopsSpentRow) {
+    const std::vector<std::string> kinds = {"swordsman", "archer", "thrower", "berserker", "ninja",
+                                            "healer",    "dragon", "tank",    "mongol",    "assassin"};
+    for (const std::string& kind : kinds) SetTroops(kind, 2);
+    Raid();
+    for (const std::string& kind : kinds) {
+        Tap(Slot("TRP_" + kind + "_1").node());
+        TapTile(kMeadow);
+    }
+    Run(0.3f);
+    Retreat();
+    Run(1.2f);
+    const Node& summary = *Ref(Find("summary"));
+    const Node& row = *Ref(Find("summary/spent"));
+    ASSERT_EQ(row.Children().size(), kinds.size());
+    // In the summary's own units, where the inset is 684 wide about its middle.
+    const Bounds first = Widget::BoundsOf(*row.Children().front(), summary);
+    const Bounds last = Widget::BoundsOf(*row.Children().back(), summary);
+    EXPECT_NEAR(first.min.x + last.max.x, 0, 2) << "the row is centred";
+    EXPECT_GT(first.min.x, -342);
+    EXPECT_LT(last.max.x, 342);
+    for (const int width : {1280, 960}) {
+        Stage::Get().SetScreenSize(width, 720);
+        Run(1);
+        Screenshot(fmt::format("battle_result_long_army_{}x720", width));
+    }
 }
 
 TEST_F(BattleResult, ALostNodeCanBeTriedAgainButAWonOneCannot) {

@@ -28,9 +28,6 @@
 namespace bramble {
 namespace {
 
-/// A longer row of troops is shrunk to the width of this many.
-constexpr std::size_t troopsAtFullSize = 8;
-
 const GameConfig& Content() { return *GameManager::gameConfig(); }
 
 bool IsFromNewerGame(const BattleOutcome& attack) {
@@ -141,8 +138,6 @@ void BattleLogTableItem::ShowTroops() {
     if (battle->spentBonusTroops) TakeSymbol(position++).SetToBonusTroopIcon();
     troopGrid->sorted = true;
     troopGrid->Reposition();
-    const float scale = position > troopsAtFullSize ? troopsAtFullSize / static_cast<float>(position) : 1;
-    troopGrid->node().SetLocalScale({scale, scale, 1});
 }
 
 void BattleLogTableItem::ShowTroop(TroopDisplaySymbol& symbol, const TroopTemplate& troop, int count) const {

@@ -63,7 +63,6 @@ void BattleResultOverlay::Describe(ComponentType<BattleResultOverlay>& type) {
     type.Field("SolidBar", &Overlay::SolidBar);
     type.Field("starsEarnedViewComp", &Overlay::starsEarnedViewComp);
     type.Field("troopsGrid", &Overlay::troopsGrid);
-    type.Field("troopsWidth", &Overlay::troopsWidth);
     type.Field("WarPointsSymbol", &Overlay::WarPointsSymbol);
     type.Field("skillXpHolder", &Overlay::skillXpHolder);
     type.Field("skillXpLabel", &Overlay::skillXpLabel);
@@ -209,10 +208,8 @@ BattleDeployTroopItem& BattleResultOverlay::AddItem(std::string_view asset) {
 void BattleResultOverlay::CentreTroops() {
     troopsGrid->Reposition();
     Node& row = troopsGrid->node();
-    const float width = static_cast<float>(row.Children().size()) * troopsGrid->cellWidth;
-    const float scale = width > troopsWidth ? troopsWidth / width : 1;
-    row.SetLocalScale({scale, scale, 1});
-    row.SetLocalX(row.LocalPosition().x - (width - troopsGrid->cellWidth) / 2 * scale);
+    const float items = static_cast<float>(row.Children().size());
+    if (items > 0) row.SetLocalX(row.LocalPosition().x - (items - 1) * troopsGrid->cellWidth / 2);
 }
 
 // ---- The other slides ----

@@ -68,8 +68,6 @@ private:
     Ref<StarsEarnedViewComp> starsEarnedViewComp;
     Ref<LabelWithIconSymbol> WarPointsSymbol;
     Ref<GridLayout> troopsGrid;
-    /// A longer row of troops is shrunk to this.
-    float troopsWidth = 660;
     Ref<GridLayout> Slides;
     Ref<UIDraggablePanel> SlidesDraggablePanel;
     Ref<BattleResultTerritoryWarsSlide> TerritoryWarSlide;

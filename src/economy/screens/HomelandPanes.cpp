@@ -39,13 +39,13 @@ void HomelandSkinsPane::Start() {
             UIUtils::SetHighlightPath(item.Button, "homeland_" + std::to_string(count++));
         }
     }
-    ShowUnlockCount(count);
+    ShowUnlockCount(count, homelands.size());
     Grid->Reposition();
 }
 
-void HomelandSkinsPane::ShowUnlockCount(int count) {
+void HomelandSkinsPane::ShowUnlockCount(int count, std::size_t total) {
     UIUtils::SetKey(UnlockedLabel, "HomelandUnlockCount",
-                    {{"count", std::to_string(count)}, {"total", std::to_string(homeLandItems.size())}});
+                    {{"count", std::to_string(count)}, {"total", std::to_string(total)}});
 }
 
 void HomelandSkinsPane::OnSelect(const HomelandTemplate& homeland) {
@@ -61,13 +61,17 @@ void HomelandSkinsPane::OnSelect(const HomelandTemplate& homeland) {
     }
 }
 
+// Only the entries that still stand are filled again and counted.
 void HomelandSkinsPane::Refresh() {
     int count = 0;
+    std::size_t total = 0;
     for (const auto& item : homeLandItems) {
+        if (!item) continue;
+        ++total;
         item->Refresh();
         if (item->IsElegible()) ++count;
     }
-    ShowUnlockCount(count);
+    ShowUnlockCount(count, total);
 }
 
 BRAMBLE_COMPONENT(HomelandExpansionsPane);

@@ -23,7 +23,7 @@ protected:
 private:
     void OnSelect(const HomelandTemplate& homeland);
     void Refresh();
-    void ShowUnlockCount(int count);
+    void ShowUnlockCount(int count, std::size_t total);
 
     Ref<GridLayout> Grid;
     const ViewAsset* SelectionViewAsset = nullptr;

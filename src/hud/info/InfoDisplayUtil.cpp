@@ -5,6 +5,7 @@
 #include "config/EntityVariationTemplateWrapper.h"
 #include "config/GameConfig.h"
 #include "config/TroopTemplate.h"
+#include "foundation/MathUtils.h"
 #include "profile/UserProfile.h"
 #include "world/parameters/TroopEntityParameters.h"
 
@@ -121,7 +122,7 @@ bool InfoDisplayUtil::ShouldShowTransportedTroopInfo(const EntityTemplate* entit
                                                      const EntityParameters* parameters) {
     if (!entityTemplate) return false;
     if (!entityTemplate->HasTag(EntityTemplateTags::showTransportedTroopInfo) &&
-        entityTemplate->attackRangeTiles() == 0) {
+        Approximately(entityTemplate->attackRangeTiles(), 0)) {
         return false;
     }
     const TroopTemplate* cargo = CargoOf(parameters);

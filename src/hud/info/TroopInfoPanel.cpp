@@ -98,6 +98,7 @@ bool TroopInfoPanel::IsResearchingVariation() const {
 }
 
 void TroopInfoPanel::DrawBase() {
+    EntityInfoPanel::DrawBase();
     const TroopTemplate* troop = Troop();
     if (troop && image) {
         if (troop->HasTag(EntityTemplateTags::smallTroopInfoImage) && !std::exchange(hasHalved, true)) {
@@ -108,8 +109,8 @@ void TroopInfoPanel::DrawBase() {
     }
     UIUtils::SetActiveIfExists(TroopVariationsGO, DoesTroopHaveVariations(troop));
     UIUtils::SetActiveIfExists(NoTroopVariationsGO, !DoesTroopHaveVariations(troop));
+    UpdateUpgradeButton();
     UpdateSwitchButton();
-    EntityInfoPanel::DrawBase();
     ShowSpecialSkill();
 }
 

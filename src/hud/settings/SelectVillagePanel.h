@@ -41,7 +41,8 @@ public:
     void CloseFromBackground(CloseResult& result) { result.done = true; }
 
     std::vector<Ref<VillageSelectorPaneSymbol>> panes;
-    /// Centres the panes that are in use.
+    /// Centres the panes that are in use. The grid lays its panes out as the panel opens, before the login has
+    /// filled them and hidden the ones it has no village for, so it is asked again once it has.
     Ref<GridLayout> grid;
 };
 

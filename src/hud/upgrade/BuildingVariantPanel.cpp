@@ -149,7 +149,6 @@ Routine BuildingVariantPanel::CheckAutoUpgradeDelayed(Ref<BuildingVariantPanel> 
     }
     if (!building || !selected || !building->StructureComponent()->CanAutoUnlockVariation(selected)) co_return;
     StartUpgrade(*building, *selected);
-    if (panel) panel->RefreshVariation();
 }
 
 void BuildingVariantPanel::UpgradeButtonClicked() {

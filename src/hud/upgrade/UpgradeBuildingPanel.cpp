@@ -138,6 +138,8 @@ void UpgradeBuildingPanel::OnUpgradeClicked() {
     const auto start =
         Guarded(this, [this, work = WorkList(buildings.begin(), buildings.end())] { UpgradeNext(work); });
     const Cost each = NextLevel()->purchaseCost();
+    // The confirmation names what the whole row will spend: one building's price would understate it whenever
+    // several are chosen.
     if (each.resource == ResourceTypes::Premium &&
         RequirementChecker::CanPayCost(GameManager::currentProfile(), each).success) {
         DiamondConfirmDialog::ShowDiamondDialog(IsoUtils::GetTotalUpgradeCost(buildings).amount, start);

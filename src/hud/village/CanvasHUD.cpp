@@ -126,7 +126,6 @@ void CanvasHUD::Describe(ComponentType<CanvasHUD>& type) {
     type.Field("EditModeContainer", &CanvasHUD::EditModeContainer);
     type.Field("NormalContainer", &CanvasHUD::NormalContainer);
     type.Field("RallyButton", &CanvasHUD::RallyButton);
-    type.Field("AdvertButton", &CanvasHUD::AdvertButton);
     type.Field("DynamicPanel", &CanvasHUD::DynamicPanel);
     type.Field("MenuBottomSlide", &CanvasHUD::MenuBottomSlide);
     type.Field("ContestTime", &CanvasHUD::ContestTime);

@@ -327,7 +327,6 @@ void CanvasHUD::HideSideMenu(bool instant) {
 void CanvasHUD::UpdateSideMenuPosition(bool instant) {
     UpdateEditButton();
     UIUtils::SetActiveIfExists(RallyButton, userProfile && userProfile->GetClan());
-    UIUtils::SetActiveIfExists(AdvertButton, userProfile && NewsUIManager::ShouldShowVideoButton());
     if (!MenuBottomSlide) return;
     Node& menu = MenuBottomSlide->node();
     if (auto* entries = menu.GetInChildren<GridLayout>()) entries->RepositionSoon();
