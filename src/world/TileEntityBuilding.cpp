@@ -38,14 +38,14 @@ float TileEntity::GetEffectiveLevel() const {
 
 const BuildingTemplate* TileEntity::FindNextLevelTemplate() const {
     const BuildingTemplate* next = buildingTemplate ? Config().FindNextLevelTemplate(buildingTemplate) : nullptr;
-    return next && (next->hideInShop() != 1 || next->level() == 1) ? next : nullptr;
+    return next && (next->hideInShop() == 0 || next->level() == 1) ? next : nullptr;
 }
 
 const BuildingTemplate* TileEntity::FindTopLevelTemplate() const {
     const BuildingTemplate* top = buildingTemplate;
     while (top) {
         const BuildingTemplate* next = Config().FindNextLevelTemplate(top);
-        if (!next || next->hideInShop() == 1) break;
+        if (!next || next->hideInShop() != 0) break;
         top = next;
     }
     return top;

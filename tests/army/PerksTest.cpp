@@ -159,9 +159,9 @@ TEST_F(Skills, ATypeHeldAtTwoLevelsIsSavedAtTheLowerWhichCountsFromThenOn) {
     EXPECT_EQ(PersonalPerkUtils::GetCurrentLevelOfPerkByType("aim"), 1);
 }
 
-TEST_F(Skills, WhatIsNeitherTroopNorBuildingTakesThePerksOfEveryGroup) {
+TEST_F(Skills, WhatIsNeitherTroopNorBuildingListsThePerksOfEveryGroupButItsStatsTakeOnlyTheUngrouped) {
     content.AddProjectile("PRJ_spark").entityTo->damagePerHit = 10;
-    // One perk of the troops' group, one of the buildings' and one of none: a projectile takes all three.
+    // One perk of the troops' group, one of the buildings' and one of none.
     const auto addDiff = [this](const char* type, const char* group, const char* refType, const char* refId,
                                 float multiplier, float constant) {
         content.document.personalPerkDiffs.push_back({.id = std::string(type) + "1",
@@ -183,11 +183,12 @@ TEST_F(Skills, WhatIsNeitherTroopNorBuildingTakesThePerksOfEveryGroup) {
 
     const auto spark = EntityParameters::Create(config().getProjectileTemplate("PRJ_spark"), OwnerType::Owner_Defence);
     EXPECT_EQ(spark->Perks().size(), 3u);
-    EXPECT_FLOAT_EQ(spark->damagePerHit(), 10 * 2 * 1.5f + 3);
+    EXPECT_FLOAT_EQ(spark->damagePerHit(), 10 * 1.5f);
 
-    // A later change of the perks reaches the stat again, groups and all.
+    // A later change of the perks reaches the stat again.
     profile().PerkRepository().RemovePerksByType("heat");
-    EXPECT_FLOAT_EQ(spark->damagePerHit(), 10 * 2 + 3);
+    EXPECT_EQ(spark->Perks().size(), 2u);
+    EXPECT_FLOAT_EQ(spark->damagePerHit(), 10);
 }
 
 using ClanPerks = EconomyFixture;

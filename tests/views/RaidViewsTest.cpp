@@ -1,4 +1,5 @@
 #include <set>
+#include <tuple>
 
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/Picture.h"
@@ -234,6 +235,21 @@ TEST_F(RaidViews, ALeapOverAWallRaisesDustWhereItTakesOff) {
     const Vector3 start = puff()->Position();
     Frames(6);
     EXPECT_EQ(puff()->Position(), start);
+}
+
+TEST(ConeViews, AConeEffectTurnsToTheQuarterOfItsAttackAndAZeroFacingLeavesItAtRest) {
+    constexpr float pi = 3.14159265f;
+    // (y, x) as the arctangent takes them, and the angle in radians.
+    const std::tuple<float, float, float> cases[] = {
+        {1, 1, pi / 4},  {1, -1, 3 * pi / 4}, {-1, -1, -3 * pi / 4}, {0, -1, pi},
+        {-0.0f, -1, pi}, {1, 0, pi / 2},      {-1, 0, -pi / 2},      {0, 0, 0},
+        {0, -0.0f, 0},   {-0.0f, -0.0f, 0},
+    };
+    for (const auto& [y, x, angle] : cases)
+        EXPECT_NEAR(ConeDamageViewComponent::DoAtan2(y, x), angle, 1e-6f) << y << ", " << x;
+    // The effect's turn for a facing f is the angle of (f.x, f.y) plus 45 degrees.
+    EXPECT_NEAR(ConeDamageViewComponent::DoAtan2(0, 1) * 57.29578f + 45, 45, 1e-4f);
+    EXPECT_NEAR(ConeDamageViewComponent::DoAtan2(1, 0) * 57.29578f + 45, 135, 1e-4f);
 }
 
 TEST_F(RaidViews, ADragonBreathesFromTheSideItFaces) {

@@ -318,13 +318,21 @@ TEST_F(VillageViews, ABunkerComesOutWhileSelected) {
     EXPECT_TRUE(BodyOf(bunker).IsRunning());
     EXPECT_FALSE(BodyOf(bunker).material);
 
+    // The mask is a copy of the sprite's own material, and gives way to it again once the bunker is in.
+    const auto own = Material::Create(&Shader::Default());
+    own->color = {1, 0.5f, 0.25f, 1};
+    BodyOf(bunker).material = own;
     ViewOf(bunker).node().Send("OnDeselected");
     Run(0.72f);
     EXPECT_EQ(BodyOf(bunker).GetShader().name, "BunkerShader");
+    EXPECT_NE(BodyOf(bunker).material, own);
+    EXPECT_FLOAT_EQ(BodyOf(bunker).material->color.b, 0.25f);
+    EXPECT_EQ(own->shader, &Shader::Default());
     LookAt({25, 20}, 4);
     Screenshot("world_bunker");
     Run(1);
     EXPECT_FALSE(BodyOf(bunker).IsRunning());
+    EXPECT_EQ(BodyOf(bunker).material, own);
 }
 
 }  // namespace

@@ -177,7 +177,8 @@ TEST_F(Home, AMineCountsAsCollectableOnceItsMarkerShows) {
 }
 
 TEST_F(Home, HiddenLevelsCannotBeReached) {
-    content.Building("BLD_wall_3").entityTo->hideInShop = 1;
+    // Any value but 0 hides a level.
+    content.Building("BLD_wall_3").entityTo->hideInShop = 2;
     EXPECT_EQ(Build("BLD_wall_1").FindTopLevelTemplate()->id, "BLD_wall_2");
     EXPECT_EQ(Build("BLD_wall_2").FindNextLevelTemplate(), nullptr);
 }

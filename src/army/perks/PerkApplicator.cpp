@@ -32,7 +32,10 @@ PerkList PerkApplicator::GetPerksWhichApplyToInfo(const PerkApplicatorInfo& info
 }
 
 void PerkApplicator::ApplyPerksToParameters(EntityParameters& parameters) const {
-    parameters.SetPerks(GetPerksWhichApplyToInfo(parameters.CreatePerkApplicatorInfo()));
+    PerkApplicatorInfo info = parameters.CreatePerkApplicatorInfo();
+    // What is neither troop nor building lists the perks of every group.
+    if (info.Group == "") info.Group.reset();
+    parameters.SetPerks(GetPerksWhichApplyToInfo(info));
 }
 
 int PerkApplicator::CountPerksWhichApplyToTroopTemplate(const TroopTemplate& troop) const {

@@ -71,7 +71,7 @@ bool ItemPortraitSymbol::DrawPortait() {
 }
 
 void ItemPortraitSymbol::DrawBuilding(const BuildingTemplate& building) {
-    if (!building.uiImage().empty()) return DrawPath(building.uiImage());
+    if (!building.uiImage().empty()) return DrawUIImagePath(building.uiImage());
     const float scale =
         BrambleDevice::IsLowPerformance() ? building.Content().globalSettings().lowPerformanceSpriteScale : 1;
     const int size = FloorToInt(static_cast<float>(Width) * scale);

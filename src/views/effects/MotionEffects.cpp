@@ -15,8 +15,13 @@ void RotatingViewComponent::Describe(ComponentType<RotatingViewComponent>& type)
     type.Field("RotationsPerSecond", &RotatingViewComponent::RotationsPerSecond);
 }
 
+void RotatingViewComponent::Start() {
+    rotation = node().Euler();
+    rotRate = RotationsPerSecond * 360;
+}
+
 void RotatingViewComponent::FrameStep() {
-    rotation += Axis() * (Time::Delta() * RotationsPerSecond * 360);
+    rotation += Axis() * (Time::Delta() * rotRate);
     node().SetEuler(rotation);
 }
 

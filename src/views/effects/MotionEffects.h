@@ -11,17 +11,21 @@ class RotatingViewComponent : public Component {
 public:
     static void Describe(ComponentType<RotatingViewComponent>& type);
 
-    void SetRotationsPerSecond(float turns) { RotationsPerSecond = turns; }
+    void SetRotationsPerSecond(float turns) {
+        RotationsPerSecond = turns;
+        rotRate = turns * 360;
+    }
 
     float RotationsPerSecond = 0;
 
 protected:
     virtual Vector3 Axis() const { return {0, 0, 1}; }
-    void Start() override { rotation = node().Euler(); }
+    void Start() override;
     void FrameStep() override;
 
 private:
     Vector3 rotation;
+    float rotRate = 0;  ///< Degrees a second.
 };
 
 /// The same about the y axis.

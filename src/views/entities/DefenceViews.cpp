@@ -138,8 +138,8 @@ void ArcherTowerView::ShowOverlaySprites(const std::vector<std::string>& names) 
     const std::vector<Ref<Node>>& overlays = EntityView()->Overlays;
     for (std::size_t i = 1; i < overlays.size(); ++i) {
         auto* sprite = overlays[i] && i < names.size() ? overlays[i]->Get<WorldSprite>() : nullptr;
-        views::SetActive(overlays[i], sprite != nullptr);
-        if (sprite) sprite->SetSprite(names[i]);
+        // A name that the sprites lack hides its piece.
+        views::SetActive(overlays[i], sprite && sprite->SetSprite(names[i]));
     }
 }
 
@@ -175,7 +175,10 @@ void JadeLionView::OnVisualsSetup() {
     if (!statue) return;
     if (IsWorldFriendly() && !entity->Parameters->TransportedTroopId().empty()) {
         WaitForNextMove();
-        statue->onCompleted = Guarded(this, [this] { WaitForNextMove(); });
+        statue->onCompleted = Guarded(this, [this] {
+            statue->Stop();
+            WaitForNextMove();
+        });
     }
     EntityView()->StateChangedCallbacks.Add(this, [this](TileEntityStateType state) { OnStateChanged(state); });
     _lionBuildingComp = entity->FindComponentType<JadeLionBuildingEntityComponent>();
@@ -184,7 +187,6 @@ void JadeLionView::OnVisualsSetup() {
 void JadeLionView::WaitForNextMove() { timeTillNextMove = views::Chance().Range(MinWait, MaxWait); }
 
 void JadeLionView::PlayActiveClip(ClipWrap wrap) {
-    timeTillNextMove = -1;
     const std::string clip = GetTileEntity()->Template()->baseSprite() + "_active_f";
     if (!statue->HasClip(clip)) return;
     statue->wrapOverride = wrap;
@@ -192,7 +194,9 @@ void JadeLionView::PlayActiveClip(ClipWrap wrap) {
 }
 
 void JadeLionView::OnStateChanged(TileEntityStateType state) {
-    if (state == TileEntityState_Active) PlayActiveClip(ClipWrap::Once);
+    if (state != TileEntityState_Active) return;
+    timeTillNextMove = -1;
+    PlayActiveClip(ClipWrap::Once);
 }
 
 void JadeLionView::FrameStep() {

@@ -1,6 +1,7 @@
 #include "views/entities/ResourceViews.h"
 
 #include "config/EntityTemplate.h"
+#include "foundation/MathUtils.h"
 #include "foundation/Time.h"
 #include "platform/render/SpriteAnimator.h"
 #include "platform/scene/ComponentType.h"
@@ -66,8 +67,11 @@ void ResourceAnimationView::OnVisualsSetup() {
 
 void ResourceAnimationView::SetUpOverlay(const EntityTemplate& storage) {
     const std::vector<std::string> entries = storage.GetOverlaySprites();
+    if (entries.empty()) {
+        for (Ref<Node>& overlay : EntityView()->Overlays) views::DestroyAndForget(overlay);
+        return;
+    }
     for (Ref<Node>& overlay : EntityView()->Overlays) {
-        if (entries.empty()) views::DestroyAndForget(overlay);
         if (overlay && !overlayAnimation) overlayAnimation = overlay->Get<SpriteAnimator>();
     }
     if (!overlayAnimation) return;
@@ -118,7 +122,7 @@ void EssenceShrineView::Start() {
     if (const TileEntity* shrine = GetTileEntity()) {
         const std::vector<std::string> entries = shrine->Template()->GetOverlaySprites();
         if (BambooSprite && entries.size() >= 2) BambooSprite->SetSprite(entries[1]);
-        randPlayDelay = views::Chance().Range(0.01f, 2.0f);
+        randPlayDelay = views::Chance().Range(0.0f, 2.0f);
         SetFlowing(false);
     }
     ResourceAnimationView::Start();
@@ -126,7 +130,7 @@ void EssenceShrineView::Start() {
 
 void EssenceShrineView::SetResourceFrame(int frame, float percent) {
     ResourceAnimationView::SetResourceFrame(frame, percent);
-    if (percent > 0.9999f || !IsWorldFriendly()) {
+    if (Approximately(percent, 1) || !IsWorldFriendly()) {
         SetFlowing(false);
         playDelay = -1;
     } else if (playDelay <= 0) {
@@ -143,7 +147,7 @@ void EssenceShrineView::FrameStep() {
 void EssenceShrineView::SetFlowing(bool flowing) {
     views::SetActive(Particles, flowing);
     for (const auto& animation : {BambooAnimation, SplashAnimation}) {
-        if (animation && flowing) animation->Play();
+        if (animation && flowing && !animation->IsPlaying()) animation->Play();
         if (animation && !flowing) animation->Stop();
     }
 }

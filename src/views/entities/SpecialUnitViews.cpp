@@ -222,8 +222,17 @@ void ConeDamageViewComponent::Start() {
                                                    const ConeDamageSettings& settings) { OnConeDamage(settings); });
 }
 
+float ConeDamageViewComponent::DoAtan2(float y, float x) {
+    constexpr float pi = 3.14159265f;
+    if (x > 0) return std::atan(y / x);
+    if (x < 0) return std::atan(y / x) + (y >= 0 ? pi : -pi);
+    if (y > 0) return pi / 2;
+    if (y < 0) return -pi / 2;
+    return 0;
+}
+
 void ConeDamageViewComponent::OnConeDamage(const ConeDamageSettings& settings) {
-    const float heading = std::atan2(settings.FacingDirection.x, settings.FacingDirection.y) * kRadToDeg + 45;
+    const float heading = DoAtan2(settings.FacingDirection.x, settings.FacingDirection.y) * kRadToDeg + 45;
     for (const ViewAsset* asset : ConeDamageEffect) {
         Node* effect = asset ? EffectUtils::SpawnEffect(asset, ConeDamageHolder.Get()) : nullptr;
         if (effect) effect->SetLocalEuler({0, heading, 0});

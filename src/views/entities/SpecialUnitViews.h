@@ -124,6 +124,9 @@ public:
     std::vector<const ViewAsset*> ConeDamageEffect;
     Ref<Node> ConeDamageHolder;
 
+    /// The angle of (x, y) in radians, 0 for the zero vector whatever the signs of its zeros.
+    static float DoAtan2(float y, float x);
+
 protected:
     void Start() override;
 

@@ -127,12 +127,14 @@ void BunkerView::OnDeselected() {
 }
 
 void BunkerView::Slide(bool hide) {
-    if (std::exchange(hidden, hide) == hide || !SlidingSprite) return;
+    if (std::exchange(hidden, hide) == hide) return;
     if (!hide) views::SetActive(SlidingSprite, true);
-    if (!maskingMat) {
+    if (SlidingSprite && !maskingMat) {
         originalMat = SlidingSprite->material;
-        SlidingSprite->material = maskingMat = Material::Create("BunkerShader");
+        maskingMat = originalMat ? originalMat->Copy() : Material::Create("BunkerShader");
+        maskingMat->shader = Shader::Find("BunkerShader");
         maskingMat->SetFloat("AlphaCornerRatio", 0.75f);
+        SlidingSprite->material = maskingMat;
     }
     if (animation) animation->Play(hide ? HideAnimationName : ShowAnimationName);
 }

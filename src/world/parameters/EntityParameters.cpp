@@ -124,8 +124,8 @@ void EntityParameters::SetPerks(PerkList newPerks) {
     onChanged.Raise();
 }
 
-// What is neither troop nor building takes the perks of every group, in its perk fields as well.
-PerkApplicatorInfo EntityParameters::CreatePerkApplicatorInfo() const { return {RefId(), std::nullopt, Type(), Id()}; }
+// What is neither troop nor building belongs to no group: its own perk fields take the perks that name no group.
+PerkApplicatorInfo EntityParameters::CreatePerkApplicatorInfo() const { return {RefId(), std::string(), Type(), Id()}; }
 
 PerkField* EntityParameters::PerkFieldFor(PerkProperty property) const {
     if (Perks().empty()) return nullptr;
