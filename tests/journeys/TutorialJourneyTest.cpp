@@ -239,6 +239,20 @@ TEST_F(TutorialAtEverySize, TheHintsStayClearOfTheHudAndTheShopAnswersEveryTapOn
                 Screenshot(fmt::format("tutorial_attack_{}x720", width));
             }
         }
+        // The arrow down onto the mice's slot lies clear of the button that leaves the fight, all the way up and down
+        // its bob.
+        if (step == "deploy:swordsman") {
+            for (const int width : kWidths) {
+                Resize(width);
+                const auto* arrow = Stage::Get().FindComponent<UIPointer>();
+                ASSERT_TRUE(arrow && Find("done"));
+                for (int frame = 0; frame < 10; ++frame) {
+                    EXPECT_FALSE(Overlap(arrow->node(), *Find("done"))) << "on Go Back at " << width;
+                    Run(0.1f);
+                }
+                Screenshot(fmt::format("tutorial_arrow_deploy_{}x720", width));
+            }
+        }
         if (step == "worldtile:28,23") {
             for (const int width : kWidths) {
                 Resize(width);
