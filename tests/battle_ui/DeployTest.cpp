@@ -149,6 +149,7 @@ TEST_F(Deploying, TheHeroTheFriendsAndTheWagonGoInOnceEach) {
     Run(1.2f);
     Screenshot("battle_result_hero");
     EXPECT_TRUE(Find("spent/health"));
+    EXPECT_TRUE(Find("summary/honour/honourIcon")) << "a raid's honour, with its icon";
 }
 
 TEST_F(Deploying, ANodeThatBarsOwnTroopsOffersOnlyItsOwn) {

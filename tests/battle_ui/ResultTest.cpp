@@ -102,6 +102,7 @@ TEST_F(BattleResult, ALostNodeCanBeTriedAgainButAWonOneCannot) {
     Screenshot("battle_result_lost");
     EXPECT_TRUE(Shows(Lang::GetString("BattleResultsOverlayFailedText!")));
     EXPECT_FALSE(Find("summary/honour"));
+    EXPECT_FALSE(Find("honourIcon")) << "the honour's icon goes with its label";
     EXPECT_EQ(game().navigation->ContextValue, "0");
 
     Click("retry");

@@ -23,6 +23,26 @@ protected:
         camp = &Place("BLD_troopcamp_1", {8, 8});
     }
     TileEntity& Figure(const std::string& type, TilePosition tile) { return Drop(type, tile, Owner_Defence); }
+    // Ends a celebration, so that the next tick draws a new spot from `seed`; `expected` is seeded alike and has
+    // made the same draws before the spot's.
+    static void Recompute(CanvasTroopTroopComponent& figure, NonBattleRandomGenerator& expected, int seed = 1234) {
+        figure.Celebrate();
+        figure.Update(3);
+        NonBattleRandomGenerator::GetInstance().Seed(seed);
+        expected.Seed(seed);
+        expected.Range(0.0f, 2.5f);  // the next period's head start
+        figure.Update(0.01f);
+    }
+    // A lodge at (30, 30) that keeps `count` ninjas about it, and the time for them to walk out.
+    TileEntity& LodgeWithNinjas(int count) {
+        BuildingTemplateTo& lodge = content.AddBuilding("lodge", 1, "", 3);
+        lodge.bonusTroopId = "TRP_ninja_1";
+        lodge.bonusTroopCount = count;
+        OpenVillage();
+        TileEntity& building = Place("BLD_lodge_1", {30, 30});
+        Run(20);
+        return building;
+    }
     static VillagerEntityComponent& Villager(TileEntity& entity) {
         return *entity.FindComponentType<VillagerEntityComponent>();
     }
@@ -60,14 +80,6 @@ TEST_F(VillageFigures, ASpotByTheCampIsDrawnOffsetsFirstThenSides) {
     OpenVillage();
     const Vector2 middle = camp->GetPositionForTargetting();
     const float width = 42;
-    const auto recompute = [&](CanvasTroopTroopComponent& figure, NonBattleRandomGenerator& expected) {
-        figure.Celebrate();
-        figure.Update(3);
-        NonBattleRandomGenerator::GetInstance().Seed(1234);
-        expected.Seed(1234);
-        expected.Range(0.0f, 2.5f);  // the next period's head start
-        figure.Update(0.01f);
-    };
     // Then the figure shuffles the free tiles around it to break ties on its way.
     const auto skipShuffle = [](TileEntity& entity, NonBattleRandomGenerator& expected) {
         int free = 0;
@@ -87,7 +99,7 @@ TEST_F(VillageFigures, ASpotByTheCampIsDrawnOffsetsFirstThenSides) {
         CanvasTroopTroopComponent& figure = Soldier(entity);
         figure.SetTarget(camp);
         NonBattleRandomGenerator expected;
-        recompute(figure, expected);
+        Recompute(figure, expected);
         const float r1 = expected.Range(1.6f, 3.0f);
         const float r2 = expected.Range(1.6f, 3.0f);
         const float ox = expected.Range(1, 10) < 6 ? r1 : -r1;
@@ -125,7 +137,7 @@ TEST_F(VillageFigures, ASpotByTheCampIsDrawnOffsetsFirstThenSides) {
     figure.Update(0.01f);
     ASSERT_TRUE(figure.Sparring());
     NonBattleRandomGenerator expected;
-    recompute(figure, expected);
+    Recompute(figure, expected);
     for (int draw = 0; draw < 4; ++draw) expected.NextDouble();
     skipShuffle(sparrer, expected);
     EXPECT_FALSE(figure.Sparring());
@@ -134,22 +146,35 @@ TEST_F(VillageFigures, ASpotByTheCampIsDrawnOffsetsFirstThenSides) {
     EXPECT_EQ(NonBattleRandomGenerator::GetInstance().NextDouble(), expected.NextDouble());
 }
 
-TEST_F(VillageFigures, ABonusTroopDrawsItsRowBeforeItsColumn) {
-    BuildingTemplateTo& lodge = content.AddBuilding("lodge", 1, "", 3);
-    lodge.bonusTroopId = "TRP_ninja_1";
-    lodge.bonusTroopCount = 1;
+// At the festive tree a spar still draws the gaps of the figure's own reach, and then the tree's, which it keeps.
+TEST_F(VillageFigures, ASparAtTheFestiveTreeStandsOffByTheTreesOwnGaps) {
+    content.AddBuilding("fir", 1, "", 3).entityTo->tags = "xmastree";
     OpenVillage();
-    TileEntity& building = Place("BLD_lodge_1", {30, 30});
-    Run(5);
+    TileEntity& tree = Place("BLD_fir_1", {30, 30});
+    TileEntity& entity = Figure("archer", {36, 36});
+    CanvasTroopTroopComponent& figure = Soldier(entity);
+    figure.SetTarget(&tree);
+    const Vector2 centre = entity.GetFullTilePositionForCentre();
+    NonBattleRandomGenerator expected;
+    Recompute(figure, expected);
+    ASSERT_TRUE(figure.Sparring());
+
+    const float reach = std::min(entity.Template()->attackRangeTiles(), 3.2f);
+    expected.Range(0.9f * reach, reach);
+    expected.Range(0.9f * reach, reach);
+    const float across = expected.Range(0.9f * 1.5f, 1.5f);
+    const float down = expected.Range(0.9f * 1.5f, 1.5f);
+    const Vector2 middle = tree.GetPositionForTargetting();
+    EXPECT_EQ(figure.targetPos, (Vector2{middle.x + (centre.x < middle.x ? -across : across),
+                                         middle.y + (centre.y < middle.y ? -down : down)}));
+}
+
+TEST_F(VillageFigures, ABonusTroopDrawsItsRowBeforeItsColumn) {
+    TileEntity& building = LodgeWithNinjas(1);
     ASSERT_EQ(All("TRP_ninja_1").size(), 1u);
     CanvasTroopTroopComponent& ninja = Soldier(*All("TRP_ninja_1")[0]);
-    ninja.Celebrate();
-    ninja.Update(3);
-    NonBattleRandomGenerator::GetInstance().Seed(99);
     NonBattleRandomGenerator expected;
-    expected.Seed(99);
-    expected.Range(0.0f, 2.5f);
-    ninja.Update(0.01f);
+    Recompute(ninja, expected, 99);
     const float oy = expected.Range(-2.5f, 2.5f);
     const float ox = expected.Range(-0.5f, 2.5f);
     const Vector2 spot = building.GetPositionForTargetting() + Vector2{ox, oy};
@@ -198,12 +223,7 @@ TEST_F(VillageFigures, DonatedTroopsAndCarriersWakeTheClanHallAndVanishIntoIt) {
 }
 
 TEST_F(VillageFigures, BonusTroopsGoWithTheirCamp) {
-    BuildingTemplateTo& lodge = content.AddBuilding("lodge", 1, "", 3);
-    lodge.bonusTroopId = "TRP_ninja_1";
-    lodge.bonusTroopCount = 2;
-    OpenVillage();
-    TileEntity& building = Place("BLD_lodge_1", {30, 30});
-    Run(20);
+    TileEntity& building = LodgeWithNinjas(2);
     EXPECT_EQ(All("TRP_ninja_1").size(), 2u);
     building.Destroy();
     Tick();

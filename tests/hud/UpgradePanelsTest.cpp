@@ -86,23 +86,70 @@ TEST_F(Upgrades, TheInfoPanelFollowsABuildingThroughItsUpgrade) {
     EXPECT_FALSE(Find("countdown"));
 }
 
-// A tablet moves it furthest to the side.
-TEST_F(Upgrades, TheInfoPanelStandsBesideItsBuildingWithinANarrowTablet) {
-    onLaunch = [] {
-        Stage::Get().SetScreenSize(960, 720);
-        Device::Get().info.dpi = 132;
-    };
-    Start();
-    BuildingInfoPanel::Create(Building("castle"));
-    WaitForPanel();
-    const Node& panel = Current<BuildingInfoPanel>()->node();
-    const Bounds box = Widget::BoundsOf(panel);
-    const float halfScreen = UISpace::ScreenSize().x / 2;
-    ASSERT_TRUE(BrambleDevice::IsTablet());
-    EXPECT_LT(panel.LocalPosition().x, 0) << "the building stands to its right";
-    EXPECT_GE(panel.LocalPosition().x + box.min.x, -halfScreen);
-    EXPECT_LE(panel.LocalPosition().x + box.max.x, halfScreen);
+struct Screen {
+    int width;
+    float dpi;
+    bool tablet;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.width << "x720 " << (screen.tablet ? "tablet" : "phone");
 }
+
+class BesideItsBuilding : public Upgrades, public testing::WithParamInterface<Screen> {
+public:
+    /// In the panel's space, but for the name tag that the kit panel keeps over the building itself.
+    static Bounds PanelBounds(const Node& panel) {
+        std::optional<Bounds> box;
+        for (const Node* part : panel.Children()) {
+            if (part->name == "tag" || !part->IsActiveInHierarchy()) continue;
+            const Bounds more = Widget::BoundsOf(*part, panel);
+            if (more.Size() == Vector3{}) continue;
+            if (!box) box = more;
+            box->Include(more.min);
+            box->Include(more.max);
+        }
+        return box.value_or(Bounds{});
+    }
+};
+
+// Each panel that shows a building moves to the side by as much as the device calls for, and its view is narrow enough
+// to stand whole on the screen there, with the building to its right.
+TEST_P(BesideItsBuilding, EachPanelOfABuildingStandsWholeOnTheScreen) {
+    const Screen screen = GetParam();
+    onLaunch = [screen] {
+        Stage::Get().SetScreenSize(screen.width, 720);
+        Device::Get().info.dpi = screen.dpi;
+    };
+    StartGrown();
+    ASSERT_EQ(BrambleDevice::IsTablet(), screen.tablet);
+    const float side = screen.tablet ? -180 : screen.width == 960 ? -120 : -220;
+    const std::vector<std::pair<std::string, std::function<void(TileEntity&)>>> panels{
+        {"info", [](TileEntity& building) { BuildingInfoPanel::Create(building); }},
+        {"upgrade", [](TileEntity& building) { UpgradeBuildingPanel::Create(building); }},
+        {"variants", [](TileEntity& building) { BuildingVariantPanel::Show(&building); }},
+    };
+    for (const auto& [name, open] : panels) {
+        TileEntity& building = Building("cannon");
+        open(building);
+        WaitForPanel();
+        Run(1);
+        const Node& panel = Ref(RootUI::GetCurrentPanel())->node();
+        const Bounds box = PanelBounds(panel);
+        const Vector2 ui = UISpace::ScreenSize();
+        EXPECT_EQ(panel.LocalPosition().x, side) << name;
+        EXPECT_GE(side + box.min.x, -ui.x / 2) << name;
+        EXPECT_LE(side + box.max.x, ui.x / 2) << name;
+        const float rightEdge = (side + box.max.x + ui.x / 2) / ui.x * static_cast<float>(screen.width);
+        EXPECT_GT(PointOfTile(building.GetCentrePos()).x, rightEdge) << name;
+        Screenshot("beside-" + name + "-" + std::to_string(screen.width) + (screen.tablet ? "-tablet" : "-phone"));
+        CloseAll();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BesideItsBuilding,
+                         testing::Values(Screen{1280, 326, false}, Screen{960, 326, false}, Screen{1280, 132, true},
+                                         Screen{960, 132, true}));
 
 /// The first building that the shop sells of which `wanted` holds.
 const BuildingTemplate* SoldInTheShop(const std::function<bool(const BuildingTemplate&)>& wanted) {

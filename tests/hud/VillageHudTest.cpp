@@ -34,6 +34,16 @@ namespace {
 
 using testing::SizeIs;
 
+/// What floats over the village for the player to tap: the mines' bubbles, and the tinkers' word over their hut.
+template <typename Overlay>
+std::vector<const Overlay*> Shown() {
+    std::vector<const Overlay*> found;
+    for (const Node* top : Stage::Get().TopLevelNodes()) {
+        if (top->IsActiveSelf()) std::ranges::copy(top->GetAllInChildren<Overlay>(), std::back_inserter(found));
+    }
+    return found;
+}
+
 class VillageHud : public VillageJourney {
 protected:
     static CanvasHUD& hud() { return *Ref(CanvasHUD::Current()); }
@@ -55,6 +65,18 @@ protected:
             Start();
         else
             Restart(away);
+    }
+
+    /// The grove's and the water pump's bubbles are shown, and a tap on either lands on it, not on the HUD.
+    void ExpectTheBubblesClearOfTheHud() {
+        const std::vector<const ResourceCollectUI*> bubbles = Shown<ResourceCollectUI>();
+        EXPECT_THAT(bubbles, SizeIs(2)) << "the grove and the water pump";
+        for (const ResourceCollectUI* bubble : bubbles) {
+            const Node* hit = UIInteraction::NodeAt(PointOf(bubble->node()));
+            EXPECT_TRUE(hit && hit->IsInside(bubble->node()))
+                << "a tap on a bubble lands on " << (hit ? hit->name : "the ground");
+            EXPECT_THAT(HudOver(bubble->node()), testing::IsEmpty());
+        }
     }
 
     static std::string Actions() {
@@ -405,16 +427,6 @@ TEST_F(VillageHud, InAWindowNarrowerThanFourToThreeThePanelsAndTheHudStayOnTheSc
     }
 }
 
-/// What floats over the village for the player to tap: the mines' bubbles, and the tinkers' word over their hut.
-template <typename Overlay>
-std::vector<const Overlay*> Shown() {
-    std::vector<const Overlay*> found;
-    for (const Node* top : Stage::Get().TopLevelNodes()) {
-        if (top->IsActiveSelf()) std::ranges::copy(top->GetAllInChildren<Overlay>(), std::back_inserter(found));
-    }
-    return found;
-}
-
 TEST_F(VillageHud, AtTheHomeViewTheBubblesAndTheTinkersWordLieClearOfTheHud) {
     const std::pair<int, int> sizes[] = {{1280, 720}, {960, 720}, {720, 700}, {640, 720}};
     for (const bool inAClan : {false, true}) {
@@ -426,14 +438,7 @@ TEST_F(VillageHud, AtTheHomeViewTheBubblesAndTheTinkersWordLieClearOfTheHud) {
             EXPECT_EQ(Find("countdown") != nullptr, inAClan) << "the contest's pill is up in a clan";
             Screenshot(fmt::format("hud_home_view_{}x{}{}", width, height, inAClan ? "_clan" : ""));
 
-            const std::vector<const ResourceCollectUI*> bubbles = Shown<ResourceCollectUI>();
-            EXPECT_THAT(bubbles, SizeIs(2)) << "the grove and the water pump";
-            for (const ResourceCollectUI* bubble : bubbles) {
-                const Node* hit = UIInteraction::NodeAt(PointOf(bubble->node()));
-                EXPECT_TRUE(hit && hit->IsInside(bubble->node()))
-                    << "a tap on a bubble lands on " << (hit ? hit->name : "the ground");
-                EXPECT_THAT(HudOver(bubble->node()), testing::IsEmpty());
-            }
+            ExpectTheBubblesClearOfTheHud();
             const std::vector<const CarpenterStatusUI*> tinkers = Shown<CarpenterStatusUI>();
             ASSERT_THAT(tinkers, SizeIs(1));
             EXPECT_THAT(HudOver(tinkers.front()->Label->node()), testing::IsEmpty()) << "over the tinkers' word";
@@ -462,14 +467,7 @@ TEST_F(VillageHud, AtTheHomeViewTheBubblesLieClearOfTheTournamentsButton) {
         Run(2);
         ASSERT_TRUE(Find("contest")) << "the tournament's button is up";
         Screenshot(fmt::format("hud_home_view_{}x720_tournament", width));
-        const std::vector<const ResourceCollectUI*> bubbles = Shown<ResourceCollectUI>();
-        EXPECT_THAT(bubbles, SizeIs(2)) << "the grove and the water pump";
-        for (const ResourceCollectUI* bubble : bubbles) {
-            const Node* hit = UIInteraction::NodeAt(PointOf(bubble->node()));
-            EXPECT_TRUE(hit && hit->IsInside(bubble->node()))
-                << "a tap on a bubble lands on " << (hit ? hit->name : "the ground");
-            EXPECT_THAT(HudOver(bubble->node()), testing::IsEmpty());
-        }
+        ExpectTheBubblesClearOfTheHud();
     }
 }
 

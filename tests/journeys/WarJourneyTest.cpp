@@ -73,6 +73,26 @@ public:
         }
     }
 
+    /// Leads the river clan into the conquest, and wins the first field with the twelve oni, which take a keepsake.
+    void WinTheFirstFieldWithAKeepsake() {
+        Start();
+        gateway().Edit([](sandbox::Realm& realm) { sandbox::JoinClan(realm, "clan-river", ClanRoleTO::Leader); });
+        Restart(1min);
+        OpenMap();
+        Select("tw_b1");
+        Click("menu/attack");
+        WaitFor([] { return GameManager::activeWorld() != profile().world.Get(); });
+        WaitForScene();
+        TapTile({1, 1});
+        Journey::Click(Slot("TRP_oni_3").node());
+        Hold({1, 1}, 3);
+        LetGo({1, 1});
+        battle().speedMultiplier = 4;
+        WaitForResult();
+        ASSERT_TRUE(battle().outcome->castleDestroyed);
+        ASSERT_TRUE(battle().outcome->stolenCollectable);
+    }
+
     void OpenTactics(const std::string& nodeId) {
         Select(nodeId);
         Run(1);
@@ -556,22 +576,7 @@ TEST_F(WarJourney, AConquestWonWithAKeepsakeShowsTheFieldAndThenTheKeepsake) {
         for (auto& keepsake : group.collectables) keepsake.probability = 0;
     }
     content.collectableGroups.front().collectables.front().probability = 1;
-    Start();
-    gateway().Edit([](sandbox::Realm& realm) { sandbox::JoinClan(realm, "clan-river", ClanRoleTO::Leader); });
-    Restart(1min);
-    OpenMap();
-    Select("tw_b1");
-    Click("menu/attack");
-    WaitFor([] { return GameManager::activeWorld() != profile().world.Get(); });
-    WaitForScene();
-    TapTile({1, 1});
-    Journey::Click(Slot("TRP_oni_3").node());
-    Hold({1, 1}, 3);
-    LetGo({1, 1});
-    battle().speedMultiplier = 4;
-    WaitForResult();
-    ASSERT_TRUE(battle().outcome->castleDestroyed);
-    ASSERT_TRUE(battle().outcome->stolenCollectable);
+    ASSERT_NO_FATAL_FAILURE(WinTheFirstFieldWithAKeepsake());
     ASSERT_EQ(result()->numOfSlides, 3);
 
     Run(4);
@@ -596,22 +601,7 @@ TEST_F(WarJourney, AConquestWonWithTheWrenFeatherShowsTheField) {
     for (auto& group : content.collectableGroups) {
         for (auto& keepsake : group.collectables) keepsake.probability = keepsake.id == "feather_2" ? 1 : 0;
     }
-    Start();
-    gateway().Edit([](sandbox::Realm& realm) { sandbox::JoinClan(realm, "clan-river", ClanRoleTO::Leader); });
-    Restart(1min);
-    OpenMap();
-    Select("tw_b1");
-    Click("menu/attack");
-    WaitFor([] { return GameManager::activeWorld() != profile().world.Get(); });
-    WaitForScene();
-    TapTile({1, 1});
-    Journey::Click(Slot("TRP_oni_3").node());
-    Hold({1, 1}, 3);
-    LetGo({1, 1});
-    battle().speedMultiplier = 4;
-    WaitForResult();
-    ASSERT_TRUE(battle().outcome->castleDestroyed);
-    ASSERT_TRUE(battle().outcome->stolenCollectable);
+    ASSERT_NO_FATAL_FAILURE(WinTheFirstFieldWithAKeepsake());
     EXPECT_TRUE(battle().outcome->TerritoryNode);
     EXPECT_GE(result()->numOfSlides, 3);
     Run(4);

@@ -1,3 +1,4 @@
+#include "platform/widgets/HitBox.h"
 #include "platform/widgets/InputWidget.h"
 #include "proto/content/Contests.pb.h"
 #include "tests/ui/KitFixture.h"
@@ -201,6 +202,25 @@ TEST_F(TextArea, EditsAtTheCaretAndOverASelection) {
     EXPECT_EQ(Text(), "hé\nl");
     Type(std::string(100, 'x'));
     EXPECT_EQ(editor->CaratTextPosition(), 60);
+}
+
+// As tall as the text once that is taller than the field, hanging from the label's top; and back to its own box.
+TEST_F(TextArea, TheTouchAreaGrowsWithTheTextAndGoesBackToItsOwnBox) {
+    const HitBox& box = *editor->node().Get<HitBox>();
+    const Bounds own = box.Box();
+    for (int line = 0; line < 8; ++line) {
+        Type("line");
+        Hit(Key::Return);
+        Frames(2);
+    }
+    const Node& label = *Find("label");
+    EXPECT_GT(box.size.y, own.Size().y);
+    EXPECT_FLOAT_EQ(box.center.y + box.size.y / 2, label.LocalPosition().y);
+    EXPECT_FLOAT_EQ(box.center.x, own.Center().x);
+    EXPECT_FLOAT_EQ(box.size.x, own.Size().x);
+    for (int left = 0; left < 8 * 5; ++left) Hit(Key::Backspace);
+    EXPECT_EQ(Text(), " ") << "an emptied field holds a space";
+    EXPECT_EQ(box.Box(), own);
 }
 
 TEST_F(TextArea, TappingAWrappedLineMovesOnlyTheCaret) {

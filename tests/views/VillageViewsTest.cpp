@@ -15,6 +15,7 @@
 #include "views/overlays/ProgressOverlays.h"
 #include "village/BuildingCommands.h"
 #include "village/production/ProductionComponent.h"
+#include "village/screens/editing/WorldEditor.h"
 
 namespace bramble {
 namespace {
@@ -251,6 +252,26 @@ TEST_F(VillageViews, ABarracksHopsAsEachTrainedUnitMarchesOut) {
     }
     Run(0.5f);
     EXPECT_EQ(body.LocalScale(), Vector3::One());
+}
+
+// The overlays' panel counts as still five frames after the last new overlay, and never while a building is moved.
+TEST_F(VillageViews, TheOverlaysCountAsStillFiveFramesAfterTheirLastChange) {
+    ShowHome();
+    const ClipPanel& overlays = view().OverlayPanel();
+    EXPECT_TRUE(overlays.widgetsAreStatic);
+    view().CreateTrackingUI("entities/ui/CarpenterStatusUI", view().node(), 1);
+    EXPECT_FALSE(overlays.widgetsAreStatic);
+    Frames(4);
+    EXPECT_FALSE(overlays.widgetsAreStatic);
+    Frames(1);
+    EXPECT_TRUE(overlays.widgetsAreStatic);
+
+    view().Editor->IsMoveInProgress = true;
+    Frames(8);
+    EXPECT_FALSE(overlays.widgetsAreStatic);
+    view().Editor->IsMoveInProgress = false;
+    Frames(5);
+    EXPECT_TRUE(overlays.widgetsAreStatic);
 }
 
 TEST_F(VillageViews, LevelBadgesShowOnlyOnTheirLayerAndFollowThePurse) {

@@ -58,7 +58,6 @@ void BattleResultOverlay::Describe(ComponentType<BattleResultOverlay>& type) {
     type.Field("SkillXpSlide", &Overlay::SkillXpSlide);
     type.Field("castleLabel", &Overlay::castleLabel);
     type.Field("honorLabel", &Overlay::honorLabel);
-    type.Field("honorIcon", &Overlay::honorIcon);
     type.Field("destructionLabel", &Overlay::destructionLabel);
     type.Field("LiquidBar", &Overlay::LiquidBar);
     type.Field("SolidBar", &Overlay::SolidBar);
@@ -120,7 +119,6 @@ void BattleResultOverlay::FillFirstSlide(int stars) {
     if (starsEarnedViewComp) starsEarnedViewComp->SetStars(stars);
     UIUtils::SetText(honorLabel, SignedAmount(battleOutcome->attackTrophiesEarned, GameConfig::GetHonorText()));
     UIUtils::SetActiveIfExists(honorLabel, CountsForHonour());
-    UIUtils::SetActiveIfExists(honorIcon, CountsForHonour());
     UIUtils::SetKey(destructionLabel, "BattleResultsOverlayDestructionLabel",
                     {{"percentageComplete", std::to_string(battleOutcome->percentageComplete)}});
     CastleOrSkillXpLabel();

@@ -63,7 +63,7 @@ private:
     void OnSlidesDragFinished();
 
     Ref<LabelWidget> resultLabel, castleLabel, honorLabel, destructionLabel, skillXpLabel, stolenCollectableLabel;
-    Ref<Node> honorIcon, skillXpHolder, retryButton;
+    Ref<Node> skillXpHolder, retryButton;
     Ref<CurrencyBarSymbol> LiquidBar, SolidBar;
     Ref<StarsEarnedViewComp> starsEarnedViewComp;
     Ref<LabelWithIconSymbol> WarPointsSymbol;

@@ -337,17 +337,22 @@ bool CanvasTroopTroopComponent::StartSparring() {
 
     const float range = parent->Template()->attackRangeTiles();
     if (range == 0) return false;
-    const float distance = IsTargetingChristmasTree() ? static_cast<float>(currentTarget->GetTileSize().x) * 0.5f
-                                                      : std::min(range, kCampRadius);
+    const auto drawGaps = [](float distance) {
+        const float across = VillageRandom().Range(0.9f * distance, distance);
+        const float down = VillageRandom().Range(0.9f * distance, distance);
+        return Vector2{across, down};
+    };
+    // The gaps by the figure's reach are drawn also at the tree, which then replaces them by its own.
+    Vector2 gap = drawGaps(std::min(range, kCampRadius));
+    if (IsTargetingChristmasTree()) gap = drawGaps(static_cast<float>(currentTarget->GetTileSize().x) * 0.5f);
 
     // It stays on its own side of the target.
-    const auto standOff = [distance](float target, float figure) {
-        const float gap = VillageRandom().Range(0.9f * distance, distance);
-        return figure < target ? target - gap : target + gap;
+    const auto standOff = [](float target, float figure, float away) {
+        return figure < target ? target - away : target + away;
     };
     const Vector2 target = currentTarget->GetPositionForTargetting();
     const Vector2 centre = parent->GetFullTilePositionForCentre();
-    const Vector2 spot{standOff(target.x, centre.x), standOff(target.y, centre.y)};
+    const Vector2 spot{standOff(target.x, centre.x, gap.x), standOff(target.y, centre.y, gap.y)};
     const auto width = static_cast<float>(VillageWidth(*parent));
     if (spot.x < 0 || spot.y < 0 || spot.x > width || spot.y > width) return false;
 

@@ -19,6 +19,7 @@ void DvCustomMenu::Add(const std::string& name, Callback callback) {
     if (name.empty()) return;
     MenuItem* item = &root;
     for (const std::string& step : GetPath(name)) {
+        // A node that runs an action on a tap can never be opened, so one that gains children loses its action.
         item->callback = nullptr;
         MenuItem* child = item->Find(step);
         item = child ? child : &item->Children.emplace_back(MenuItem{step, {}, {}});

@@ -40,7 +40,7 @@ void ProgressBarViewComp::Describe(ComponentType<ProgressBarViewComp>& type) {
 
 void ProgressBarViewComp::WhenCreated() {
     if (Slider && !last) Slider->SetValue(0);
-    if (SecondarySlider && !lastSecondary) SecondarySlider->SetValue(0);
+    if (SecondarySlider && !last) SecondarySlider->SetValue(0);
 }
 
 void ProgressBarViewComp::Start() {
@@ -111,7 +111,6 @@ void ProgressBarPlaceholder::EnsureInit() {
     bar->SetColor(color);
     bar->SetSecondaryColor(SecondaryColor);
     if (showLabels) return;
-    bar->ShowNumberLabels = false;
     UIUtils::SetActiveIfExists(bar->ProgressNumber, false);
     UIUtils::SetActiveIfExists(bar->NameLabel, false);
 }

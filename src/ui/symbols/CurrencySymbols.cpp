@@ -55,7 +55,7 @@ void CurrencyLabelSymbol::OnSymbolUpdated() {
 }
 
 void CurrencyLabelSymbol::Centre() {
-    const float iconRoom = iconSprite->node().IsActiveSelf() ? iconSprite->Size().x + paddingBetweenIconAndText : 0;
+    const float iconRoom = iconSprite->Size().x + paddingBetweenIconAndText;
     const float left = -(iconRoom + costLabel->PrintedSize().x) / 2;
     iconSprite->pivot = costLabel->pivot = Pivot::Left;
     iconSprite->node().SetLocalX(left);
@@ -125,7 +125,7 @@ void CurrencyButtonSymbol::PlaceLabel(bool priced) {
 
 void CurrencyButtonSymbol::SetText(const std::string& str, bool localise) {
     SimpleButtonSymbol::SetText(str, localise);
-    if (costLabel && !Label && !str.empty()) costLabel->SetOverrideText(localise ? Lang::GetString(str, str) : str);
+    if (costLabel && !Label && !str.empty()) costLabel->SetOverrideText(localise ? Lang::GetString(str) : str);
 }
 
 void CurrencyButtonSymbol::SetCost(std::optional<Cost> cost) {

@@ -4,6 +4,7 @@
 #include "foundation/Utf16.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/text/UIFont.h"
 #include "platform/widgets/ClipPanel.h"
 #include "platform/widgets/HitBox.h"
 #include "platform/widgets/InputWidget.h"
@@ -150,6 +151,8 @@ void UIInputExtender::AfterEdit() {
 
 void UIInputExtender::UpdateInput() {
     published = BuildString(false);
+    // An emptied field holds a space.
+    if (published.empty()) published = " ";
     input->SetText(published);
     GrowTouchArea();
 }
@@ -159,10 +162,15 @@ void UIInputExtender::GrowTouchArea() {
     if (!updateColliderBounds || !box) return;
     const WrappedLines lines = Lines();
     const float height = static_cast<float>(lines.Count()) * lines.LineHeight() * Label().Size().y;
-    Bounds area = minCollider;
-    area.min.y = std::min(area.min.y, Label().node().LocalPosition().y - height);
-    box->center = area.Center();
-    box->size = area.Size();
+    const Vector3 least = minCollider.Size();
+    if (height <= least.y) {
+        box->center = minCollider.Center();
+        box->size = least;
+        return;
+    }
+    // As tall as the text, which hangs from the label's top.
+    box->center = {minCollider.Center().x, Label().node().LocalPosition().y - height / 2, minCollider.Center().z};
+    box->size = {least.x, height, least.z};
 }
 
 // ---- Keys ----
@@ -266,7 +274,10 @@ std::optional<std::pair<int, int>> UIInputExtender::WorldToTextPos(Vector3 world
 Vector3 UIInputExtender::CaratWorldPosition() const {
     const WrappedLines lines = Lines();
     const int line = lines.LineOf(carat);
-    const float x = lines.WidthOf(line, carat - lines.StartOf(line));
+    const int column = carat - lines.StartOf(line);
+    // At the start of a line it stands a quarter of its own width inside the text.
+    const float x =
+        column > 0 ? lines.WidthOf(line, column) : Label().GetFont()->CalculatePrintedSize(caratChar, false).x / 4;
     return Label().node().LocalToWorld({x, -(static_cast<float>(line) + 0.5f) * lines.LineHeight(), 0});
 }
 
@@ -274,9 +285,10 @@ void UIInputExtender::SpringDragPanelToCarat() {
     if (!panel) return;
     Node& scrolled = panel->node();
     const Bounds window = panel->panel().Window();
-    const float y = scrolled.WorldToLocal(CaratWorldPosition()).y;
+    const Vector3 carat = scrolled.WorldToLocal(CaratWorldPosition());
+    const float y = carat.y;
     const float margin = Label().Size().y;
-    if (y <= window.max.y - margin / 2 && y >= window.min.y + margin / 2) return;
+    if (carat.x >= window.min.x && carat.x <= window.max.x && y >= window.min.y && y <= window.max.y) return;
     const float move = y > window.Center().y ? window.max.y - y - margin : window.min.y - y + margin;
     PanelSpring::Begin(scrolled, scrolled.LocalPosition() + Vector3{0, move, 0}, springStrength);
 }

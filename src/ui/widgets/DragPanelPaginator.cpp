@@ -177,11 +177,15 @@ PositionRange DragPanelPaginatorWithSeperators::GetUnrankedRange() const {
 
 // The last digit of the names puts a separator just above the first row of its band.
 void DragPanelPaginatorWithSeperators::UpdateContent() {
-    for (const auto& seperator : seperators) UIUtils::SetActiveIfExists(seperator.second, false);
     ForEachInWindow([this](std::size_t slot, const PagedDragPanelContents& entry) {
         ShowSeperatorIfBandOpens(entry.index);
         FillRow(slot, entry, fmt::format("{:05}1", entry.index));
     });
+    for (const auto& [id, seperator] : seperators) {
+        if (seperator && std::ranges::find(visibleSeperators, seperator.Get()) == visibleSeperators.end())
+            seperator->SetActive(false);
+    }
+    visibleSeperators.clear();
 }
 
 void DragPanelPaginatorWithSeperators::ShowSeperatorIfBandOpens(int rank) {
@@ -192,6 +196,7 @@ void DragPanelPaginatorWithSeperators::ShowSeperatorIfBandOpens(int rank) {
     if (!seperator) return;
     seperator->SetActive(true);
     seperator->name = fmt::format("{:05}0", rank);
+    visibleSeperators.push_back(seperator.Get());
 }
 
 }  // namespace bramble

@@ -100,6 +100,8 @@ private:
     Rewards rewards;
     CreateSeperatorDelegate rewardDelegate;
     std::map<std::string, Ref<Node>> seperators;
+    /// Those that the refill under way shows.
+    std::vector<Node*> visibleSeperators;
     int firstUnranked = 0;
 };
 

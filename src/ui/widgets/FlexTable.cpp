@@ -35,6 +35,13 @@ float MoveInside(float low, float high, float targetLow, float targetHigh) {
     return low < targetLow ? targetLow - low : high > targetHigh ? targetHigh - high : 0;
 }
 
+std::string BoundsText(const Bounds& box) {
+    const Vector3 centre = box.Center();
+    const Vector3 extents = box.Size() * 0.5f;
+    return fmt::format("Center: ({:.1f}, {:.1f}, {:.1f}), Extents: ({:.1f}, {:.1f}, {:.1f})", centre.x, centre.y,
+                       centre.z, extents.x, extents.y, extents.z);
+}
+
 bool IsInRange(const char* complaint, int value, std::size_t count) {
     if (value >= 0 && static_cast<std::size_t>(value) < count) return true;
     Console::Error(fmt::format("{} {} >= {}", complaint, value, count));
@@ -120,8 +127,9 @@ void FlexTable::ComputeCellSizes(int totalWidth, int totalHeight) {
 void FlexTable::ComputeExpandedSizes() {
     CellIterator([this](Node& cell, std::size_t x, std::size_t y) {
         if ((widths[x] != 0 && heights[y] != 0) || !cell.IsActiveInHierarchy()) return;
-        const Vector3 size = Widget::BoundsOf(cell).Size();
-        Logger::DebugCh(LogChannels::UI, fmt::format("Computed bounds for {}: {} x {}", cell.name, size.x, size.y));
+        const Bounds measured = Widget::BoundsOf(cell);
+        const Vector3 size = measured.Size();
+        Logger::DebugCh(LogChannels::UI, "Computed bounds for " + cell.name + ": " + BoundsText(measured));
         if (widths[x] == 0) computedWidths[x] = std::max(computedWidths[x], RoundHalfEvenToInt(size.x));
         if (heights[y] == 0) computedHeights[y] = std::max(computedHeights[y], RoundHalfEvenToInt(size.y));
     });

@@ -34,8 +34,8 @@ void TabPanel::WhenCreated() {
 
 void TabPanel::Start() {
     const SimpleButtonSymbol* first = ButtonAt(selectedTabIndex);
-    if (hasSelected || !first) return;
-    hasSelected = true;
+    if (started || !first) return;
+    started = true;
     if (const auto* faces = FacesOf(*first)) {
         tabSpriteNormal = faces->normalSprite;
         tabSpritePressed = faces->pressedSprite;
@@ -55,11 +55,10 @@ void TabPanel::GoToTabByName(const std::string& tabButtonName) {
                                     [&](const auto& button) { return button && button->node().name == tabButtonName; });
     if (found == tabButtons.end()) return Console::Warning("Failed to find tab by name: " + tabButtonName);
     selectedTabIndex = static_cast<int>(found - tabButtons.begin());
-    if (hasSelected) Select(selectedTabIndex);
+    if (started) Select(selectedTabIndex);
 }
 
 void TabPanel::OnTabClicked(Node* tabButtonObject) {
-    Start();
     bool matched = false;
     for (std::size_t i = 0; i < tabPanels.size(); ++i) {
         SimpleButtonSymbol* button = ButtonAt(static_cast<int>(i));

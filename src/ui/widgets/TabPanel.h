@@ -32,7 +32,7 @@ private:
     void WarnOfUnknown(const Node* tabButtonObject) const;
 
     std::string tabSpritePressed, tabSpriteNormal;
-    bool hasSelected = false;
+    bool started = false;
 };
 
 }  // namespace bramble

@@ -119,7 +119,7 @@ void TroopViewComponent::DoAttackEffect(TileEntity* target) {
 
 std::string TroopViewComponent::GetEffects() const {
     const EntityVariationTemplateWrapper* variation = entity->Variation();
-    if (variation && !variation->effects().empty()) return variation->effects();
+    if (variation) return variation->effects();
     return entity->AsTroopTemplate() ? entity->AsTroopTemplate()->effects() : std::string();
 }
 

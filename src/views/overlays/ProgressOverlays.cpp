@@ -84,9 +84,8 @@ void ProductionProgressUI::ProcessProducedItem() {
     if (invites) ShowHint("StartProd");
     if (!item) return;
 
-    // Asking for the level of a variation's name would add a troop of that name to the army.
-    if (const auto* variation = GameManager::gameConfig()->FindTroopVariationByTypeAndLevel(item->GetId(), 1))
-        return ShowPicture(variation->icon());
+    // No troop bears a variation's name, and asking for the level of one would add a troop of that name to the army.
+    if (GameManager::gameConfig()->FindTroopVariationByTypeAndLevel(item->GetId(), 1)) return ShowPicture({});
 
     const TroopTemplate* troop = GameManager::gameConfig()->FindTroopByTypeAndLevel(
         item->GetId(), profile->GetTroopTypeUpgradeLevel(item->GetId()));

@@ -37,6 +37,8 @@ public:
     using FindEntityHandler = std::function<bool(TileEntityViewComponent&)>;
 
     static constexpr float EntityFocusTime = 0.5f;
+    /// Frames after a change to the overlays before their panel counts as still again.
+    static constexpr int SWITH_TO_STATIC_DELAY = 5;
 
     static void Describe(ComponentType<WorldView>& type);
 
@@ -116,6 +118,8 @@ public:
     void SetVisibleLayer(VisualisationLayer layer);
     void CycleVisibleLayer();
     VisualisationLayer GetVisibleLayer() const { return currentLayer; }
+    /// The overlays have changed: their panel is not still for a few frames.
+    void InvalidateUIPanel();
     void DoUiPanelUpdate();
     void OnUIPanelUpdateFromGUI();
 
@@ -169,6 +173,7 @@ private:
     // After the world, which it refers to.
     std::shared_ptr<BattleManager> _battleManager;
     Ref<TileEntity> scheduledSelectionOnAdd;
+    int switchToStaticDelay = SWITH_TO_STATIC_DELAY;
     Trigit isTroopCampFull = Trigit::Unknown;
     Ref<TileEntity> uiFocusedEntity;
     float uiFocusStartZoom = 0;

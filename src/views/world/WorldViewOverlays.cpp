@@ -6,6 +6,7 @@
 #include "views/ViewSupport.h"
 #include "views/overlays/WorldToUITracker.h"
 #include "views/world/WorldView.h"
+#include "village/screens/editing/WorldEditor.h"
 
 namespace bramble {
 
@@ -34,6 +35,17 @@ void WorldView::DoUiPanelUpdate() {
     Vector3 origin = uiCam->ScreenToWorld(Camera->WorldToScreen({}));
     origin.z = 1;
     panel.SetPosition(origin);
+    if (Editor && Editor->IsMoveInProgress) {
+        switchToStaticDelay = SWITH_TO_STATIC_DELAY;
+    } else if (switchToStaticDelay > 0) {
+        --switchToStaticDelay;
+    }
+    uiPanel->widgetsAreStatic = switchToStaticDelay < 1;
+}
+
+void WorldView::InvalidateUIPanel() {
+    switchToStaticDelay = SWITH_TO_STATIC_DELAY;
+    if (uiPanel) uiPanel->widgetsAreStatic = false;
 }
 
 Node* WorldView::GetLayer(VisualisationLayer layer) {
@@ -65,6 +77,7 @@ void WorldView::CycleVisibleLayer() {
 }
 
 Node* WorldView::CreateTrackingUI(std::string_view resourcePath, Node& t, int tileSize, VisualisationLayer layer) {
+    InvalidateUIPanel();
     Node* root = GetLayer(layer);
     const ViewAsset* asset = ViewAsset::Load(resourcePath);
     if (!root || !asset) return nullptr;

@@ -1,12 +1,14 @@
 #include "clans/screens/ProfilePanel.h"
 #include "clans/screens/details/ClanContextMenu.h"
 #include "clans/screens/details/ClanDetails.h"
+#include "clans/screens/flags/ClanFlagSymbol.h"
 #include "clans/screens/flags/ClanFlagTextureGenerator.h"
 #include "clans/screens/search/SearchClanPanel.h"
 #include "clans/screens/settings/ClanSettingsPanel.h"
 #include "clans/screens/tabs/ClanLeaderboardTab.h"
 #include "clans/screens/tabs/PerksTab.h"
 #include "platform/render/Texture.h"
+#include "platform/widgets/TextureWidget.h"
 #include "platform/widgets/UIDraggablePanel.h"
 #include "tests/support/ClanFixture.h"
 #include "tests/support/screens/PanelFixture.h"
@@ -47,6 +49,28 @@ TEST_F(ClanScreens, AFlagIsItsEmblemOverItsCloth) {
         EXPECT_GT(flag.PixelAt(70, 50).r, flag.PixelAt(70, 50).b);
         EXPECT_FALSE(generate(nullptr, 64));
     }
+}
+
+// A clan whose settings have not come yet draws nothing, and what the flag showed stays until they come.
+TEST_F(ClanScreens, AFlagFollowsItsClanAndWaitsForItsSettings) {
+    StartAs(ClanRoleTO::None);
+    auto* flag = UIUtils::AddChild<ClanFlagSymbol>(RootUI::FindOrCreateRootUI().node(), "UI/kit/ClanFlag");
+    const auto shown = [&] { return flag->InternalTexture->MainTexture(); };
+    const std::shared_ptr<AllianceSettings> settings = clan().ClanSettings;
+    clan().ClanSettings.reset();
+    flag->SetClan(profile().clan);
+    EXPECT_FALSE(shown());
+    EXPECT_FALSE(flag->InternalTexture->node().IsActiveSelf());
+
+    clan().ClanSettings = settings;
+    clan().OnClanFlagChanged();
+    const std::shared_ptr<Texture> drawn = shown();
+    ASSERT_TRUE(drawn);
+    EXPECT_TRUE(flag->InternalTexture->node().IsActiveSelf());
+
+    clan().ClanSettings.reset();
+    clan().OnClanFlagChanged();
+    EXPECT_EQ(shown(), drawn);
 }
 
 TEST_F(ClanScreens, TheProfileCountsWholeDaysAndLeadsToTheClan) {
@@ -181,6 +205,19 @@ TEST_F(ClanScreens, AnElderEditsOnlyTheMessageOfTheDay) {
     ViewClanSettingsPanel::Show(profile().clan);
     Screenshot("clan_settings_view");
     EXPECT_EQ(TextOf("motd"), "Dig on. Always.");
+}
+
+TEST_F(ClanScreens, TheEditorOfAClanWithoutSettingsStartsFromAnOpenClan) {
+    Start();
+    const ClanPtr voles = clans().CreateClan("voles", "Voles");
+    voles->ClanSettings.reset();
+    ClanSettingsPanel::Show(voles);
+    WaitForPanel();
+    ASSERT_TRUE(Current<ClanSettingsPanel>());
+    EXPECT_EQ(TextOf("descriptionInput"), "");
+    Click("flagTab");
+    Click("generalTab");
+    EXPECT_TRUE(Current<ClanSettingsPanel>());
 }
 
 TEST_F(ClanScreens, ARecruitmentDriveClampsTheHonourAndThenCountsDown) {

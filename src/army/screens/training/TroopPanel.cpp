@@ -192,6 +192,7 @@ void TroopPanel::OnItemClicked(TroopTrainSymbol& symbol) {
 
 void TroopPanel::TryBuyTroop(const std::string& troopId) {
     const TroopTemplate* troop = GameManager::gameConfig()->getTroopTemplate(troopId);
+    // A full queue takes nothing, and the sound of training starting would tell the player otherwise.
     if (!troop || !component || !component->CanQueue(troop->type)) return;
     if (!RequirementChecker::CanQueueTroopProduction(*GameManager::profile(), *troop).success) return;
     component->QueueProductionFromId(troop->type);

@@ -61,8 +61,13 @@ void ClanFlagSymbol::SetClanSettingsAndId(const std::string& id, const ClanFlagS
     if (std::exchange(clanId, id) != id) DrawUsingSettings(flag);
 }
 
+// A clan without settings draws nothing, and what is shown stays.
 void ClanFlagSymbol::ClanOnClanFlagChanged() {
-    if (Clan || settings) DrawUsingSettings(FlagSettings(Clan ? Clan->ClanSettings->flagSetting : *settings));
+    if (Clan) {
+        if (Clan->ClanSettings) DrawUsingSettings(FlagSettings(Clan->ClanSettings->flagSetting));
+    } else if (settings) {
+        DrawUsingSettings(FlagSettings(*settings));
+    }
 }
 
 void ClanFlagSymbol::SetTexture(std::shared_ptr<Texture> texture) {

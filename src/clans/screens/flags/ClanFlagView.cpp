@@ -41,11 +41,12 @@ void ClanFlagView::Follow(ClanPtr followed) {
     if (clan) clan->OnClanFlagChanged.Remove(this);
     clan = std::move(followed);
     if (clan) clan->OnClanFlagChanged.Add(this, [this] { HandleOnClanFlagChanged(); });
-    HandleOnClanFlagChanged();
+    // No clan, or one without settings, takes the flag down.
+    SetUpFlagForSettings(clan && clan->ClanSettings ? &clan->ClanSettings->flagSetting : nullptr);
 }
 
 void ClanFlagView::HandleOnClanFlagChanged() {
-    SetUpFlagForSettings(clan ? &clan->ClanSettings->flagSetting : nullptr);
+    if (clan && clan->ClanSettings) SetUpFlagForSettings(&clan->ClanSettings->flagSetting);
 }
 
 void ClanFlagView::MakeRandomFlag() {
@@ -58,7 +59,7 @@ void ClanFlagView::PrepareForPortrait() {
     isPortrait = true;
     const ClanPtr own = PlayersClan();
     if (!own) return MakeRandomFlag();
-    SetUpFlagForSettings(&own->ClanSettings->flagSetting);
+    SetUpFlagForSettings(own->ClanSettings ? &own->ClanSettings->flagSetting : nullptr);
 }
 
 void ClanFlagView::SetUpFlagForSettings(const FlagSettings* settings) {

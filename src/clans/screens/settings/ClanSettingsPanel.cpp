@@ -57,7 +57,8 @@ void ClanSettingsPanel::Start() {
 void ClanSettingsPanel::SetClan(ClanPtr edited, bool creation) {
     clan = std::move(edited);
     isClanCreation = creation;
-    workingSettings = std::make_shared<AllianceSettings>(*clan->ClanSettings);
+    workingSettings = std::make_shared<AllianceSettings>();
+    if (clan->ClanSettings) Clan::CopyClanSettings(*clan->ClanSettings, *workingSettings);
     Dialog->SetTitleText(Lang::GetString(creation ? "CREATE AN ALLIANCE" : "EditAllianceSettings"));
     UIUtils::SetActiveIfExists(LeaveButton, IsEditingOwnClan());
 }
