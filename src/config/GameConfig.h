@@ -253,7 +253,9 @@ public:
 
     // ---- Contests, tokens and collectables ----
 
+    /// With a warning when there is none.
     ContestHelper* GetContestHelper(const ContestTemplate& contest) const;
+    ContestHelper* GetContestHelper(const std::string& contestId) const;
     const ContestTemplate* FindContestById(const std::string& contestId) const;
     const ContestRewardTemplate* FindContestRewardById(const std::string& rewardId) const;
     const ContestTemplate* FindContestsThatRewardToken(const std::string& tokenId) const;

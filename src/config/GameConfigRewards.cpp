@@ -31,9 +31,13 @@ const GameConfig::Table<std::shared_ptr<ContestHelper>>& GameConfig::contestHelp
 }
 
 ContestHelper* GameConfig::GetContestHelper(const ContestTemplate& contest) const {
-    const auto found = contestHelpers().find(contest.id);
+    return GetContestHelper(contest.id);
+}
+
+ContestHelper* GameConfig::GetContestHelper(const std::string& contestId) const {
+    const auto found = contestHelpers().find(contestId);
     if (found != contestHelpers().end()) return found->second.get();
-    Logger::Warn("Couldn't find contest helper for '" + contest.id + "'.");
+    Logger::Warn("Couldn't find contest helper for '" + contestId + "'.");
     return nullptr;
 }
 

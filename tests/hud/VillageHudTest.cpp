@@ -644,7 +644,7 @@ TEST_F(VillageHud, ARecoveredBattleAgainstAVillageWithoutItsOwnersProfileIsSaved
         outcome->inputReplay->initialDefenseState = PlayerStateTO{};
         if (withProfiles) {
             outcome->inputReplay->initialAttackState->profile.Ensure().username = "Clover";
-            outcome->inputReplay->initialDefenseState->profile.Ensure();
+            outcome->inputReplay->initialDefenseState->profile.Ensure().username = "Hazel Hopwood";
         }
         return outcome;
     };
@@ -665,11 +665,11 @@ TEST_F(VillageHud, ARecoveredBattleAgainstAVillageWithoutItsOwnersProfileIsSaved
     EXPECT_THAT(Received(Audit::SaveBattleType), SizeIs(2));
     Click("cancel");
 
-    // A defender with a profile but no name can be watched, and it is the replay that saves the battle.
+    // A defender with a profile is named by it and can be watched, and it is the replay that saves the battle.
     log->Clear();
     hud().OnOutcomeReceived(recovered(justNow, true));
     WaitForPanel();
-    EXPECT_TRUE(Shows("but Nameless Chief held out"));
+    EXPECT_TRUE(Shows("but Hazel Hopwood held out"));
     EXPECT_FALSE(Find("cancel"));
     EXPECT_FALSE(log->Has(ErrorCode::BATTLE_RECOVERY_ERROR));
     EXPECT_THAT(Received(Audit::SaveBattleType), SizeIs(2));

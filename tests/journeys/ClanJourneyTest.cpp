@@ -208,7 +208,7 @@ TEST_F(ClanJourney, ALeaderPromotesKicksAndHandsOver) {
 // The details stay open behind the settings, and must not go on offering the way out once the player is out.
 TEST_F(ClanJourney, LeavingFromTheSettingsTurnsTheDetailsToAWayIn) {
     StartInClan(ClanRoleTO::Leader);
-    const std::string me = UserProfile::GetDisplayUserName(profile().username());
+    const std::string me = profile().username();
     Click("clanToggle");
     Run(0.7f);
     Click("clanDetails");

@@ -9,6 +9,7 @@
 #include "contests/screens/boards/HallOfFamePanel.h"
 #include "contests/screens/boards/RoomLeaderboard.h"
 #include "contests/screens/popups/PersonalTournamentResults.h"
+#include "contests/screens/tabs/AllianceContestTab.h"
 #include "contests/tournaments/ClanTournamentHelper.h"
 #include "foundation/ServerTime.h"
 #include "foundation/TextLookup.h"
@@ -19,6 +20,7 @@
 #include "social/feed/FeedCollection.h"
 #include "tests/support/screens/Journey.h"
 #include "ui/root/RootUI.h"
+#include "ui/symbols/ButtonSymbols.h"
 #include "ui/widgets/DragPanelPaginator.h"
 
 namespace bramble {
@@ -128,11 +130,15 @@ TEST_F(ContestJourney, TheRankingsFillOnEveryTab) {
     Start();
     CanvasHUD::ShowRankingDialog("players");
     WaitForText("01");
-    for (const std::string tab : {"clansTab", "conquestTab", "contestTab", "playersTab"}) {
+    const std::vector<std::string> tabs{"clansTab", "conquestTab", "contestTab", "playersTab"};
+    for (const std::string& tab : tabs) {
         Click(tab);
         Run(1);
         EXPECT_TRUE(Shows(tab == "contestTab" ? "Champion" : "02")) << tab;
         Screenshot("ranking_" + tab);
+        // The tab shown is the one that cannot be pressed.
+        for (const std::string& other : tabs)
+            EXPECT_EQ(Find(other)->Get<SimpleButtonSymbol>()->Enabled, other != tab) << tab << " shown, " << other;
     }
 }
 
@@ -252,10 +258,13 @@ TEST_F(ContestJourney, AClanClimbsTheLadderAndSeesWhatItWon) {
     StartInAClan();
     OpenWarTab();
     Screenshot("contest_clan_soon");
-    EXPECT_TRUE(Find("soonBox"));
+    ASSERT_TRUE(Find("soonBox"));
+    const float soonFoot = Find("soonBox/board")->Position().y;
     Advance(25h);
     Run(1);
     Screenshot("contest_clan_open");
+    // The announcement stands at the foot of the tab in every phase.
+    EXPECT_FLOAT_EQ(Find("openBox")->Position().y, soonFoot);
     Click("openBox/act");
     ClickKey("ContestEnrollAreYouSureYes");
     WaitFor([] { return Find("rungs") != nullptr; });
@@ -273,6 +282,12 @@ TEST_F(ContestJourney, AClanClimbsTheLadderAndSeesWhatItWon) {
     Announce(NotificationType::ClanContestChange, &NotificationTO::clanContestChange, change);
     Screenshot("contest_clan_ladder");
     EXPECT_EQ(TextOf("running/score"), "700");
+    EXPECT_EQ(FindAll("rungs/reached").size(), 3u);
+    // A refresh fills the rungs it has again.
+    const std::vector<Node*> rungs = Find("rungs")->Children();
+    Find("running")->GetInParents<AllianceContestTab>()->Refresh();
+    Run(0.5f);
+    EXPECT_EQ(Find("rungs")->Children(), rungs);
     EXPECT_EQ(FindAll("rungs/reached").size(), 3u);
     // Every rung, the bottom one too, wears the points that the ladder counts.
     EXPECT_EQ(FindAll("rungs/points").size(), FindAll("rungs/prize").size());
@@ -437,8 +452,9 @@ TEST_F(ContestJourney, ARoomRowOfAnotherContestScoresNothing) {
     WaitForText("Sorrel");
     Run(1);
     Screenshot("contest_room_stranger");
-    EXPECT_EQ(TextOf("room/look0/score0"), "0");
-    EXPECT_FALSE(TextOf("room/look0/rank0").empty());
+    // A player outside the tournament has no points to show, and the plain rank.
+    EXPECT_EQ(TextOf("room/look0/score0"), "");
+    EXPECT_EQ(TextOf("room/look0/rank0"), "01");
     EXPECT_EQ(TextOf("room/look1/score1"), "40");
 }
 

@@ -172,7 +172,7 @@ TEST_F(RaidJourney, ARivalRaidsTheVillageWhileThePlayerIsAway) {
     Run(3);
     Screenshot("raid_defence_replay");
     ASSERT_FALSE(profile().HasUsername());
-    EXPECT_TRUE(Shows(Lang::GetString("NoUsername"))) << "a defender without a name";
+    EXPECT_EQ(TextOf("opponent/name"), profile().username()) << "a defender without a name, as the village shows them";
     WatchReplayToItsEnd();
     EXPECT_EQ(battle().GetPercentageComplete100(), defence.percentageComplete);
     Click("quit");

@@ -192,14 +192,17 @@ TEST_F(SocialJourney, ALineShowsOnceAndChattingInTheClanMarksTheGlobalChatRead) 
     EXPECT_EQ(reports[0].reportOffensiveGlobalChat->offensiveChat->senderClide, "pest");
 }
 
-TEST_F(SocialJourney, APlayerWithoutANameIsStillCalledSomething) {
-    state.profile->username = "";
+// Chat lines and member rows carry the name the server gives, even one too short to be a chosen name.
+TEST_F(SocialJourney, ChatAndMembersShowTheNameAsItStands) {
+    state.profile->username = "Q";
     StartInClan();
     Toggle("clanToggle");
     Say("Who am I?");
-    EXPECT_EQ(TextOf("lines/sender"), "Nameless Chief");
+    EXPECT_EQ(TextOf("lines/sender"), "Q");
+    Screenshot("chat_short_name");
     Click("membersTab");
-    EXPECT_EQ(TextOf("001/name"), "Nameless Chief");
+    EXPECT_EQ(TextOf("001/name"), "Q");
+    Screenshot("members_short_name");
 }
 
 TEST_F(SocialJourney, AMuteHeardWhileNoPlayerIsSignedInTakesNoLineAway) {

@@ -119,7 +119,7 @@ void BattleReplayPanel::ShowDetails() {
     UIUtils::SetText(honourWin, fmt::format("{}", battleManager->GetHonourGain()));
     const UserProfile* defender = battleManager->GetDefenderProfile();
     if (!defender) return;
-    UIUtils::SetText(playerName, UserProfile::GetDisplayUserName(defender->username()));
+    UIUtils::SetText(playerName, defender->username());
     UIUtils::SetText(clanName, defender->GetClanName());
     if (playerLevel) playerLevel->SetXpLevel(defender->Level().Level);
 }

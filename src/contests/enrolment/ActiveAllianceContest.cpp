@@ -32,9 +32,9 @@ void ActiveAllianceContest::LogContestNotFound(const ContestTO* to) {
 
 void ActiveAllianceContest::PopulateFromTO(const ContestTO* to) {
     if (!to) return;
-    auto contest = HelperOf(to->contestId);
+    ContestHelper* contest = GameManager::gameConfig()->GetContestHelper(to->contestId);
     if (!contest) return LogContestNotFound(to);
-    helper = std::move(contest);
+    helper = contest->shared_from_this();
     enrollTime = DateTime::FromUnixMs(to->enrollTime);
     endTime = DateTime::FromUnixMs(to->endTime);
     currentPoints = to->score;

@@ -2,6 +2,7 @@
 
 #include "app/GameManager.h"
 #include "clans/Clan.h"
+#include "config/GameConfig.h"
 #include "config/Lang.h"
 #include "contests/ContestHelper.h"
 #include "contests/ContestPresenter.h"
@@ -74,7 +75,7 @@ bool FeedAllianceContestStartedItem::Process(bool isHistoric) {
 }
 
 SideBarEntry FeedAllianceContestStartedItem::GetSideBarEntry() {
-    const ContestHelper* contest = ContestHelper::FindById(payload.OrDefault().contestId);
+    const ContestHelper* contest = payload ? GameManager::gameConfig()->GetContestHelper(payload->contestId) : nullptr;
     if (!contest) return {};
     const std::string text = Lang::GetString("FdAllianceEnrolledInEventText", {{"contest", contest->GetContestName()}});
     return FeedMessageItem::Card("FdAllianceEnrolledInEventHeader", text, TimestampMs);
@@ -128,7 +129,7 @@ bool FeedClanContestResult::Process(bool isHistoric) {
 }
 
 void FeedClanContestResult::ShowCanvasDialog() {
-    if (ContestHelper* contest = payload ? ContestHelper::FindById(payload->contestId) : nullptr)
+    if (ContestHelper* contest = payload ? GameManager::gameConfig()->GetContestHelper(payload->contestId) : nullptr)
         contest->ShowPostContestPopup(*payload);
 }
 

@@ -68,7 +68,7 @@ std::string RecoveredOpponentName(const BattleOutcome& outcome) {
                         outcome.defenderClide, " has no defender's profile");
         return UserProfile::GetDisplayUserName("");
     }
-    return UserProfile::GetDisplayUserName(profile->username.Text());
+    return profile->username.Text();
 }
 
 // A replay shows both villages' owners; without them it cannot be watched, so nothing may wait for it.

@@ -36,10 +36,8 @@ float MoveInside(float low, float high, float targetLow, float targetHigh) {
 }
 
 std::string BoundsText(const Bounds& box) {
-    const Vector3 centre = box.Center();
-    const Vector3 extents = box.Size() * 0.5f;
-    return fmt::format("Center: ({:.1f}, {:.1f}, {:.1f}), Extents: ({:.1f}, {:.1f}, {:.1f})", centre.x, centre.y,
-                       centre.z, extents.x, extents.y, extents.z);
+    return fmt::format("({:.1f}, {:.1f}, {:.1f}) to ({:.1f}, {:.1f}, {:.1f})", box.min.x, box.min.y, box.min.z,
+                       box.max.x, box.max.y, box.max.z);
 }
 
 bool IsInRange(const char* complaint, int value, std::size_t count) {

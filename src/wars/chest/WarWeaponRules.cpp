@@ -47,11 +47,10 @@ void TrackPurchase(const WarWeaponTemplate& weapon, const std::string& nodeId) {
         Analytics::TrackEvent("Clan.ItemCancelled", ParamsOf(weapon, *replaced));
 }
 
-void ApplyPlacement(const BaseResp& response, const Cost& price) {
+void PayForPlacement(const BaseResp& response, const Cost& price) {
     const auto& placement = response.respPlaceWarWeapon;
-    if (!placement) return;
-    if (ClanWar* war = TerritoryWarHelper::PlayersWar()) war->UpdateWeapons(placement->activeWarWeapons);
-    if (placement->placementResult == WarWeaponPlaceResult::success) WarchestHelper::SpendFromMyWarchest(price);
+    if (placement && placement->placementResult == WarWeaponPlaceResult::success)
+        WarchestHelper::SpendFromMyWarchest(price);
 }
 
 }  // namespace
@@ -109,9 +108,9 @@ const char* WarWeaponRules::FindObjection(const WarWeaponTemplate& weapon, Terri
 void WarWeaponRules::Place(const WarWeaponTemplate& weapon, const TerritoryNode& node,
                            RpcCommand::onSuccessDelegate onAnswer, RpcCommand::onErrorDelegate onError) {
     TrackPurchase(weapon, node.Template.id);
-    const auto apply = [price = PriceOf(weapon)](const BaseResp& response) { ApplyPlacement(response, price); };
+    const auto pay = [price = PriceOf(weapon)](const BaseResp& response) { PayForPlacement(response, price); };
     std::make_shared<PlaceWarWeaponCommand>(weapon.id, node.Template.id, TerritoryWarHelper::PlayersWar()->id)
-        ->Send(RpcCommand::Combine(apply, std::move(onAnswer)), std::move(onError));
+        ->Send(RpcCommand::Combine(std::move(onAnswer), pay), std::move(onError));
 }
 
 }  // namespace bramble

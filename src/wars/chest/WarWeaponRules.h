@@ -28,7 +28,7 @@ struct WarWeaponRules {
     /// The text key of the first rule that forbids it; null when none does.
     static const char* FindObjection(const WarWeaponTemplate& weapon, TerritoryNode& node);
 
-    /// Asks the server. Its answer updates the war's weapons and the chest, whether or not anybody still listens.
+    /// Asks the server. Once `onAnswer` has had the answer, a weapon that was placed is paid for from the chest.
     static void Place(const WarWeaponTemplate& weapon, const TerritoryNode& node,
                       RpcCommand::onSuccessDelegate onAnswer, RpcCommand::onErrorDelegate onError);
 };

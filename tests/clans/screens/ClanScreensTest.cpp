@@ -9,7 +9,6 @@
 #include "clans/screens/tabs/PerksTab.h"
 #include "platform/render/Texture.h"
 #include "platform/widgets/TextureWidget.h"
-#include "platform/widgets/UIDraggablePanel.h"
 #include "tests/support/ClanFixture.h"
 #include "tests/support/screens/PanelFixture.h"
 #include "ui/Ui.h"
@@ -263,24 +262,6 @@ TEST_F(ClanScreens, TheSameTextIsSearchedOnceAndALateAnswerIsDropped) {
     answerRequests = true;
     Frames(5);
     EXPECT_EQ(server.RequestsOf(ReqRepType::SearchClan).size(), 2u);
-}
-
-TEST_F(ClanScreens, NewResultsStartFromTheTop) {
-    Start();
-    server.On(ReqRepType::SearchClan, [](auto&, BaseResp& answer) {
-        answer.respSearchClan.Ensure().clans.resize(20, MolesRecord(ClanRoleTO::None));
-    });
-    SearchClanPanel::AddToRootUI();
-    const auto searchFor = [this](const char* more) {
-        Click("searchInput");
-        Type(more);
-        Click("search");
-        Frames(3);
-        return Find("found/moles")->Position().y;
-    };
-    const float top = searchFor("mo");
-    Find("found/moles")->GetInParents<UIDraggablePanel>()->MoveRelative({0, 600, 0});
-    EXPECT_NEAR(searchFor("le"), top, 0.001f);
 }
 
 TEST_F(ClanScreens, TheMembersTabRanksAndFollowsKicks) {

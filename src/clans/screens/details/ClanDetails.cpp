@@ -204,7 +204,7 @@ void ClanDetailsMemberItem::Describe(ComponentType<ClanDetailsMemberItem>& type)
 void ClanDetailsMemberItem::Populate(int position, const ClanMember& member, ClanPtr clan,
                                      ClanMemberContextClosed callback) {
     node().name = fmt::format("item{:07}", position);
-    UIUtils::SetText(lblName, UserProfile::GetDisplayUserName(member.username));
+    UIUtils::SetText(lblName, member.username);
     UIUtils::SetText(honour, std::to_string(member.honourPoints));
     UIUtils::SetText(clanTitle, member.GetClanRoleName());
     UIUtils::SetText(rank, std::to_string(position));

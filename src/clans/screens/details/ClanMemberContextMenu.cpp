@@ -47,7 +47,7 @@ void ClanMemberContextMenu::RemoveInstance() { CloseOpenMenu<ClanMemberContextMe
 void ClanMemberContextMenu::Start() {
     BringMenuForward(node());
     if (!member) return;
-    UIUtils::SetText(nameLabel, UserProfile::GetDisplayUserName(member->username));
+    UIUtils::SetText(nameLabel, member->username);
     const UserProfile& player = *GameManager::profile();
     const bool canKick = !member->WasKicked && player.CanDemoteOrKick(member->ClanRole());
     promoteButton->SetEnabled(!member->WasKicked && player.CanPromote(member->ClanRole()));
@@ -79,14 +79,13 @@ void ClanMemberContextMenu::ReportClicked() {
 
 void ClanMemberContextMenu::KickClicked() {
     node().SetActive(false);
-    BasicDialog::ShowRedContinue(
-        Lang::GetString("KickAllianceMember", {{"username", UserProfile::GetDisplayUserName(member->username)}}),
-        Lang::GetString("KickAllianceMemberYes"), Lang::GetString("KickAllianceMemberNo"),
-        Guarded(this, [this](bool confirmed) {
-            if (!confirmed) return;
-            ClanHandler::GetInstance().KickMember(*clan, member);
-            closeWithActionResult(ClanMemberContextAction::Kick);
-        }));
+    BasicDialog::ShowRedContinue(Lang::GetString("KickAllianceMember", {{"username", member->username}}),
+                                 Lang::GetString("KickAllianceMemberYes"), Lang::GetString("KickAllianceMemberNo"),
+                                 Guarded(this, [this](bool confirmed) {
+                                     if (!confirmed) return;
+                                     ClanHandler::GetInstance().KickMember(*clan, member);
+                                     closeWithActionResult(ClanMemberContextAction::Kick);
+                                 }));
 }
 
 void ClanMemberContextMenu::PromoteClicked() {

@@ -10,7 +10,6 @@
 #include "economy/requirements/FeatureEnabledRequirment.h"
 #include "foundation/Logger.h"
 #include "platform/widgets/InputWidget.h"
-#include "platform/widgets/UIDraggablePanel.h"
 #include "proto/messages/BaseReq.pb.h"
 #include "ui/Ui.h"
 
@@ -67,8 +66,6 @@ void SearchClansArea::onGetClans(const BaseResp& response) {
     UIUtils::SetActiveIfExists(noResults, clans.empty());
     for (const ClanTO& to : clans) ShowClan(ClanHandler::GetInstance().FindOrCreateClan(to));
     grid->Reposition();
-    // The last results may have been scrolled further than these reach.
-    if (auto* list = grid->node().GetInParents<UIDraggablePanel>()) list->ResetPosition();
     searchActive = false;
 }
 

@@ -140,7 +140,7 @@ int ClanLeaderboardItem::ReadValue(const ClanMember& member, ClanLeaderboardItem
 
 void ClanLeaderboardItem::Populate(ClanMemberPtr shown, int place, ClanLeaderboardItemType type) {
     member = std::move(shown);
-    UIUtils::SetText(username, UserProfile::GetDisplayUserName(member->username));
+    UIUtils::SetText(username, member->username);
     UIUtils::SetText(position, std::to_string(place));
     if (contextButton) contextButton->SetClide(member->clide);
     // The clan's record of the player lags behind the player's own.

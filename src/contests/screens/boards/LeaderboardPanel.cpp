@@ -37,10 +37,8 @@ Node* CreatePlayerRow(GridLayout& table, const PagedDragPanelContents& entry, No
     return &row->node();
 }
 
-void SetTabButton(const Ref<SimpleButtonSymbol>& button, bool selected, bool available = true) {
-    if (!button) return;
-    button->SetEnabled(available);
-    if (selected) button->DisableUsingPressedState();
+void SetTabButton(const Ref<SimpleButtonSymbol>& button, bool selected) {
+    if (button) button->SetEnabled(!selected);
 }
 
 }  // namespace
@@ -127,8 +125,12 @@ void LeaderboardPanel::UpdateTabButtons() {
     SetTabButton(playersButton, selectedTab == Players);
     SetTabButton(clansButton, selectedTab == Clans);
     SetTabButton(conquestButton, selectedTab == Conquest);
-    SetTabButton(contestButton, selectedTab == Contest || selectedTab == ClanTournament,
-                 GetLastContestTabType() != None);
+    if (!contestButton) return;
+    if (selectedTab == Contest || selectedTab == ClanTournament) {
+        contestButton->DisableUsingPressedState();
+    } else {
+        contestButton->SetEnabled(GetLastContestTabType() != None);
+    }
 }
 
 // The boards of the contest and the tournament load themselves when they are first shown.

@@ -133,10 +133,12 @@ void LeaderboardMoreInfoButtonSymbol::OnContextMenuClosed(bool shouldClose) {
 void LeaderboardSubItem::SetProfile(const UserProfile& player, int rank, const std::string& clanName) {
     SetPlayer(player.clide, player.username(), clanName, player.Level().Level);
     UIUtils::SetText(trophiesLabel, std::to_string(player.honour));
-    const ActivePersonalContest* enrolment = tournamentScoreLabel ? player.activePersonalContest.get() : nullptr;
-    UIUtils::SetText(tournamentScoreLabel, std::to_string(enrolment ? enrolment->GetCurrentPoints() : 0));
-    const std::string plainRank = rank == kUnranked ? "" : RankText(rank);
-    UIUtils::SetText(rankLabel, enrolment ? enrolment->rankText : plainRank);
+    if (const ActivePersonalContest* enrolment = tournamentScoreLabel ? player.activePersonalContest.get() : nullptr) {
+        UIUtils::SetText(tournamentScoreLabel, std::to_string(enrolment->GetCurrentPoints()));
+        UIUtils::SetText(rankLabel, enrolment->rankText);
+    } else {
+        UIUtils::SetText(rankLabel, rank == kUnranked ? "" : RankText(rank));
+    }
 }
 
 void LeaderboardSubItem::SetProfile(const PlayerTournamentTO& player, int rank) {
@@ -147,7 +149,7 @@ void LeaderboardSubItem::SetProfile(const PlayerTournamentTO& player, int rank) 
 
 void LeaderboardSubItem::SetPlayer(const std::string& clide, const std::string& name, const std::string& clanName,
                                    int level) {
-    UIUtils::SetText(nameLabel, UserProfile::GetDisplayUserName(name));
+    UIUtils::SetText(nameLabel, name);
     UIUtils::SetText(clanNameLabel, clanName);
     if (levelLabel) levelLabel->SetXpLevel(level);
     if (contextButton) contextButton->SetUser(clide, name);
@@ -164,8 +166,7 @@ void LeaderboardItem::SetProfile(const PlayerTournamentTO& player, int rank, boo
 void LeaderboardClanItem::SetClan(const ClanLeaderboardTO& row, int rank, const ContestHelper* contest) {
     Fill(row, rank == 0 ? "" : RankText(rank), rank <= kLastRankWithFlag);
     if (contest && !contest->IsWarDependentContest()) finishAt = row.finishAt;
-    if (contest && scoreSprite && !contest->Template().contestIconPoints.empty())
-        scoreSprite->SetSprite(contest->Template().contestIconPoints);
+    if (contest && scoreSprite) scoreSprite->SetSprite(contest->Template().contestIconPoints);
     UpdateCountdown();
 }
 
@@ -191,6 +192,8 @@ void LeaderboardClanItem::Fill(const ClanLeaderboardTO& row, const std::string& 
     button->closeCallback = Guarded(this, [this] { OnContextButtonClose(); });
 }
 
+// Whether or not the label is shown: a reused row that put it away for a clan without an end must bring it back for
+// one with an end.
 void LeaderboardClanItem::UpdateCountdown() {
     const bool runs = finishAt != 0 && finishAt != -1;
     UIUtils::SetActiveIfExists(countdownLabel, runs);

@@ -15,6 +15,7 @@
 #include "economy/Cost.h"
 #include "economy/ResourceTypesUtil.h"
 #include "foundation/LogChannels.h"
+#include "foundation/Loggable.h"
 #include "foundation/Logger.h"
 #include "profile/UserProfile.h"
 #include "proto/messages/BaseResp.pb.h"
@@ -47,7 +48,9 @@ Node* FillRoomRow(GridLayout& table, Node* reused, UserProfile& player, int rank
 Node* CreatePlayerRow(GridLayout& table, const PagedDragPanelContents& entry, Node* reused) {
     UserProfile player;
     player.PopulateFromPlayerTournamentTO(std::any_cast<const PlayerTournamentTO&>(entry.data));
-    return FillRoomRow(table, reused, player, entry.index);
+    Node* row = FillRoomRow(table, reused, player, entry.index);
+    if (row) StripeRow(*row, entry.index);
+    return row;
 }
 
 }  // namespace
@@ -96,10 +99,11 @@ void RoomLeaderboardSeparator::SetRewards(const std::vector<const ContestRewardT
         if (ContestRewardHelper::IsCurrency(*reward)) {
             if (reward->rewardQuantity > 0) CreateCurrencyRewardUI(*reward);
         } else if (ContestRewardHelper::IsContestUnlock(*reward)) {
-            UIUtils::SetLabel(qualificationLevelLabel, ContestRewardHelper::GetRewardName(*reward));
+            UIUtils::SetLabel(qualificationLevelLabel, Lang::GetString(reward->rewardNameKey));
         } else {
-            Logger::DebugCh(LogChannels::Contests,
-                            "Skipping adding reward '" + reward->rewardType + "' to leaderboard.");
+            Logger::DebugCh(LogChannels::Contests, "Skipping adding reward '" +
+                                                       LogValue(ContestRewardHelper::GetRewardType(*reward)).text +
+                                                       "' to leaderboard.");
         }
     }
 }

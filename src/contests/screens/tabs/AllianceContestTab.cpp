@@ -14,10 +14,12 @@
 #include "foundation/LogChannels.h"
 #include "foundation/Logger.h"
 #include "foundation/StringUtils.h"
+#include "platform/widgets/ClipPanel.h"
 #include "profile/UserProfile.h"
 #include "proto/content/Contests.pb.h"
 #include "proto/messages/Wars.pb.h"
 #include "social/screens/sidebar/SideBarBase.h"
+#include "social/screens/sidebar/SideBarLayout.h"
 #include "ui/Ui.h"
 #include "wars/screens/contributions/ClanWarContextMenu.h"
 #include "wars/screens/tabs/ClanWarTab.h"
@@ -66,6 +68,8 @@ void AllianceContestTab::Describe(ComponentType<AllianceContestTab>& type) {
     type.Field("enrollingPanel", &AllianceContestTab::enrollingPanel);
     type.Field("activePanel", &AllianceContestTab::activePanel);
     type.Field("picture", &AllianceContestTab::picture);
+    type.Field("picturePanel", &AllianceContestTab::picturePanel);
+    type.Field("bottomMarker", &AllianceContestTab::bottomMarker);
     type.Handler("SetHeight", &AllianceContestTab::SetHeight);
 }
 
@@ -80,11 +84,17 @@ void AllianceContestSubTab::Refresh(ClanPtr shown, ContestHelper* contest, const
     clan = std::move(shown);
     if (contest) helper = contest->shared_from_this();
     UIUtils::SetActiveIfExists(picture, false);
-    if (helper) DoRefresh(picture);
+    DoRefresh(picture);
 }
 
-void AllianceContestSubTab::SetHeightDiff(int height) {
-    if (BottomBox) BottomBox->SetLocalPosition({0, static_cast<float>(-height), 0});
+void AllianceContestSubTab::SetHeightDiff(int height, const Ref<Node>& bottomMarker) {
+    PlaceBottomBox(bottomMarker, static_cast<float>(-height));
+}
+
+void AllianceContestSubTab::PlaceBottomBox(const Ref<Node>& bottomMarker, float y) {
+    if (!bottomMarker || !BottomBox) return;
+    const Vector3 marker = bottomMarker->LocalPosition();
+    BottomBox->SetLocalPosition({marker.x, y, marker.z});
 }
 
 void AllianceContestSubTab::Announce(const std::string& name, const std::string& description,
@@ -93,7 +103,6 @@ void AllianceContestSubTab::Announce(const std::string& name, const std::string&
     UIUtils::SetText(DescLabel, description);
     UIUtils::SetImage(picture, path);
     UIUtils::SetActiveIfExists(picture, true);
-    FrameStep();
 }
 
 void AllianceContestSubTab::LeaderboardClicked() {
@@ -101,8 +110,16 @@ void AllianceContestSubTab::LeaderboardClicked() {
 }
 
 void AllianceContestPreTab::DoRefresh(const Ref<UIImageWithPathSymbol>& picture) {
-    Announce(helper->GetPreContestName(), helper->GetPreContestDescription(), picture,
-             helper->Template().ComingSoonGraphic);
+    if (helper) {
+        Announce(helper->GetPreContestName(), helper->GetPreContestDescription(), picture,
+                 helper->Template().ComingSoonGraphic);
+    }
+    FrameStep();
+}
+
+// Its box stands higher than the others'.
+void AllianceContestPreTab::SetHeightDiff(int height, const Ref<Node>& bottomMarker) {
+    PlaceBottomBox(bottomMarker, static_cast<float>(80 - height));
 }
 
 void AllianceContestPreTab::FrameStep() {
@@ -111,7 +128,9 @@ void AllianceContestPreTab::FrameStep() {
 }
 
 void AllianceContestEnrollingTab::DoRefresh(const Ref<UIImageWithPathSymbol>& picture) {
+    if (!helper) return;
     Announce(helper->GetEnrolContestName(), helper->GetEnrolContestDesc(), picture, helper->Template().declareGraphic);
+    UIUtils::SetText(TimeLabel, helper->GetFriendlyTimeStringUntilEnrolmentEnds());
 }
 
 void AllianceContestEnrollingTab::FrameStep() {
@@ -127,14 +146,18 @@ void AllianceContestEnrollingTab::EnrollClicked() {
 }
 
 void AllianceContestPostTab::DoRefresh(const Ref<UIImageWithPathSymbol>& picture) {
-    Announce(helper->GetContestOverHeader(), helper->GetContestOverDesc(), picture, helper->Template().postSideGraphic);
+    FrameStep();
+    if (helper) {
+        Announce(helper->GetContestOverHeader(), helper->GetContestOverDesc(), picture,
+                 helper->Template().postSideGraphic);
+    }
 }
 
 void AllianceContestPostTab::FrameStep() {
     UIUtils::SetText(TimeLabel, helper ? helper->GetFriendlyTimeStringUntilContestEnds() : "");
 }
 
-void AllianceContestActiveTab::SetHeightDiff(int height) {
+void AllianceContestActiveTab::SetHeightDiff(int height, const Ref<Node>&) {
     if (draggablePanel) ExtendListTo(*draggablePanel, height);
 }
 
@@ -145,25 +168,33 @@ void AllianceContestActiveTab::DoRefresh(const Ref<UIImageWithPathSymbol>&) {
     FrameStep();
     const ActiveAllianceContest* ours = clan ? clan->ActiveContest.get() : nullptr;
     if (ours) UIUtils::SetText(ScoreLabel, StringUtils::AddCommasToNumber(ours->GetCurrentPoints()));
-    PopulateRewards(ours ? ours->GetMaxPoints() : 0);
-    UIUtils::SetKey(ExplainLabel, helper->Template().explainKey);
-    UIUtils::SetImage(HeaderImage, helper->Template().inContestGraphic);
+    if (helper) PopulateRewards(ours ? ours->GetMaxPoints() : 0);
+    if (!activeContest || !activeContest->helper) return;
+    const ContestTemplate& entered = activeContest->helper->Template();
+    UIUtils::SetKey(ExplainLabel, entered.explainKey);
+    UIUtils::SetImage(HeaderImage, entered.inContestGraphic);
 }
 
 void AllianceContestActiveTab::FrameStep() {
     if (activeContest) UIUtils::SetText(TimeLabel, activeContest->GetMyTimeRemainingString());
 }
 
-// Neighbouring rungs meet halfway between their thresholds.
+// Neighbouring rungs meet halfway between their thresholds. The rungs of the first fill are kept for the later ones.
 void AllianceContestActiveTab::PopulateRewards(int best) {
     auto rewards = helper->Template().rewards;
     std::ranges::stable_sort(rewards, std::greater(), &ContestRewardTemplate::pointsThreshold);
     const auto thresholdAt = [&rewards](std::size_t i) { return i < rewards.size() ? rewards[i].pointsThreshold : 0; };
-    UIUtils::RemoveAllChildren(table);
+    if (!rewardItems) {
+        UIUtils::RemoveAllChildren(table);
+        rewardItems.emplace();
+    }
     int upper = ContestRewardSidebarItem::kTop;
     for (std::size_t i = 0; i <= rewards.size(); ++i) {
         const int lower = std::midpoint(thresholdAt(i + 1), thresholdAt(i));
-        if (auto* rung = UIUtils::AddChild<ContestRewardSidebarItem>(table, "UI/sidebar/contestRewardSidebarItem")) {
+        if (i == rewardItems->size())
+            rewardItems->emplace_back(
+                UIUtils::AddChild<ContestRewardSidebarItem>(table, "UI/sidebar/contestRewardSidebarItem"));
+        if (ContestRewardSidebarItem* rung = (*rewardItems)[i].Get()) {
             rung->Populate(i < rewards.size() ? &rewards[i] : nullptr, lower, thresholdAt(i), upper, best, i % 2 == 1);
         }
         upper = lower;
@@ -224,8 +255,11 @@ void AllianceContestTab::PopulatePanel() {
 }
 
 void AllianceContestTab::SetHeight(int height) {
+    if (picturePanel) {
+        FitTabPicture(*picturePanel, static_cast<float>(height), bottomMarker ? bottomMarker->LocalPosition().y : 0);
+    }
     for (const auto& panel : {preContestPanel, enrollingPanel, activePanel, postContestPanel}) {
-        if (panel) panel->SetHeightDiff(height);
+        if (panel) panel->SetHeightDiff(height, bottomMarker);
     }
 }
 

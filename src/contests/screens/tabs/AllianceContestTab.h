@@ -9,6 +9,9 @@
 
 namespace bramble {
 
+class ClipPanel;
+class ContestRewardSidebarItem;
+
 enum class ContestTabState { PreContest, PostContest, ReadyToEnroll, PendingReward, Active };
 
 /// Where the clock stands for somebody who is not enrolled. Nothing outside the contest's phases.
@@ -20,13 +23,15 @@ public:
     static void Describe(ComponentType<AllianceContestSubTab>& type);
     /// A null contest keeps the last one.
     void Refresh(ClanPtr shown, ContestHelper* contest, const Ref<UIImageWithPathSymbol>& picture);
-    virtual void SetHeightDiff(int height);
+    /// Stands the bottom box at the foot of `height`, beside the marker.
+    virtual void SetHeightDiff(int height, const Ref<Node>& bottomMarker);
 
 protected:
     virtual void DoRefresh(const Ref<UIImageWithPathSymbol>& picture) = 0;
     void Announce(const std::string& name, const std::string& description, const Ref<UIImageWithPathSymbol>& picture,
                   const std::string& path);
     void LeaderboardClicked();
+    void PlaceBottomBox(const Ref<Node>& bottomMarker, float y);
 
     Ref<LabelWidget> TimeLabel, DescLabel, NameLabel;
     Ref<Node> BottomBox;
@@ -35,6 +40,9 @@ protected:
 };
 
 class AllianceContestPreTab : public AllianceContestSubTab {
+public:
+    void SetHeightDiff(int height, const Ref<Node>& bottomMarker) override;
+
 protected:
     void DoRefresh(const Ref<UIImageWithPathSymbol>& picture) override;
     void FrameStep() override;
@@ -59,7 +67,7 @@ protected:
 class AllianceContestActiveTab : public AllianceContestSubTab {
 public:
     static void Describe(ComponentType<AllianceContestActiveTab>& type);
-    void SetHeightDiff(int height) override;
+    void SetHeightDiff(int height, const Ref<Node>& bottomMarker) override;
 
 protected:
     void DoRefresh(const Ref<UIImageWithPathSymbol>& picture) override;
@@ -77,6 +85,8 @@ private:
     Ref<UIImageWithPathSymbol> HeaderImage;
     Ref<ScaleToFitUISprite> pointsSprite;
     std::shared_ptr<ActiveContest> activeContest;
+    /// None until the first fill.
+    std::optional<std::vector<Ref<ContestRewardSidebarItem>>> rewardItems;
 };
 
 /// Takes the war tab's place while a clan contest is on.
@@ -97,6 +107,8 @@ private:
 
     Ref<AllianceContestSubTab> preContestPanel, postContestPanel, enrollingPanel, activePanel;
     Ref<UIImageWithPathSymbol> picture;
+    Ref<ClipPanel> picturePanel;
+    Ref<Node> bottomMarker;
 };
 
 }  // namespace bramble

@@ -53,7 +53,7 @@ void GlobalChatPlayerContextMenu::KeepOnScreen() {
 
 void GlobalChatPlayerContextMenu::SetChatMessage(const GlobalChatTO& message) {
     chatMessage = message;
-    UIUtils::SetText(PlayerName, UserProfile::GetDisplayUserName(message.senderName));
+    UIUtils::SetText(PlayerName, message.senderName);
     if (allianceButton) allianceButton->SetEnabled(!message.clanId.empty());
 }
 

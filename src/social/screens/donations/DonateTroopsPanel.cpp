@@ -164,7 +164,7 @@ void DonateTroopsPanel::ShowProgress() {
     UIUtils::SetKey(totalCountLabel, "DonateTroopPlayerSpace",
                     {{"max", std::to_string(requestItem->cap)},
                      {"count", std::to_string(requestItem->TotalDonationsSize())},
-                     {"playername", UserProfile::GetDisplayUserName(requestItem->Requester)}});
+                     {"playername", requestItem->Requester}});
     if (donationProgressBar) donationProgressBar->SetValue(requestItem->FractionFilled());
 }
 

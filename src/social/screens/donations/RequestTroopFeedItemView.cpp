@@ -3,7 +3,6 @@
 #include "app/GameManager.h"
 #include "clans/screens/ClanScreenSupport.h"
 #include "platform/widgets/SliderWidget.h"
-#include "profile/UserProfile.h"
 #include "social/donations/FeedTroopRequestItem.h"
 #include "social/screens/UserContextPopupHandle.h"
 #include "social/screens/donations/DonateTroopsPanel.h"
@@ -25,8 +24,7 @@ FeedTroopRequestItem* RequestTroopFeedItemView::Request() const { return ItemAs<
 void RequestTroopFeedItemView::Fill() {
     FeedTroopRequestItem* request = Request();
     if (!request) return;
-    UIUtils::SetKey(Label, "TroopDonationRequest",
-                    {{"requesterName", UserProfile::GetDisplayUserName(request->Requester)}});
+    UIUtils::SetKey(Label, "TroopDonationRequest", {{"requesterName", request->Requester}});
     UpdateCounts();
     request->OnUpdated.Add(this, [this] { UpdateCounts(); });
     PointAt(popupHandle.Get(), request->RequesterClide, request->Requester);

@@ -4,7 +4,6 @@
 #include "clans/screens/ClanScreenSupport.h"
 #include "clans/screens/flags/ClanFlagSymbol.h"
 #include "foundation/CharUtil.h"
-#include "profile/UserProfile.h"
 #include "services/device/BrambleDevice.h"
 #include "social/chat/ChatItems.h"
 #include "social/screens/UserContextPopupHandle.h"
@@ -36,7 +35,7 @@ void ChatMessageFeedItemView::Fill() {
         if (handle) handle->chatTime = line->TimestampMs;
     }
     UIUtils::SetText(Label, CharUtil::RemoveUtf16(line->Message));
-    UIUtils::SetText(Sender, UserProfile::GetDisplayUserName(CharUtil::RemoveUtf16(line->SenderName)));
+    UIUtils::SetText(Sender, CharUtil::RemoveUtf16(line->SenderName));
 
     const ClanPtr clan = PlayersClan();
     member = clan ? clan->FindMember(line->SenderClide) : nullptr;
@@ -77,7 +76,7 @@ void GlobalChatMessageFeedItemView::Fill() {
         handle->globalChat = line->Chat();
     }
     UIUtils::SetText(Label, CharUtil::RemoveUtf16(line->Message()));
-    UIUtils::SetText(Sender, UserProfile::GetDisplayUserName(CharUtil::RemoveUtf16(line->SenderName())));
+    UIUtils::SetText(Sender, CharUtil::RemoveUtf16(line->SenderName()));
     ShowLevel(line->PlayerLevel());
     ShowClan(*line);
     UIUtils::SetActiveIfExists(InfoButton, line->SenderClide() != GameManager::instance().clide);
@@ -118,7 +117,7 @@ void ShareReplayFeedItemView::Describe(ComponentType<ShareReplayFeedItemView>& t
 void ShareReplayFeedItemView::Fill() {
     const auto* shared = ItemAs<FeedShareReplayItem>();
     if (!shared) return;
-    UIUtils::SetText(headerLabel, UserProfile::GetDisplayUserName(shared->SenderName));
+    UIUtils::SetText(headerLabel, shared->SenderName);
     UIUtils::SetText(messageLabel, shared->Message);
     PointAt(popupHandle.Get(), shared->SenderClide, shared->SenderName);
 }

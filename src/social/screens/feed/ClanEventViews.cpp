@@ -82,8 +82,7 @@ void ClanJoinRequestFeedItemView::Fill() {
 void ClanJoinRequestFeedItemView::ShowRequest(const FeedClanJoinRequestItem& request) {
     const UserProfile& player = *GameManager::profile();
     const bool isOpen = !request.ResultExists;
-    UIUtils::SetKey(Label, "ClanJoinRequestMemberRequest",
-                    {{"username", UserProfile::GetDisplayUserName(request.SenderName)}});
+    UIUtils::SetKey(Label, "ClanJoinRequestMemberRequest", {{"username", request.SenderName}});
     UIUtils::SetActiveIfExists(decided, !isOpen);
     UIUtils::SetActiveIfExists(undecided, isOpen);
     UIUtils::SetText(StatusLabel, isOpen ? "" : Lang::GetString(DecisionKey(request.status)));

@@ -1,7 +1,6 @@
 #include "social/screens/reports/ReportScreen.h"
 
 #include "platform/widgets/CheckboxWidget.h"
-#include "profile/UserProfile.h"
 #include "social/chat/ChatCommands.h"
 #include "ui/Ui.h"
 
@@ -57,7 +56,7 @@ const char* ReportScreen::SelectedReason() const {
 }
 
 std::string ReportScreen::Localise(const std::string& key) const {
-    Replacements values = {{"name", clan ? username : UserProfile::GetDisplayUserName(username)}};
+    Replacements values = {{"name", username}};
     if (const char* reason = SelectedReason()) values.emplace_back("reason", Lang::GetString(reason));
     return Lang::GetString(key, values);
 }

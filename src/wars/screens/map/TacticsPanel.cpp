@@ -15,6 +15,7 @@
 #include "proto/messages/Wars.pb.h"
 #include "triggers/TriggersManager.h"
 #include "ui/Ui.h"
+#include "wars/ClanWar.h"
 #include "wars/TerritoryWarHelper.h"
 #include "wars/chest/WarWeaponRules.h"
 #include "wars/chest/WarchestHelper.h"
@@ -33,10 +34,13 @@ void ShowPlaceWeaponError(WarWeaponPlaceResult result) {
     BasicDialog::Show(Lang::GetString("TW_PlaceWeaponFail_" + LogValue(result).text));
 }
 
+// Runs whether or not the panel is still open: the server's list of weapons stands either way.
 void OnPlaceWeaponSuccess(const BaseResp& response, const Ref<TacticsPanel>& panel) {
-    const auto& placement = response.respPlaceWarWeapon;
-    if (placement && placement->placementResult != WarWeaponPlaceResult::success)
-        ShowPlaceWeaponError(placement->placementResult);
+    if (const auto& placement = response.respPlaceWarWeapon) {
+        if (placement->placementResult != WarWeaponPlaceResult::success)
+            ShowPlaceWeaponError(placement->placementResult);
+        if (ClanWar* war = TerritoryWarHelper::PlayersWar()) war->UpdateWeapons(placement->activeWarWeapons);
+    }
     LoadingPanel::Hide();
     if (panel) panel->Close();
 }
@@ -103,12 +107,13 @@ TacticsPanel* TacticsPanel::Show(Weapons weapons, std::shared_ptr<TerritoryNode>
 }
 
 void TacticsPanel::Start() {
-    ShowChestAmount(SolidBar, ResourceTypes::Solid, false);
-    ShowChestAmount(LiquidBar, ResourceTypes::Liquid, false);
-    ShowChestAmount(PremiumBar, ResourceTypes::Premium, false);
+    if (PlayersClan()) {
+        ShowChestAmount(SolidBar, ResourceTypes::Solid, false);
+        ShowChestAmount(LiquidBar, ResourceTypes::Liquid, false);
+        ShowChestAmount(PremiumBar, ResourceTypes::Premium, false);
+    }
     for (std::size_t i = 0; i < slots.size() && i < weapons.size(); ++i) {
-        UIUtils::SetActiveIfExists(slots[i], weapons[i].has_value());
-        if (weapons[i]) slots[i]->Set(*weapons[i]);
+        if (weapons[i] && slots[i]) slots[i]->Set(*weapons[i]);
     }
     UIUtils::SetKey(TacticsDesc, "TacticsDesc");
     if (!territory) return;
@@ -145,6 +150,7 @@ void TacticsPanel::WeaponClicked(std::size_t slot) {
 }
 
 void TacticsPanel::PurchaseWeapon(const WarWeaponTemplate& weapon) {
+    if (!GameManager::profile() || !TerritoryWarHelper::PlayersWar()) return;
     const Replacements names{{"weapon", TerritoryWarHelper::GetLocalisedWeaponName(&weapon)},
                              {"node", Lang::GetString(territory->Template.name)}};
     if (const char* objection = WarWeaponRules::FindObjection(weapon, *territory)) {

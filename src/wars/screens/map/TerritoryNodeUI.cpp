@@ -166,7 +166,15 @@ void TerritoryNodeUI::SetSelected(bool isSelected) {
         TurnAtRandom(SelectedSprite->node());
     }
     ColourRegion();
+    TintPlainIcons();
     if (selected && IconHolder) BounceScale(*IconHolder, baseScale, 1.2f, 0.2f);
+}
+
+// The undamaged icons stand in full colour.
+void TerritoryNodeUI::TintPlainIcons() {
+    for (int i = 0; i < kIconsPerBand && i < std::ssize(Icons); ++i) {
+        if (auto* icon = Icons[i] ? Icons[i]->Get<SpriteWidget>() : nullptr) icon->color = Color::White();
+    }
 }
 
 void TerritoryNodeUI::OnNodeAttacked(const TerritoryNodeAttackInfo& attack) {
@@ -175,7 +183,7 @@ void TerritoryNodeUI::OnNodeAttacked(const TerritoryNodeAttackInfo& attack) {
         shake->ShakeForDuration(TimeSpan::FromSeconds(4));
     if (FloatAwayDamageViewAsset) {
         Node& damage = node().Adopt(FloatAwayDamageViewAsset->Instantiate());
-        damage.SetLocalX(static_cast<float>(NonBattleRandomGenerator::GetInstance().Range(-64, 64)));
+        damage.SetLocalPosition({static_cast<float>(NonBattleRandomGenerator::GetInstance().Range(-64, 64)), 0, 0});
         damage.SetLocalScale(Vector3{1, 1, 1} * FloatAwayDamageScale);
         auto& text = *damage.GetInChildren<FloatAwayText>();
         text.SetText(fmt::format("{:+}", attack.PointsChanged));
@@ -198,6 +206,7 @@ void TerritoryNodeUI::OnDataChanged() {
         if (list) list->OnDataChanged();
     }
     UpdateSplodge();
+    TintPlainIcons();
 }
 
 void TerritoryNodeUI::ColourRegion() {

@@ -65,6 +65,7 @@ private:
     void ShowFarFlag(const std::string& clanId);
     void UpdateIcon();
     void UpdateSplodge();
+    void TintPlainIcons();
     /// Replaces what `effect` holds.
     void PlayInMap(Ref<Node>& effect, const ViewAsset* asset) const;
 

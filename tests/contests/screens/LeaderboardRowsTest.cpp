@@ -1,0 +1,53 @@
+#include "contests/enrolment/ActivePersonalContest.h"
+#include "contests/screens/boards/LeaderboardRows.h"
+#include "profile/UserProfile.h"
+#include "proto/state/Contests.pb.h"
+#include "tests/support/screens/PanelFixture.h"
+#include "ui/Ui.h"
+
+namespace bramble {
+namespace {
+
+class LeaderboardRows : public PanelFixture {
+public:
+    LeaderboardRows() {
+        UseBuiltInContent();
+        Start();
+    }
+
+    /// A room's row, whose score is the points in the tournament.
+    LeaderboardItem& RoomRow() { return *RootUI::Add<LeaderboardItem>("UI/RoomLeaderboardItem"); }
+};
+
+// A name is shown as the player has it, even none; only a player in a tournament has a score and rank of it.
+TEST_F(LeaderboardRows, ARoomRowShowsTheTournamentOnlyOfAPlayerInOne) {
+    PlayerTournamentTO entry;
+    entry.clide = "rook";
+    entry.contestId = "PT1_GOLD";
+    entry.tournamentRoomId = "room1";
+    entry.score = 420;
+    UserProfile entered;
+    entered.PopulateFromPlayerTournamentTO(entry);
+    ASSERT_TRUE(entered.activePersonalContest);
+    entered.activePersonalContest->rankText = "03";
+    RoomRow().SetProfile(entered, 7, "Hedgerow", false);
+
+    UserProfile outsider;
+    outsider.clide = "wren";
+    RoomRow().SetProfile(outsider, 7, "", false);
+    Run(0.1f);
+
+    const std::vector<Node*> rows = FindAll("look0");
+    ASSERT_EQ(rows.size(), 2u);
+    const auto text = [](const Node& row, const std::string& label) {
+        return row.FindDescendant(label)->Get<LabelWidget>()->text;
+    };
+    EXPECT_EQ(text(*rows[0], "score0"), "420");
+    EXPECT_EQ(text(*rows[0], "rank0"), "03");
+    EXPECT_EQ(text(*rows[1], "score0"), "");
+    EXPECT_EQ(text(*rows[1], "rank0"), "07");
+    EXPECT_EQ(text(*rows[1], "name0"), "");
+}
+
+}  // namespace
+}  // namespace bramble
