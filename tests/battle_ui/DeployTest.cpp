@@ -64,7 +64,7 @@ TEST_F(Deploying, EveryFingerOnTheGroundDropsButNoneOnTheHud) {
     Raid();
     TapTile(kMeadow);
     InputFeed::Press(PointOfTile(kMeadow));
-    InputFeed::Press(PointOfTile(kMeadow + TilePosition(0, 3)), 1);
+    InputFeed::Press(PointOfTile(kMeadow + TilePosition(3, 0)), 1);
     InputFeed::Press(PointOf(*Find("destruction/face")), 2);
     Frames(3);
     for (const int finger : {0, 1, 2}) InputFeed::Release(Input::Touches().at(finger).position, finger);

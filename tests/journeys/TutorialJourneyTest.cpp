@@ -239,6 +239,21 @@ TEST_F(TutorialAtEverySize, TheHintsStayClearOfTheHudAndTheShopAnswersEveryTapOn
                 Screenshot(fmt::format("tutorial_attack_{}x720", width));
             }
         }
+        // The arrows down onto the drill hall's button and onto the mice's slot lie clear of the building's name and
+        // of the button that leaves the fight, all the way up and down their bob.
+        if (step == "train" || step == "deploy:swordsman") {
+            const char* neighbour = step == "train" ? "selectionName" : "done";
+            for (const int width : kWidths) {
+                Resize(width);
+                const auto* arrow = Stage::Get().FindComponent<UIPointer>();
+                ASSERT_TRUE(arrow && Find(neighbour));
+                for (int frame = 0; frame < 10; ++frame) {
+                    EXPECT_FALSE(Overlap(arrow->node(), *Find(neighbour))) << "on " << neighbour << " at " << width;
+                    Run(0.1f);
+                }
+                Screenshot(fmt::format("tutorial_arrow_{}_{}x720", step == "train" ? "train" : "deploy", width));
+            }
+        }
         if (step == "worldtile:28,23") {
             for (const int width : kWidths) {
                 Resize(width);
