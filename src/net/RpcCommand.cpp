@@ -175,7 +175,7 @@ void RpcCommand::onResponseError(const BaseResp& envelope) {
 // Offline, a request that has no answer of its own succeeds with an empty one, as if the server had nothing to add,
 // so that the flow that sent it carries on. The line tells which request went without.
 void RpcCommand::HandleMocked() {
-    Logger::WarnCh(LogChannels::Comms, "Mocked Comms support not implemented for ", *this);
+    Logger::WarnCh(LogChannels::Comms, "Offline, with no answer of its own, an empty one for ", *this);
     onResponseSuccess(BaseResp());
 }
 

@@ -93,6 +93,22 @@ public:
         ASSERT_TRUE(battle().outcome->stolenCollectable);
     }
 
+    /// Every keepsake but the one named has no chance of dropping.
+    void OnlyDrops(const std::string& keepsakeId) {
+        for (auto& group : content.collectableGroups) {
+            for (auto& keepsake : group.collectables) keepsake.probability = keepsake.id == keepsakeId ? 1 : 0;
+        }
+    }
+
+    /// Left alone for four seconds, the carousel turns from the summary to the field fought for.
+    void ExpectTheFieldAfterTheSummary() {
+        Run(4);
+        EXPECT_EQ(result()->currentSlideIndex, 1);
+        const TerritoryNode& field = Territory("tw_b1");
+        EXPECT_TRUE(
+            Shows("Points still needed: " + std::to_string(field.GetPointsRequired() - field.GetHighestClanPoints())));
+    }
+
     void OpenTactics(const std::string& nodeId) {
         Select(nodeId);
         Run(1);
@@ -572,18 +588,11 @@ TEST_F(WarJourney, AConquestWonWithAKeepsakeShowsTheFieldAndThenTheKeepsake) {
     content.armistices.clear();
     SetFlag(FeatureFlags::EarningSkillXP, false);
     SetTroops("oni", 12, 3);
-    for (auto& group : content.collectableGroups) {
-        for (auto& keepsake : group.collectables) keepsake.probability = 0;
-    }
-    content.collectableGroups.front().collectables.front().probability = 1;
+    OnlyDrops(content.collectableGroups.front().collectables.front().id);
     ASSERT_NO_FATAL_FAILURE(WinTheFirstFieldWithAKeepsake());
     ASSERT_EQ(result()->numOfSlides, 3);
 
-    Run(4);
-    EXPECT_EQ(result()->currentSlideIndex, 1);
-    const TerritoryNode& field = Territory("tw_b1");
-    EXPECT_TRUE(
-        Shows("Points still needed: " + std::to_string(field.GetPointsRequired() - field.GetHighestClanPoints())));
+    ExpectTheFieldAfterTheSummary();
     Screenshot("war-conquest-result-field");
     Run(4);
     EXPECT_EQ(result()->currentSlideIndex, 2);
@@ -598,17 +607,11 @@ TEST_F(WarJourney, AConquestWonWithTheWrenFeatherShowsTheField) {
     PlayAs("oswin");
     CompleteCampaignUpTo(content.globalSettings->fakePvpNode);
     SetTroops("oni", 12, 3);
-    for (auto& group : content.collectableGroups) {
-        for (auto& keepsake : group.collectables) keepsake.probability = keepsake.id == "feather_2" ? 1 : 0;
-    }
+    OnlyDrops("feather_2");
     ASSERT_NO_FATAL_FAILURE(WinTheFirstFieldWithAKeepsake());
     EXPECT_TRUE(battle().outcome->TerritoryNode);
     EXPECT_GE(result()->numOfSlides, 3);
-    Run(4);
-    EXPECT_EQ(result()->currentSlideIndex, 1);
-    const TerritoryNode& field = Territory("tw_b1");
-    EXPECT_TRUE(
-        Shows("Points still needed: " + std::to_string(field.GetPointsRequired() - field.GetHighestClanPoints())));
+    ExpectTheFieldAfterTheSummary();
     Screenshot("war-conquest-wren-feather");
 }
 

@@ -155,7 +155,7 @@ TEST_F(Commands, OfflineTheyAnswerThemselvesAndRecordNothing) {
 
     EXPECT_EQ(name, "offlineuser");
     EXPECT_TRUE(answered);
-    EXPECT_TRUE(log->Has("Mocked Comms support not implemented for "));
+    EXPECT_TRUE(log->Has("Offline, with no answer of its own, an empty one for "));
     EXPECT_EQ(profile().GetPremiumResourceAmount(), -3);
     EXPECT_TRUE(server.requests.empty() && audits.empty() && screen.transitions.empty());
 }
