@@ -1,5 +1,7 @@
 #include "sandbox/answers/Defences.h"
 
+#include <random>
+
 #include "foundation/Constants.h"
 #include "foundation/Containers.h"
 #include "sandbox/Answers.h"
@@ -16,7 +18,7 @@ constexpr char kOngoing[] = "raid/ongoing";
 constexpr char kResult[] = "raid/result";
 constexpr char kLastReplay[] = "raid/last-replay";
 
-constexpr std::int64_t kRivalsInRotation = 3;
+constexpr std::int64_t kRivalsInReach = 3;
 // A shared replay stays as long as the clan's feed can still show it.
 constexpr std::int64_t kSharedReplaysKept = 50;
 
@@ -35,8 +37,8 @@ PlayerRivalTO WithStakes(const PlayerStateTO& state, const ProfileTO& attacker) 
     return rival;
 }
 
-// The rivals nearest to the player's level take turns, counted by `turns`. Nobody meets their own clan mates.
-const PlayerStateTO* NextRival(Realm& realm, const std::string& turns) {
+// The few rivals nearest to the player's level. Nobody meets their own clan mates.
+std::vector<const PlayerStateTO*> NearestRivals(Realm& realm) {
     const std::vector<ClanMemberTO> mates = PlayersClan(realm).value_or(ClanTO()).members;
     const auto isMate = [&](const PlayerStateTO& rival) {
         return FindIf(mates, [&](const ClanMemberTO& mate) { return mate.clide == rival.profile->clide; }) != nullptr;
@@ -45,19 +47,33 @@ const PlayerStateTO* NextRival(Realm& realm, const std::string& turns) {
     for (const PlayerStateTO& rival : realm.rivals) {
         if (!isMate(rival)) nearest.push_back(&rival);
     }
-    if (nearest.empty()) return nullptr;
-
     const ProfileTO& player = *realm.player.profile;
     std::ranges::stable_sort(nearest, {},
                              [&](const auto* rival) { return std::abs(rival->profile->level - player.level); });
-    const auto turn = (realm.Count(turns) - 1) % std::min<std::int64_t>(kRivalsInRotation, std::ssize(nearest));
-    return nearest[turn];
+    if (std::ssize(nearest) > kRivalsInReach) nearest.resize(kRivalsInReach);
+    return nearest;
 }
 
+// Those who raid the player take turns, counted by `turns`.
+const PlayerStateTO* NextRival(Realm& realm, const std::string& turns) {
+    const std::vector<const PlayerStateTO*> nearest = NearestRivals(realm);
+    if (nearest.empty()) return nullptr;
+    return nearest[(realm.Count(turns) - 1) % std::ssize(nearest)];
+}
+
+// A search meets a stranger: any of the nearest, drawn afresh each time, but never the one that it met last.
 void OfferRival(Realm& realm, const BaseReq&, BaseResp& response) {
     RespPlayersToAttack& found = response.respPlayersToAttack.Ensure();
-    const PlayerStateTO* rival = NextRival(realm, "raid/searches");
-    if (!rival) return;
+    std::vector<const PlayerStateTO*> nearest = NearestRivals(realm);
+    const auto last = realm.Load<PlayerRivalTO>(kOffer);
+    if (last && nearest.size() > 1) {
+        std::erase_if(nearest, [&](const PlayerStateTO* rival) {
+            return rival->profile->clide == last->playerState->profile->clide;
+        });
+    }
+    if (nearest.empty()) return;
+    std::mt19937_64 dice(static_cast<std::uint64_t>(realm.Now() + realm.Count("raid/searches")));
+    const PlayerStateTO* rival = nearest[std::uniform_int_distribution<std::size_t>(0, nearest.size() - 1)(dice)];
     found.otherPlayers = {WithStakes(*rival, *realm.player.profile)};
     realm.Store(kOffer, found.otherPlayers.front());
 }

@@ -93,7 +93,9 @@ void BattleHelper::StartBattleNode(const std::string& nodeId, bramble::UserProfi
                                    bool returnToCanvas) {
     const auto start =
         Guarded(&profile, [nodeId, &profile, returnToCanvas] { DoStartBattleNode(nodeId, profile, returnToCanvas); });
-    if (skipTroopCheck) {
+    // A node that bars the player's own army is fought with its own troops alone: no top-up of them can help.
+    const NodeTemplate* node = GameManager::gameConfig()->GetNodeTemplate(nodeId);
+    if (skipTroopCheck || (node && node->disallowOwnTroops == 1)) {
         start();
     } else {
         DoActionIfHasAdequateTroops(profile, start);

@@ -56,6 +56,8 @@ void UserProfile::LeaveClan() {
         SetClan(nullptr, ServerTime::Now());
     }
     donatedTroops.clear();
+    // The gifts went with the clan, so their figures leave the Muster Green too, as when the feed takes gifts away.
+    EnsureVisualDonatedTroopParity();
     Presenter<AppPresenter>().LeaveTerritoryMap();
 }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "app/screens/SceneTranistion.h"
+#include "army/screens/training/TopUpTroopsPanel.h"
+#include "village/production/TroopProductionComponent.h"
 #include "campaign/screens/MapContestNodeView.h"
 #include "campaign/screens/MapNodeView.h"
 #include "campaign/screens/MapScenery.h"
@@ -257,6 +259,91 @@ TEST_F(CampaignJourney, AtHoldTheHedgeThePlayerSendsTroopsInWhileTheOwlAdvises) 
     EXPECT_EQ(advice(), "");
 }
 
+// Hold the Hedge is fought with the troops that it gives and none of the player's, so an empty army of their own is
+// no reason to sell them a top-up. A battle of their own army still offers one, in words that say what it brings.
+TEST_F(CampaignJourney, OnlyABattleOfThePlayersOwnArmyOffersToTopItUp) {
+    CompleteCampaignUpTo("n04");
+    state.troops.clear();
+    Start();
+    const int berries = profile().GetResource(Premium);
+    OpenMap();
+    Select("n04");
+    Click("go");
+    ASSERT_TRUE(Current<TopUpTroopsPanel>()) << "the army check runs before a battle of the player's own troops";
+    EXPECT_TRUE(Shows("Bring them in"));
+    for (const int width : {1280, 960}) {
+        Stage::Get().SetScreenSize(width, 720);
+        Run(0.5f);
+        Screenshot(fmt::format("map_top_up_{}x720", width));
+    }
+    Click("close");
+    Run(0.5f);
+
+    Select("n05");
+    Click("go");
+    Run(0.5f);
+    EXPECT_FALSE(Current<TopUpTroopsPanel>());
+    WaitForWorld(TileWorldMode::Battle);
+    EXPECT_EQ(profile().GetResource(Premium), berries);
+}
+
+// A retry from the result screen, or the tutorial's macro, starts such a node the same way.
+TEST_F(CampaignJourney, AStartOfANodeThatBarsTheArmyFromOutsideTheMapOffersNoTopUp) {
+    CompleteCampaignUpTo("n04");
+    state.troops.clear();
+    Start();
+    BattleHelper::StartBattleNode("n05", profile(), /*skipTroopCheck=*/false, /*returnToCanvas=*/true);
+    Run(0.5f);
+    EXPECT_FALSE(Current<TopUpTroopsPanel>());
+    WaitForWorld(TileWorldMode::Battle);
+}
+
+// Training goes on by the clock while the map is open: troops that finish there are counted when a battle is chosen,
+// and nobody offers to fill greens that are full.
+TEST_F(CampaignJourney, TroopsThatFinishTrainingOnTheMapAreReadyForItsBattles) {
+    CompleteCampaignUpTo("n05");
+    state.troops.clear();
+    SetResource(Liquid, 5000);
+    Start();
+    TroopProductionComponent& hall = *profile().FindAllDojos(false).at(0);
+    const int room = profile().GetTroopSpaceAvailable();
+    ASSERT_GE(room, 5);
+    for (int i = 0; i < room; ++i) hall.QueueProductionFromId("swordsman");
+    ASSERT_EQ(profile().GetTroopCount(), 0);
+
+    OpenMap();
+    Advance(10min);
+    EXPECT_EQ(profile().GetTroopCount(), room) << "they walked out of the hall while the player was on the map";
+    Select("n06");
+    Click("go");
+    Run(0.5f);
+    EXPECT_FALSE(Current<TopUpTroopsPanel>());
+    WaitForWorld(TileWorldMode::Battle);
+}
+
+// The map counts no honour before the staged first raid; its result then names the honour that the player holds as
+// what the raid paid.
+TEST_F(CampaignJourney, TheStagedFirstRaidPaysHonour) {
+    CompleteCampaignUpTo("n02");
+    SetTroops("swordsman", 20);
+    Start();
+    OpenMap();
+    EXPECT_EQ(TextOf("honour"), "0");
+    Attack("n03");
+    Hold(kMeadow, 5);
+    LetGo(kMeadow);
+    WaitForResult();
+    ASSERT_GT(battle().GetStarsEarned(), 0);
+    EXPECT_GT(profile().honour, 0);
+    EXPECT_EQ(TextOf("summary/honour"), fmt::format("+{} Honour", profile().honour));
+    EXPECT_TRUE(Shows("The raid paid off!"));
+    for (const int width : {1280, 960}) {
+        Stage::Get().SetScreenSize(width, 720);
+        Run(0.5f);
+        Screenshot(fmt::format("first_raid_result_{}x720", width));
+    }
+}
+
 TEST_F(CampaignJourney, ATollIsRefusedToThePoorAndPaidOnce) {
     CompleteCampaignUpTo("n07");
     SetResource(Solid, 1500);
@@ -296,7 +383,7 @@ TEST_F(CampaignJourney, AnHonourGateAnnouncesNothingUntilItOpensByItself) {
     Select("n12");
     Screenshot("map_honour_gate");
     Click("go");
-    EXPECT_TRUE(Shows("You need 60 more"));
+    EXPECT_TRUE(Shows(fmt::format("You need {} more", 60 - profile().honour)));
     Click("cancel");
     GoHome();
     OpenMap();

@@ -2,6 +2,8 @@
 
 #include "army/perks/UserPerks.h"
 #include "army/screens/TroopCampPanel.h"
+#include "behaviours/village/ICanvasTroop.h"
+#include "world/EntityLists.h"
 #include "clans/ClanHandler.h"
 #include "clans/screens/details/ClanDetails.h"
 #include "clans/screens/search/FindClanPanel3.h"
@@ -32,6 +34,11 @@ public:
         Restart();
     }
     static Clan& clan() { return *Ref(profile().GetClan()); }
+    /// The figures of gifted troops on the Muster Green.
+    static std::ptrdiff_t GiftedFigures() {
+        const auto figures = ComponentsOf<ICanvasTroop>(map().getAllEntitiesByOwnerType(Owner_Defence));
+        return std::ranges::count_if(figures, &ICanvasTroop::IsDonation);
+    }
     static std::ptrdiff_t InFeed(NotificationType type) {
         return std::ranges::count(GameManager::FeedCollection()->FeedItems, type,
                                   [](const FeedItemPtr& item) { return item->notificationType; });
@@ -319,11 +326,15 @@ TEST_F(ClanJourney, LeavingTakesTheFeedTheTroopsAndThePerksButNotTheGlobalChat) 
     }
     EXPECT_GT(donated, 1);
     Click("close");
+    WaitFor([] { return GiftedFigures() == std::ssize(profile().GetDonatedTroops()); });
+    ASSERT_GT(GiftedFigures(), 1);
 
     ClanDetails::AddToRootUIWithClan(profile().clan, ClanJoinType::Profile);
     Click("joinLeave");
     Click("ok");
     EXPECT_TRUE(profile().GetDonatedTroops().empty());
+    Frames(2);
+    EXPECT_EQ(GiftedFigures(), 0) << "the gifts' figures leave with the gifts";
     EXPECT_EQ(profile().Perks().clanLevel, 0);
     EXPECT_EQ(std::ssize(GameManager::FeedCollection()->FeedItems), 2);
     EXPECT_EQ(InFeed(NotificationType::GlobalChat), 2);

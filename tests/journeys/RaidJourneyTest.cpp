@@ -222,6 +222,38 @@ TEST_F(RaidJourney, MatchmakingNeverOffersAClanMate) {
     EXPECT_GT(met.size(), 1u) << "the rivals take turns";
 }
 
+// A search meets one of the rivals nearest in level, not the same one first in every new game, nor twice running.
+TEST_F(RaidJourney, ASearchMeetsAnotherRivalEachTimeAndNotTheSameOneFirstInEveryGame) {
+    const auto search = [this] {
+        BattleHelper::StartFindBattle(profile());
+        WaitForWorld(TileWorldMode::Battle);
+        std::string clide;
+        gateway().Edit([&](const sandbox::Realm& realm) {
+            clide = realm.Load<PlayerRivalTO>("raid/offer").value().playerState->profile->clide;
+        });
+        Click("done");
+        WaitForVillage();
+        return clide;
+    };
+    Start();
+    std::set<std::string> firstMet;
+    for (int game = 0; game < 5; ++game) {
+        gateway().Edit([](sandbox::Realm& realm) {
+            realm.Erase("raid/offer");
+            realm.Erase("raid/searches");
+        });
+        Restart(std::chrono::hours(game + 1));
+        std::string last = search();
+        firstMet.insert(last);
+        for (int again = 0; again < 3; ++again) {
+            const std::string next = search();
+            EXPECT_NE(next, last) << "game " << game << ", search " << again + 2;
+            last = next;
+        }
+    }
+    EXPECT_GT(firstMet.size(), 1u);
+}
+
 TEST_F(RaidJourney, AnInterruptedRaidIsWatchedToItsEndAndSavedOnLeaving) {
     Raid();
     SendEveryoneIn();

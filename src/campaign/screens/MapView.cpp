@@ -77,6 +77,9 @@ void MapView::Start() {
 }
 
 void MapView::FrameStep() {
+    // Training runs on the server's clock, so the village's halls keep working while the player looks at the map,
+    // as they do under the territory map.
+    if (UserProfile* player = GameManager::profile()) player->UpdateProductionComponentsFromOutsideCanvas();
     if (Node* listener = SoundEngine::SoundListener(); listener && IsoCamera) {
         listener->SetPosition(IsoCamera->node().Position());
     }

@@ -143,6 +143,9 @@ void WorldMapUI::ClearSelection(bool aboutToSetNewNode) {
 
 void WorldMapUI::OnStartClicked() {
     if (!dynamic_cast<BattleNode*>(selectedNode.get())) return DoStart();
+    // A node that bars the player's own army fights with its own troops alone, so the army check would only sell
+    // berries' worth of volunteers that the fight never uses.
+    if (selectedNode->nodeTemplate->disallowOwnTroops == 1) return DoStart();
     BattleHelper::DoActionIfHasAdequateTroops(GameManager::currentProfile(), Guarded(this, [this] { DoStart(); }));
 }
 
