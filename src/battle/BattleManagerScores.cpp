@@ -35,7 +35,8 @@ int ShareOfWarPoints(int fullPoints, int stars, const std::string& sharesByStars
 
 int BattleManager::GetStarsEarned() const {
     const TileMap& map = *world->tilemap;
-    if (IsDefensiveNode() && map.GetNumAttackersAlive() == 0) return fullVictoryStars;
+    // A defence's destruction is the village that the gang wrecked: scored as an attack, the wreck earned it stars.
+    if (IsDefensiveNode()) return map.GetNumAttackersAlive() == 0 ? fullVictoryStars : 0;
 
     const bool castleDestroyed = !map.commandCenter || Contains(destroyedEntities, map.commandCenter);
     if (IsPVE() && !castleDestroyed) return 0;

@@ -1,6 +1,10 @@
 #include <algorithm>
+#include <functional>
 #include <set>
 
+#include "campaign/NodeTemplateHelper.h"
+#include "campaign/nodes/BattleNode.h"
+#include "campaign/villages/VillageManager.h"
 #include "foundation/StringUtils.h"
 #include "tests/battle/RaidStage.h"
 #include "tests/content/BuiltInContent.h"
@@ -51,6 +55,28 @@ public:
     Result RaidNode(const std::string& id, const std::string& army) {
         return Raid(VillageOf(*config().GetNodeTemplate(id)), army);
     }
+
+    /// Hold the Hedge, with as many of its lent troops as `drops` says dropped by the oak as the gang comes out.
+    std::shared_ptr<BattleManager> Defend(int drops, const std::function<void(BattleManager&)>& meanwhile = {}) {
+        RaidStage::LogIn(state);
+        const auto node =
+            std::dynamic_pointer_cast<BattleNode>(NodeTemplateHelper::CreateNode(*config().GetNodeTemplate("n05")));
+        game().startBattle(node, *VillageManager::GetVillageInFile(node->nodeTemplate->battleVillageId), false);
+        auto battle = RaidStage::BindLive();
+        node->ApplyPlayerTroopAvailabilityToBattle(*battle);
+        RaidStage::Tick(*battle, 10);
+        const TilePosition oak = battle->world->tilemap->commandCenter->tilePos;
+        for (const TroopCountAndVariation& lent : NodeTemplateHelper::GetPlayerTroopList(*node->nodeTemplate)) {
+            for (int i = 0; i < lent.count && drops > 0; ++i, --drops) {
+                RaidStage::Drop(*battle, lent.troopTemplate->id, {oak.x - 1, oak.y - 1}, SpendTroopType::Free);
+            }
+        }
+        RaidStage::Tick(*battle);
+        if (meanwhile) meanwhile(*battle);
+        for (int frame = 0; frame < 6000 && !RaidStage::IsOver(*battle); ++frame) RaidStage::Tick(*battle);
+        EXPECT_TRUE(RaidStage::IsOver(*battle));
+        return battle;
+    }
 };
 
 // Each army fits the camps and the troops that a player has by then.
@@ -100,6 +126,32 @@ TEST_F(Balance, EveryFighterDoesDamageOnItsOwn) {
         EXPECT_EQ(RaidNode("n02", entity.type + ":1:8").didDamage, !harmless.contains(entity.type)) << entity.type;
     }
     ExpectNoWarnings();
+}
+
+// The lent troops, all dropped by the oak, drive the gang off; three of them do not, and the wrecked village earns
+// nothing.
+TEST_F(Balance, HoldTheHedgeIsWonByTheWholeArmyAndAWreckEarnsNothing) {
+    const auto held = Defend(18);
+    EXPECT_EQ(held->outcome->stars, 3);
+    EXPECT_LT(held->outcome->percentageComplete, 100);
+
+    const auto wrecked = Defend(3);
+    EXPECT_EQ(wrecked->outcome->percentageComplete, 100);
+    EXPECT_EQ(wrecked->outcome->stars, 0);
+    ExpectNoWarnings();
+}
+
+// The final volley is the attacker's: in a defence it would be handed to the player to aim at their own village.
+TEST_F(Balance, TheGangGetsNoVolleyWhenThePeaShooterFalls) {
+    const auto battle = Defend(0, [](BattleManager& battle) {
+        RaidStage::Tick(battle, 40);
+        ASSERT_GT(battle.world->tilemap->GetNumAttackersAlive(), 0) << "the gang is out";
+        battle.world->tilemap->FindAllBuildingsOfType("cannon").at(0)->TakeDamage(1e6f, nullptr);
+        RaidStage::Tick(battle, 2);
+        EXPECT_FALSE(battle.varrowModeStarted);
+    });
+    EXPECT_FALSE(battle->varrowModeStarted);
+    EXPECT_EQ(battle->outcome->stars, 0);
 }
 
 }  // namespace

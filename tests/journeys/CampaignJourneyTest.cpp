@@ -8,6 +8,7 @@
 #include "campaign/screens/MapScenery.h"
 #include "campaign/screens/MapView.h"
 #include "campaign/screens/WorldMapUI.h"
+#include "config/Lang.h"
 #include "economy/screens/EntityUnlockedPopup.h"
 #include "economy/screens/shop/ShopPanel.h"
 #include "foundation/ServerTime.h"
@@ -68,6 +69,22 @@ protected:
         WaitForWorld(TileWorldMode::Replay);
         WaitFor([] { return battle().GetState() == BattleState_Battle; });
         Run(1);
+    }
+    /// Hold the Hedge, started from the map. Answers the tile of the oak.
+    TilePosition DefendTheHedge() {
+        CompleteCampaignUpTo("n04");
+        Start();
+        OpenMap();
+        Attack("n05");
+        WaitForScene();
+        return Building("castle").tilePos;
+    }
+    void ShootAtBothWidths(const std::string& name) {
+        for (const int width : {1280, 960}) {
+            Stage::Get().SetScreenSize(width, 720);
+            Run(1);
+            Screenshot(fmt::format("{}_{}x720", name, width));
+        }
     }
     /// A loot row of the replay: its icon and its amount.
     std::string LootShown(const std::string& kind) {
@@ -342,6 +359,42 @@ TEST_F(CampaignJourney, TheStagedFirstRaidPaysHonour) {
         Run(0.5f);
         Screenshot(fmt::format("first_raid_result_{}x720", width));
     }
+}
+
+// Three of the lent troops are not enough: the gang wrecks the whole village, gets no final volley on the way, and the
+// defence is lost and earns nothing.
+TEST_F(CampaignJourney, AtHoldTheHedgeAWreckedVillageEarnsNoStars) {
+    const TilePosition oak = DefendTheHedge();
+    Deploy("TRP_swordsman_1", 3, {oak.x - 2, oak.y - 2});
+    WaitFor([] { return battle().GetState() == BattleState_PostBattle; }, 120);
+    EXPECT_FALSE(battle().varrowModeStarted) << "the gang got no volley";
+    EXPECT_GT(map().GetNumAttackersAlive(), 0);
+    WaitForResult();
+    ShootAtBothWidths("hold_the_hedge_lost");
+    EXPECT_EQ(battle().GetOutcome()->stars, 0);
+    EXPECT_EQ(TextOf("summary/destruction"), "Damage done in the fight: 100%");
+    EXPECT_TRUE(Shows(Lang::GetString("BattleResultsOverlayFailedText!")));
+    EXPECT_TRUE(Shows(Lang::GetString("node_hedge_lost")));
+    EXPECT_FALSE(Shows("Victory"));
+}
+
+// All the lent troops, dropped by the oak as the gang comes out, drive it off.
+TEST_F(CampaignJourney, AtHoldTheHedgeTheLentTroopsDriveTheGangOff) {
+    const TilePosition oak = DefendTheHedge();
+    Deploy("TRP_swordsman_1", 10, {oak.x - 2, oak.y - 2});
+    Deploy("TRP_archer_1", 8, {oak.x - 2, oak.y - 2});
+    WaitForResult();
+    ShootAtBothWidths("hold_the_hedge_won");
+    EXPECT_EQ(map().GetNumAttackersAlive(), 0);
+    EXPECT_EQ(battle().GetOutcome()->stars, 3);
+    EXPECT_LT(battle().GetOutcome()->percentageComplete, 100);
+    EXPECT_TRUE(Shows(Lang::GetString("BattleResultsOverlayText3Star")));
+    EXPECT_TRUE(Shows(Lang::GetString("NodeWonGeneric")));
+
+    Click("returnHome");
+    WaitForMap();
+    Screenshot("hold_the_hedge_won_map");
+    EXPECT_EQ(Completions("n05"), 1);
 }
 
 TEST_F(CampaignJourney, ATollIsRefusedToThePoorAndPaidOnce) {
