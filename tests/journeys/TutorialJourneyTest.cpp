@@ -341,6 +341,15 @@ TEST_F(ScriptJourney, ANameIsCleanedAsItIsTypedAndMayBeRefused) {
     GameManager::Triggers()->RunMacro("askName");
     WaitForPanel();
     Type("S");
+    // One letter is not enough, and the box says what is.
+    EXPECT_TRUE(Shows("At least 2 characters"));
+    for (const int width : {1280, 960}) {
+        Stage::Get().SetScreenSize(width, 720);
+        Run(0.5f);
+        Screenshot(fmt::format("name_too_short_{}x720", width));
+    }
+    Stage::Get().SetScreenSize(1280, 720);
+    Run(0.5f);
     Click("done");
     Hit(Key::Escape);
     Hit(Key::Escape);

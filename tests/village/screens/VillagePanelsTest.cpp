@@ -37,6 +37,28 @@ TEST_F(VillagePanels, HiringATinkerMovesTheOfferDownARow) {
     EXPECT_EQ(TextOf("builder4/action/label"), "Hire");
 }
 
+// Locking a row changes its button and clears its words, and leaves the rest of what it showed.
+TEST_F(VillagePanels, ALockedRowSaysSoOnItsDisabledButtonAndKeepsItsPicture) {
+    SavedBuilding("castle").refID = "BLD_castle_2";
+    Start();
+    CarpenterPanel::AddToRootUI();
+    auto& offer = *Find("builder3")->Get<CarpenterItemSymbol>();
+    ASSERT_EQ(TextOf("builder3/action/label"), "Hire");
+    const std::string price = TextOf("builder3/action/amount");
+    offer.SetLocked();
+    Frames(1);
+    EXPECT_EQ(TextOf("builder3/action/label"), "Locked");
+    EXPECT_EQ(TextOf("builder3/task"), "");
+    EXPECT_EQ(TextOf("builder3/time"), "");
+    EXPECT_TRUE(Find("builder3/portrait"));
+    EXPECT_EQ(TextOf("builder3/action/amount"), price);
+    const int berries = Held(Premium);
+    Click("builder3/action");
+    Run(0.5f);
+    EXPECT_EQ(Held(Premium), berries);
+    EXPECT_FALSE(Current<RequirementNotMetDialog>() || Find("ok"));
+}
+
 TEST_F(VillagePanels, ABoostIsPaidForOnce) {
     Start();
     const int berries = Held(Premium);
