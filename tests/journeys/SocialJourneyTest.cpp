@@ -139,6 +139,7 @@ TEST_F(SocialJourney, TheSideBarLeadsIntoAClanAndBackOut) {
 // The drawer shows the clan's flag; the HUD's clan bar names the clan and writes its level over the bar's own icon.
 TEST_F(SocialJourney, TheDrawerShowsThePlayersOwnClansFlagAndTheHudItsNameAndLevel) {
     Start();
+    Screenshot("hud_clan_bar_none");
     Toggle("clanToggle");
     EXPECT_THAT(FindAll("clanFlag"), testing::IsEmpty());
     EXPECT_TRUE(Find("clanless"));
@@ -148,6 +149,13 @@ TEST_F(SocialJourney, TheDrawerShowsThePlayersOwnClansFlagAndTheHudItsNameAndLev
 
     gateway().Edit([](sandbox::Realm& realm) { sandbox::JoinClan(realm, "clan-river", ClanRoleTO::None); });
     Restart();
+    for (const int width : {1280, 960}) {
+        Stage::Get().SetScreenSize(width, 720);
+        Run(0.5f);
+        Screenshot(fmt::format("hud_clan_bar_{}x720", width));
+    }
+    Stage::Get().SetScreenSize(1280, 720);
+    Run(0.5f);
     Toggle("clanToggle");
     const auto flags = FindAll("clanFlag");
     ASSERT_EQ(flags.size(), 1u) << "the drawer's alone";
