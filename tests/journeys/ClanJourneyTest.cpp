@@ -322,6 +322,11 @@ TEST_F(ClanJourney, LeavingTakesTheFeedTheTroopsAndThePerksButNotTheGlobalChat) 
         donated += count.text.find("from") != std::string::npos;
     }
     EXPECT_GT(donated, 1);
+    Stage::Get().SetScreenSize(960, 720);
+    Run(0.5f);
+    Screenshot("army_donated_troops_960x720");
+    Stage::Get().SetScreenSize(1280, 720);
+    Run(0.5f);
     Click("close");
 
     ClanDetails::AddToRootUIWithClan(profile().clan, ClanJoinType::Profile);

@@ -557,6 +557,9 @@ TEST_F(SocialJourney, ARequestMadeWhileReadingOlderLinesLeavesThemWhereTheyAre) 
     ASSERT_TRUE(read);
     EXPECT_NEAR(read->Position().y, before, 0.01f) << "the line being read moved";
     Screenshot("sidebar_requested_scrolled");
+    Stage::Get().SetScreenSize(960, 720);
+    Run(0.5f);
+    Screenshot("sidebar_requested_scrolled_960x720");
 }
 
 TEST_F(SocialJourney, RequestedTroopsArriveAndGoIntoARaid) {

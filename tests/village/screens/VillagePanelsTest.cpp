@@ -22,6 +22,11 @@ TEST_F(VillagePanels, HiringATinkerMovesTheOfferDownARow) {
     Building("bush").StartRemovingObstacle();
     CarpenterPanel::AddToRootUI();
     Screenshot("carpenters");
+    Stage::Get().SetScreenSize(960, 720);
+    Run(0.5f);
+    Screenshot("carpenters_960x720");
+    Stage::Get().SetScreenSize(1280, 720);
+    Run(0.5f);
     EXPECT_THAT(TextOf("builder1/task"), testing::StartsWith("Clearing"));
     EXPECT_FALSE(Find("builder1/action"));
     EXPECT_EQ(TextOf("builder2/task"), "Ready for work");
