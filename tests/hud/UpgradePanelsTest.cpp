@@ -5,7 +5,6 @@
 #include "config/Lang.h"
 #include "economy/requirements/RequirementsHelper.h"
 #include "hud/info/BuildingInfoPanel.h"
-#include "hud/info/InfoSymbols.h"
 #include "hud/info/TroopInfoPanel.h"
 #include "hud/upgrade/BuildingVariantPanel.h"
 #include "hud/upgrade/TroopVariantPanel.h"
@@ -15,12 +14,10 @@
 #include "hud/upgrade/UpgradeHeroPanel.h"
 #include "hud/upgrade/UpgradeTroopPanel.h"
 #include "platform/system/Device.h"
-#include "platform/widgets/SliderWidget.h"
 #include "platform/widgets/UISpace.h"
 #include "platform/widgets/Widget.h"
 #include "services/device/BrambleDevice.h"
 #include "tests/support/screens/Journey.h"
-#include "ui/bars/ProgressBars.h"
 #include "views/world/WorldView.h"
 #include "village/production/TroopUpgradeComponent.h"
 
@@ -74,12 +71,8 @@ TEST_F(Upgrades, TheInfoPanelFollowsABuildingThroughItsUpgrade) {
 
     BuildingInfoPanel::Create(Building("castle"));
     EXPECT_EQ(TextOf("upgrade"), "Finish now");
-    EXPECT_TRUE(Find("countdown"));
-    const auto done = [] { return Find("countdown/bar")->Get<ProgressBarViewComp>()->Slider->Value(); };
-    const float started = done();
-    Run(3);
-    EXPECT_GT(done(), started);
-    EXPECT_LT(done(), 1.0f);
+    ASSERT_TRUE(Find("countdown"));
+    EXPECT_THAT(TextOf("countdown/timeLeft"), testing::Not(testing::IsEmpty()));
     Screenshot("info-building");
     Advance(1h);
     EXPECT_EQ(TextOf("stats/value"), "2");
@@ -195,28 +188,6 @@ TEST_F(Upgrades, AVisitedVillagesBuildingsNameNoOakLevel) {
     BuildingInfoPanel::Create(*later);
     ASSERT_TRUE(Current<BuildingInfoPanel>());
     EXPECT_FALSE(Find("needs"));
-}
-
-TEST_F(Upgrades, ATroopsSpecialSkillIsListedWithTheLevelThatBringsIt) {
-    StartGrown();
-    const TroopTemplate* skilled = nullptr;
-    for (const auto& [id, troop] : config().troopConfig()) {
-        if (!troop->secondaryAttackProjectile().empty() && troop->level() == 1) skilled = troop;
-    }
-    ASSERT_TRUE(skilled);
-    TroopInfoPanel::Create(*skilled);
-    ASSERT_TRUE(Find("stats/skill"));
-    EXPECT_EQ(TextOf("stats/skill"), Lang::GetString(skilled->nameKey() + "_SpecialSkillName"));
-    // Right under the level, so that it is seen before the figures are scrolled.
-    const auto* skill = Find("stats/skill")->GetInParents<TroopInfoUnlockSymbol>();
-    ASSERT_TRUE(skill);
-    const Node* row = &skill->node();
-    ASSERT_GE(row->Parent()->Children().size(), 2u);
-    EXPECT_EQ(row->Parent()->Children()[1], row);
-    Screenshot("info-troop-skill");
-    CloseAll();
-    TroopInfoPanel::Create(*profile().GetCurrentTroopTemplate("swordsman"));
-    EXPECT_FALSE(Find("stats/skill"));
 }
 
 TEST_F(Upgrades, WallsAreUpgradedTogetherForTheTotalShown) {

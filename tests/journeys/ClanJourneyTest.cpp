@@ -13,6 +13,7 @@
 #include "config/GameConfig.h"
 #include "economy/progress/UserXPLevel.h"
 #include "platform/widgets/LabelWidget.h"
+#include "platform/widgets/Widget.h"
 #include "sandbox/answers/Clans.h"
 #include "social/chat/ChatCommands.h"
 #include "social/feed/FeedCollection.h"
@@ -322,9 +323,17 @@ TEST_F(ClanJourney, LeavingTakesTheFeedTheTroopsAndThePerksButNotTheGlobalChat) 
         };
         EXPECT_EQ(spaced(count.WrappedText()), spaced(count.text));
         EXPECT_GE(lineHeight(count), 0.85f * ownLine) << count.text;
+        EXPECT_GE(Widget::WorldBoundsOf(count.node()).min.y,
+                  Widget::WorldBoundsOf(*Find(fmt::format("{:02}/head", slot))).max.y)
+            << count.text << " lies over the portrait";
         donated += count.text.find("from") != std::string::npos;
     }
     EXPECT_GT(donated, 1);
+    Stage::Get().SetScreenSize(960, 720);
+    Run(0.5f);
+    Screenshot("army_donated_troops_960x720");
+    Stage::Get().SetScreenSize(1280, 720);
+    Run(0.5f);
     Click("close");
     WaitFor([] { return GiftedFigures() == std::ssize(profile().GetDonatedTroops()); });
     ASSERT_GT(GiftedFigures(), 1);

@@ -136,21 +136,35 @@ TEST_F(SocialJourney, TheSideBarLeadsIntoAClanAndBackOut) {
     EXPECT_FALSE(Shows("Wipe your paws"));
 }
 
-TEST_F(SocialJourney, TheHudAndTheDrawerShowThePlayersOwnClansFlagAndNoClansWithoutOne) {
+// The drawer shows the clan's flag; the HUD's clan bar names the clan and writes its level over the bar's own icon.
+TEST_F(SocialJourney, TheDrawerShowsThePlayersOwnClansFlagAndTheHudItsNameAndLevel) {
     Start();
+    Screenshot("hud_clan_bar_none");
     Toggle("clanToggle");
     EXPECT_THAT(FindAll("clanFlag"), testing::IsEmpty());
     EXPECT_TRUE(Find("clanless"));
-    EXPECT_THAT(Find("clanName/icon")->Get<SpriteWidget>()->spriteName, testing::EndsWith("IconClanless"));
+    EXPECT_EQ(TextOf("clanName/number"), Lang::GetString("CanvasHUDNoAlliance"));
+    EXPECT_EQ(TextOf("clanName/iconLabel"), "");
     Screenshot("clan_flag_none");
 
     gateway().Edit([](sandbox::Realm& realm) { sandbox::JoinClan(realm, "clan-river", ClanRoleTO::None); });
     Restart();
+    for (const int width : {1280, 960}) {
+        Stage::Get().SetScreenSize(width, 720);
+        Run(0.5f);
+        Screenshot(fmt::format("hud_clan_bar_{}x720", width));
+    }
+    Stage::Get().SetScreenSize(1280, 720);
+    Run(0.5f);
     Toggle("clanToggle");
     const auto flags = FindAll("clanFlag");
-    ASSERT_EQ(flags.size(), 2u) << "the clan bar's and the drawer's";
-    for (const Node* flag : flags) EXPECT_EQ(flag->Get<ClanFlagSymbol>()->Clan->GetId(), "clan-river");
-    EXPECT_FALSE(Find("clanless") || Find("clanName/icon"));
+    ASSERT_EQ(flags.size(), 1u) << "the drawer's alone";
+    EXPECT_EQ(flags.front()->Get<ClanFlagSymbol>()->Clan->GetId(), "clan-river");
+    EXPECT_FALSE(Find("clanless"));
+    ASSERT_TRUE(Find("clanName/icon") && Find("clanName/icon")->IsActiveInHierarchy());
+    EXPECT_EQ(TextOf("clanName/number"), profile().GetClanName());
+    ASSERT_TRUE(profile().GetClan()->ClanLevel());
+    EXPECT_EQ(TextOf("clanName/iconLabel"), std::to_string(profile().GetClan()->ClanLevel()->level));
     Screenshot("clan_flag_own");
 }
 
@@ -517,6 +531,35 @@ TEST_F(SocialJourney, ANewMessageOfTheDayReplacesTheOldAndAnEmptyOneClearsIt) {
         EXPECT_FALSE(Shows("Tea is at four"));
         EXPECT_EQ(TimesShown("Tea is cancelled"), *message ? 1 : 0);
     }
+}
+
+// The button's row comes and goes over the list. Only a list at its top is laid out again for it: one scrolled into
+// older lines keeps them where they are.
+TEST_F(SocialJourney, ARequestMadeWhileReadingOlderLinesLeavesThemWhereTheyAre) {
+    StartInClan();
+    Toggle("clanToggle");
+    std::vector<NotificationTO> lines;
+    for (int line = 1; line <= 24; ++line) lines.push_back(ClanLine("Moss", "<" + std::to_string(line) + ">"));
+    Deliver(lines);
+    Run(1);
+    ScrollLines(50, 9);
+    Run(1);
+    std::vector<BaseFeedItemView*> shown = Find("lines")->GetAllInChildren<BaseFeedItemView>();
+    ASSERT_GT(shown.size(), 4u);
+    std::ranges::sort(shown, std::greater{}, [](const BaseFeedItemView* view) { return view->node().Position().y; });
+    const Ref<Node> read = &shown[shown.size() / 2]->node();
+    ASSERT_GT(Find("lines")->GetInParents<UIDraggablePanel>()->GetScrolledAmountVertical(), 0.2f);
+    const float before = read->Position().y;
+
+    Click("requestTroops");
+    EXPECT_FALSE(Find("requestTroops"));
+    Frames(2);
+    ASSERT_TRUE(read);
+    EXPECT_NEAR(read->Position().y, before, 0.01f) << "the line being read moved";
+    Screenshot("sidebar_requested_scrolled");
+    Stage::Get().SetScreenSize(960, 720);
+    Run(0.5f);
+    Screenshot("sidebar_requested_scrolled_960x720");
 }
 
 TEST_F(SocialJourney, RequestedTroopsArriveAndGoIntoARaid) {

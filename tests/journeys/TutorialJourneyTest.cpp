@@ -226,6 +226,15 @@ TEST_F(TutorialAtEverySize, TheHintsStayClearOfTheHudAndTheShopAnswersEveryTapOn
         if (step == "world:solidmine" || step == "swordsman") {
             for (const int width : kWidths) {
                 Resize(width);
+                // The arrow down onto the first card lies clear of the army's count above it.
+                const auto* arrow = Stage::Get().FindComponent<UIPointer>();
+                if (step == "swordsman" && arrow && Find("capacityCaption")) {
+                    Run(1);  // once the panel has slid in
+                    for (int frame = 0; frame < 10; ++frame) {
+                        EXPECT_FALSE(Overlap(arrow->Pointer->node(), *Find("capacityCaption"))) << width;
+                        Run(0.1f);
+                    }
+                }
                 Screenshot(fmt::format("tutorial_hint_{}_{}x720", step == "swordsman" ? "panel" : "top", width));
             }
         }
@@ -252,6 +261,27 @@ TEST_F(TutorialAtEverySize, TheHintsStayClearOfTheHudAndTheShopAnswersEveryTapOn
                     Run(0.1f);
                 }
                 Screenshot(fmt::format("tutorial_arrow_{}_{}x720", step == "train" ? "train" : "deploy", width));
+            }
+        }
+        // The arrow down onto the pea shooter's card lies clear of its words and of the prices of the cards beside it.
+        if (step == "cannon") {
+            FollowOnePointer();  // from the shop's kinds to its defences
+            ASSERT_TRUE(Find("cannon/desc"));
+            for (const int width : kWidths) {
+                Resize(width);
+                const auto* arrow = Stage::Get().FindComponent<UIPointer>();
+                ASSERT_TRUE(arrow);
+                std::vector<const Node*> clear{Find("cannon/desc")};
+                for (const Node* price : FindAll("buy"))
+                    if (price->Parent() != Find("cannon")) clear.push_back(price);
+                for (int frame = 0; frame < 10; ++frame) {
+                    for (const Node* part : clear) {
+                        if (part && part->IsActiveInHierarchy())
+                            EXPECT_FALSE(Overlap(arrow->node(), *part)) << "on " << part->Parent()->name << " at " << width;
+                    }
+                    Run(0.1f);
+                }
+                Screenshot(fmt::format("tutorial_arrow_cannon_{}x720", width));
             }
         }
         if (step == "worldtile:28,23") {
@@ -341,6 +371,15 @@ TEST_F(ScriptJourney, ANameIsCleanedAsItIsTypedAndMayBeRefused) {
     GameManager::Triggers()->RunMacro("askName");
     WaitForPanel();
     Type("S");
+    // One letter is not enough, and the box says what is.
+    EXPECT_TRUE(Shows("At least 2 characters"));
+    for (const int width : {1280, 960}) {
+        Stage::Get().SetScreenSize(width, 720);
+        Run(0.5f);
+        Screenshot(fmt::format("name_too_short_{}x720", width));
+    }
+    Stage::Get().SetScreenSize(1280, 720);
+    Run(0.5f);
     Click("done");
     Hit(Key::Escape);
     Hit(Key::Escape);

@@ -103,7 +103,6 @@ void BuildingInfoPanel::Update() {
 
 void BuildingInfoPanel::FollowEntity() {
     if (entity->replacementEntityOnDestroy) return SetEntity(*entity->replacementEntityOnDestroy);
-    if (entity->destroyed) return Close();
     if (entity->stateHash != stateHash) return DrawEntity(*entity);
     // Only a new selection counts, or the one that opened the panel would undo every step of the switcher.
     TileEntity* selected = SelectedInVillage();
@@ -168,14 +167,6 @@ std::string BuildingInfoPanel::GetTimeRemainingText() {
     const StructureTileEntityComponent* structure = Structure();
     if (!structure || !structure->IsUpgradingLevel()) return {};
     return DateUtils::CreateFriendlyTimeSpanString(structure->GetTimeRemainingToUpgrade());
-}
-
-float BuildingInfoPanel::GetTimeDoneShare() {
-    const StructureTileEntityComponent* structure = Structure();
-    const BuildingTemplate* next = entity ? entity->FindNextLevelTemplate() : nullptr;
-    if (!structure || !next || next->buildSec() <= 0) return 0;
-    return 1 - static_cast<float>(structure->GetTimeRemainingToUpgrade().TotalSeconds()) /
-                   static_cast<float>(next->buildSec());
 }
 
 void BuildingInfoPanel::UpdateUpgradeButton() {

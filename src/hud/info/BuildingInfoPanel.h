@@ -34,7 +34,6 @@ private:
     void DrawBase() override;
     void Update() override;
     std::string GetTimeRemainingText() override;
-    float GetTimeDoneShare() override;
     void UpdateUpgradeButton() override;
     void UpgradeClicked() override;
     bool ShouldShowSwitchButton() const override;

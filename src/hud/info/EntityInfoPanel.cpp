@@ -5,10 +5,8 @@
 #include "foundation/MathUtils.h"
 #include "hud/info/EntityInfoRow.h"
 #include "hud/info/InfoDisplayUtil.h"
-#include "hud/info/InfoSymbols.h"
 #include "hud/info/VariantLook.h"
 #include "ui/Ui.h"
-#include "ui/bars/ProgressBars.h"
 #include "world/parameters/EntityParameters.h"
 
 namespace bramble {
@@ -100,8 +98,6 @@ void EntityInfoPanel::UpdateCountdown() {
     const std::string remaining = GetTimeRemainingText();
     UIUtils::SetActiveIfExists(timeRemainingHolder, !remaining.empty());
     UIUtils::SetText(timeRemainingLabel, remaining);
-    const auto* bar = timeRemainingHolder ? timeRemainingHolder->Get<BuildingInfoProgressBarSymbol>() : nullptr;
-    if (bar && bar->progressBar && !remaining.empty()) bar->progressBar->SetValue(Clamp01(GetTimeDoneShare()), 1);
     if (!wasCounting || !remaining.empty()) return;
     UpdateUpgradeButton();
     OnFinishUpgrade();

@@ -38,8 +38,6 @@ protected:
     virtual void OnFinishUpgrade() {}
     /// Empty while nothing counts down.
     virtual std::string GetTimeRemainingText() { return {}; }
-    /// How much of what counts down is done, 0 to 1.
-    virtual float GetTimeDoneShare() { return 0; }
     virtual void DrawVariation();
     virtual void UpdateUpgradeButton() {}
     virtual void UpgradeClicked() {}

@@ -10,7 +10,6 @@
 #include "economy/requirements/RequirementChecker.h"
 #include "economy/requirements/RequirementFailedReason.h"
 #include "foundation/DateUtils.h"
-#include "hud/info/InfoSymbols.h"
 #include "hud/upgrade/TroopVariantPanel.h"
 #include "hud/upgrade/UpgradeBusyPanel.h"
 #include "hud/upgrade/UpgradeTroopPanel.h"
@@ -111,20 +110,6 @@ void TroopInfoPanel::DrawBase() {
     UIUtils::SetActiveIfExists(NoTroopVariationsGO, !DoesTroopHaveVariations(troop));
     UpdateUpgradeButton();
     UpdateSwitchButton();
-    ShowSpecialSkill();
-}
-
-// Among the figures: the special skill, with the level that brings it.
-void TroopInfoPanel::ShowSpecialSkill() {
-    const TroopTemplate* troop = Troop();
-    const TroopTemplate* from = troop && Grid ? TroopInfoUtils::GetSecondaryAttackUnlockTroopLevel(*troop) : nullptr;
-    if (!from) return;
-    auto* row = UIUtils::AddChild<TroopInfoUnlockSymbol>(Grid, "UI/info/SkillUnlockRow");
-    if (!row) return;
-    row->SetLevelAndName(from->level(), TroopInfoUtils::GetSpecialAbilityStringForTroop(*troop));
-    // Under the level, where it is seen before the list has to be scrolled.
-    row->node().SetSiblingIndex(1);
-    Grid->Reposition();
 }
 
 void TroopInfoPanel::OnFinishUpgrade() {
@@ -150,18 +135,6 @@ std::string TroopInfoPanel::GetTimeRemainingText() {
     return DateUtils::CreateFriendlyTimeSpanString(TimeSpan::FromSeconds(UpgradeComponent()->GetSecondsRemaining()));
 }
 
-float TroopInfoPanel::GetTimeDoneShare() {
-    const TroopUpgradeComponent* research = UpgradeComponent();
-    if (!Template || !research || TroopInResearch() != Template->type) return 0;
-    // A troop's level holds the time of the research to the next; a look holds its own.
-    const bool look =
-        TroopProductionUtils::DecideProductKind(research->GetIdForCurrentProduction()) == ProductKind::Variation;
-    const TroopTemplate* troop = look ? nullptr : GameManager::currentProfile().GetCurrentTroopTemplate(Template->type);
-    const int total = look ? (cachedProductVariation ? cachedProductVariation->upgradeTimeSec() : 0)
-                           : (troop ? troop->upgradeTimeSec() : 0);
-    return total > 0 ? 1 - static_cast<float>(research->GetSecondsRemaining()) / static_cast<float>(total) : 0;
-}
-
 void TroopInfoPanel::UpdateUpgradeButton() {
     if (!UpgradeButton || !Troop()) return;
     const auto show = [this](bool enabled, const std::string& text) {
@@ -175,7 +148,12 @@ void TroopInfoPanel::UpdateUpgradeButton() {
     const TroopTemplate* next = GameManager::gameConfig()->GetNextTroopTemplate(Troop());
     if (!next) return show(false, Lang::GetString("Max Upgrade Level Reached"));
     const RequirementResult result = RequirementChecker::CanUpgradeToTroop(GameManager::currentProfile(), *next);
-    if (result.reason && !result.reason->HasPopup()) return show(false, result.reason->GetReasonString());
+    if (result.reason && !result.reason->HasPopup()) {
+        // Presses are refused; the button keeps the look that it had.
+        UpgradeButton->Enabled = false;
+        UpgradeButton->SetText(result.reason->GetReasonString());
+        return;
+    }
     show(true,
          research->GetIdForCurrentProduction() == Template->type ? Lang::GetString("UpgradeTroopFinishNow") : usual);
 }

@@ -32,8 +32,6 @@ private:
     void Update() override;
     void OnFinishUpgrade() override;
     std::string GetTimeRemainingText() override;
-    float GetTimeDoneShare() override;
-    void ShowSpecialSkill();
     void UpdateUpgradeButton() override;
     void UpgradeClicked() override;
     bool ShouldShowSwitchButton() const override;

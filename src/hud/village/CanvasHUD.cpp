@@ -7,7 +7,6 @@
 #include "battle/BattleOutcome.h"
 #include "battle/BattleRecoverer.h"
 #include "clans/Clan.h"
-#include "clans/screens/flags/ClanFlagSymbol.h"
 #include "config/GameConfig.h"
 #include "contests/ContestHelper.h"
 #include "contests/enrolment/ActivePersonalContest.h"
@@ -102,7 +101,6 @@ void CanvasHUD::Describe(ComponentType<CanvasHUD>& type) {
     type.Field("GoldBar", &CanvasHUD::GoldBar);
     type.Field("CarpenterBar", &CanvasHUD::CarpenterBar);
     type.Field("ClanXPBar", &CanvasHUD::ClanXPBar);
-    type.Field("ClanFlag", &CanvasHUD::ClanFlag);
     type.Field("HonorBar", &CanvasHUD::HonorBar);
     type.Field("ShieldBars", &CanvasHUD::ShieldBars);
     type.Field("LevelSymbol", &CanvasHUD::LevelSymbol);
@@ -398,8 +396,6 @@ void CanvasHUD::UpdateClanLabel() {
     const Clan* clan = userProfile->GetClan();
     ClanXPBar->SetTextDirectly(clan ? userProfile->GetClanName() : Lang::GetString("CanvasHUDNoAlliance"));
     ClanXPBar->SetIconLabel(clan && clan->ClanLevel() ? std::to_string(clan->ClanLevel()->level) : "");
-    ClanFlagSymbol::ShowClanOr(ClanFlag.Get(), ClanXPBar->iconSprite ? &ClanXPBar->iconSprite->node() : nullptr,
-                               userProfile->clan);
 }
 
 void CanvasHUD::UpdateTroopButtonShines() {

@@ -10,7 +10,6 @@ namespace bramble {
 class BaseFeedItem;
 class BattleOutcome;
 class ButtonPathSymbol;
-class ClanFlagSymbol;
 class EditModeHud;
 class FeedCollection;
 class GatherableComponent;
@@ -94,8 +93,6 @@ public:
     bool ActionTweenFromBottom = true;
 
     Ref<CurrencyBarSymbol> CoinBar, EssenceBar, DiamondBar, OnyxBar, GoldBar, CarpenterBar, ClanXPBar, HonorBar;
-    /// On the clan bar, in place of its icon while the player has a clan.
-    Ref<ClanFlagSymbol> ClanFlag;
     std::vector<Ref<CurrencyBarSymbol>> ShieldBars;
     Ref<PlayerLevelSymbol> LevelSymbol;
     Ref<LabelWidget> PlayerNameLabel, selectionInfoLabel, networkIndicator, ContestName;

@@ -64,10 +64,7 @@ void CarpenterItemSymbol::SetContent(TileEntity* entityBeingUpgraded, bool carpe
 
 void CarpenterItemSymbol::SetLocked() {
     locked = true;
-    entity = nullptr;
-    ShowPortrait(nullptr);
     currencyButton->node().SetActive(true);
-    currencyButton->SetCost(std::nullopt);
     currencyButton->SetText("CPLocked", true);
     currencyButton->SetDisabled();
     UIUtils::SetText(label, "");

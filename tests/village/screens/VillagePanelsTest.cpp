@@ -22,6 +22,11 @@ TEST_F(VillagePanels, HiringATinkerMovesTheOfferDownARow) {
     Building("bush").StartRemovingObstacle();
     CarpenterPanel::AddToRootUI();
     Screenshot("carpenters");
+    Stage::Get().SetScreenSize(960, 720);
+    Run(0.5f);
+    Screenshot("carpenters_960x720");
+    Stage::Get().SetScreenSize(1280, 720);
+    Run(0.5f);
     EXPECT_THAT(TextOf("builder1/task"), testing::StartsWith("Clearing"));
     EXPECT_FALSE(Find("builder1/action"));
     EXPECT_EQ(TextOf("builder2/task"), "Ready for work");
@@ -35,6 +40,28 @@ TEST_F(VillagePanels, HiringATinkerMovesTheOfferDownARow) {
     EXPECT_EQ(profile().GetNumCarpenterSlots(), 3);
     EXPECT_EQ(TextOf("builder3/task"), "Ready for work");
     EXPECT_EQ(TextOf("builder4/action/label"), "Hire");
+}
+
+// Locking a row changes its button and clears its words, and leaves the rest of what it showed.
+TEST_F(VillagePanels, ALockedRowSaysSoOnItsDisabledButtonAndKeepsItsPicture) {
+    SavedBuilding("castle").refID = "BLD_castle_2";
+    Start();
+    CarpenterPanel::AddToRootUI();
+    auto& offer = *Find("builder3")->Get<CarpenterItemSymbol>();
+    ASSERT_EQ(TextOf("builder3/action/label"), "Hire");
+    const std::string price = TextOf("builder3/action/amount");
+    offer.SetLocked();
+    Frames(1);
+    EXPECT_EQ(TextOf("builder3/action/label"), "Locked");
+    EXPECT_EQ(TextOf("builder3/task"), "");
+    EXPECT_EQ(TextOf("builder3/time"), "");
+    EXPECT_TRUE(Find("builder3/portrait"));
+    EXPECT_EQ(TextOf("builder3/action/amount"), price);
+    const int berries = Held(Premium);
+    Click("builder3/action");
+    Run(0.5f);
+    EXPECT_EQ(Held(Premium), berries);
+    EXPECT_FALSE(Current<RequirementNotMetDialog>() || Find("ok"));
 }
 
 TEST_F(VillagePanels, ABoostIsPaidForOnce) {

@@ -38,7 +38,8 @@ void SideBarChatTab::UpdateTroopRequestButtonShown() {
     if (std::exchange(requestTroopShown, shown) == shown) return;
     UIUtils::SetActiveIfExists(requestTroopsButton, shown);
     UpdateTopGap();
-    Reposition();
+    // A player reading older lines keeps them where they are; the list takes the room in at its next layout.
+    if (IsAtRest()) Reposition();
 }
 
 void SideBarChatTab::OnRequestTroopsClicked() { GameManager::profile()->TryRequestTroops(); }

@@ -145,10 +145,12 @@ void SideBarGlobalChatTab::UpdateTopGap() {
 void SideBarGlobalChatTab::Reposition() {
     if (flex) flex->Layout();
     tableComp->Reposition();
-    if (isAtTop || !draggablePanel->shouldMoveVertically()) draggablePanel->ResetPosition();
+    if (IsAtRest()) draggablePanel->ResetPosition();
     Node& scroll = draggablePanel->node();
     scroll.SetLocalPosition({scroll.LocalPosition().x, scroll.LocalPosition().y, kListDepth});
 }
+
+bool SideBarGlobalChatTab::IsAtRest() const { return isAtTop || !draggablePanel->shouldMoveVertically(); }
 
 bool SideBarGlobalChatTab::DoReposition(float impulse, bool allowImpulse) {
     tableComp->Reposition();

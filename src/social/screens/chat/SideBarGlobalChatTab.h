@@ -60,6 +60,8 @@ protected:
     void UpdateChatInput();
     void UpdateTopGap();
     void Reposition();
+    /// At the top of the list, or with nothing to scroll: where laying the list out again moves no line being read.
+    bool IsAtRest() const;
     /// With the spacer.
     int Count() const { return static_cast<int>(items.size()); }
     /// Answers whether there were older views to show.
