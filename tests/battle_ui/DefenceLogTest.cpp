@@ -95,8 +95,20 @@ TEST_F(DefenceLog, ListsTheNewestFirstAndRefillsItsRows) {
     EXPECT_EQ(TextOf("000002/attacker"), "Old");
     EXPECT_FALSE(Find("000002/revenge")->Get<SimpleButtonSymbol>()->Enabled);
 
+    // The hero's symbol keeps the name that it came with, so the grid, which orders by name, puts it after the troops
+    // named by their position.
+    const std::vector<Node*> shown = Find("000000/troops")->Children();
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[0]->name, ViewAsset::Load("UI/Symbols/BattlelogTroop")->Name());
+    EXPECT_EQ(shown[1]->name, "000001");
+    EXPECT_EQ(shown[3]->name, "000003");
+    EXPECT_GT(shown[0]->LocalPosition().x, shown[3]->LocalPosition().x);
+
     Find("000000")->Get<BattleLogTableItem>()->PopulateWithBattle(attacks.back());
     EXPECT_EQ(FindAll("troops/head").size(), 2u);
+    // An archer now takes the hero's symbol, and with it the name of the first place.
+    EXPECT_EQ(shown[0]->name, "000000");
+    EXPECT_TRUE(shown[0]->IsActiveSelf() && !shown[1]->IsActiveSelf());
     EXPECT_FALSE(Find("war") || Find("itemMark") || Find("item/sprite"));
 }
 
