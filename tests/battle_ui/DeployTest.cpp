@@ -33,6 +33,7 @@ TEST_F(Deploying, ATapDropsOneAndTheEmptySlotIsLetGoByTheNext) {
     EXPECT_EQ(Drops(), 2);
     EXPECT_EQ(dynamic_cast<AddUnitBattleInput&>(*battle().inputs.back()).position, kMeadow);
     EXPECT_EQ(Slot("TRP_archer_1").node().FindChild("count")->Get<LabelWidget>()->text, "0");
+    EXPECT_TRUE(Slot("TRP_archer_1").node().FindChild("head")->IsActiveSelf()) << "an emptied slot is not covered";
     EXPECT_TRUE(bar().SelectedSlot());
     EXPECT_FALSE(Find("next"));
 
@@ -178,6 +179,28 @@ TEST_F(Deploying, ALongBarStartsAtTheLeftAndScrollsOnANarrowScreen) {
     Run(1);
     Click(bar().slots.back()->node());
     EXPECT_EQ(bar().SelectedSlot(), bar().slots.back().Get());
+    EXPECT_EQ(Drops(), 0);
+}
+
+// The bar takes the narrowest window's width once, so a long bar still scrolls to its end after the window narrows.
+TEST_F(Deploying, ALongBarScrollsToItsEndAfterTheWindowNarrows) {
+    PlayAs("thorne");
+    for (const char* type : {"ninja", "tank", "ramcrew", "berserker", "healer", "master", "mongol", "dragon"})
+        SetTroops(type, 1);
+    onLaunch = [] { Stage::Get().SetScreenSize(1280, 720); };
+    Raid();
+    ASSERT_GE(bar().slots.size(), 10u);
+    for (const auto& slot : bar().slots) EXPECT_TRUE(slot->node().FindChild("normal")->IsActiveSelf()) << slot->id;
+    Screenshot("battle_long_bar_1280x720");
+    Stage::Get().SetScreenSize(960, 720);
+    Run(0.5f);
+    Screenshot("battle_long_bar_960x720");
+    Drag({900, 60}, {100, 60});
+    Run(1);
+    BattleDeployTroopItem& last = *bar().slots.back();
+    EXPECT_LT(PointOf(last.node()).x, 960 - 40);
+    Click(last.node());
+    EXPECT_EQ(bar().SelectedSlot(), &last);
     EXPECT_EQ(Drops(), 0);
 }
 
