@@ -33,7 +33,8 @@ TEST_F(Deploying, ATapDropsOneAndTheEmptySlotIsLetGoByTheNext) {
     EXPECT_EQ(Drops(), 2);
     EXPECT_EQ(dynamic_cast<AddUnitBattleInput&>(*battle().inputs.back()).position, kMeadow);
     EXPECT_EQ(Slot("TRP_archer_1").node().FindChild("count")->Get<LabelWidget>()->text, "0");
-    EXPECT_TRUE(Slot("TRP_archer_1").node().FindChild("head")->IsActiveSelf()) << "an emptied slot is not covered";
+    for (const auto& slot : bar().slots)
+        EXPECT_TRUE(slot->node().FindChild("normal")->IsActiveSelf()) << "every slot has its card, empty or not";
     EXPECT_TRUE(bar().SelectedSlot());
     EXPECT_FALSE(Find("next"));
 

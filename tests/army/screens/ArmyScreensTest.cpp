@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "army/heroes/HeroBuildingComponent.h"
 #include "army/heroes/OwnedHero.h"
 #include "army/perks/PersonalPerkUtils.h"
@@ -164,6 +166,11 @@ TEST_F(Army, SlidingToAnotherHallKeepsTheGridsScroll) {
     Run(1);
     ASSERT_EQ(panel->component.Get(), other);
     EXPECT_FLOAT_EQ(scroll.LocalPosition().y, scrolled);
+    for (const int width : {1280, 960}) {
+        Stage::Get().SetScreenSize(width, 720);
+        Run(0.5f);
+        Screenshot(fmt::format("army-training-scrolled_{}x720", width));
+    }
 }
 
 TEST_F(Army, ASharedSkipOverTwoHallsChargesThePriceShown) {
