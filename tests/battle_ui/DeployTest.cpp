@@ -11,7 +11,15 @@
 namespace bramble {
 namespace {
 
-using Deploying = RaidFixture;
+class Deploying : public RaidFixture {
+protected:
+    /// Ten kinds of troops: more than eight slots.
+    void GiveALongArmy() {
+        PlayAs("thorne");
+        for (const char* type : {"ninja", "tank", "ramcrew", "berserker", "healer", "master", "mongol", "dragon"})
+            SetTroops(type, 1);
+    }
+};
 
 TEST(DropTile, HalvesGoToTheEvenTile) {
     EXPECT_EQ(BattleDeployTroopBar::TileAt({2.5f, 0, 3.5f}), TilePosition(2, 4));
@@ -169,9 +177,7 @@ TEST_F(Deploying, ANodeThatBarsOwnTroopsOffersOnlyItsOwn) {
 }
 
 TEST_F(Deploying, ALongBarStartsAtTheLeftAndScrollsOnANarrowScreen) {
-    PlayAs("thorne");
-    for (const char* type : {"ninja", "tank", "ramcrew", "berserker", "healer", "master", "mongol", "dragon"})
-        SetTroops(type, 1);
+    GiveALongArmy();
     onLaunch = [] { Stage::Get().SetScreenSize(1024, 768); };
     Raid();
     Screenshot("battle_narrow");
@@ -185,9 +191,7 @@ TEST_F(Deploying, ALongBarStartsAtTheLeftAndScrollsOnANarrowScreen) {
 
 // The bar takes the narrowest window's width once, so a long bar still scrolls to its end after the window narrows.
 TEST_F(Deploying, ALongBarScrollsToItsEndAfterTheWindowNarrows) {
-    PlayAs("thorne");
-    for (const char* type : {"ninja", "tank", "ramcrew", "berserker", "healer", "master", "mongol", "dragon"})
-        SetTroops(type, 1);
+    GiveALongArmy();
     onLaunch = [] { Stage::Get().SetScreenSize(1280, 720); };
     Raid();
     ASSERT_GE(bar().slots.size(), 10u);
