@@ -63,7 +63,9 @@ LabelWidget& UIInputExtender::Label() const { return *input->label; }
 
 WrappedLines UIInputExtender::Lines() const { return {Label(), text}; }
 
-WrappedLines UIInputExtender::LinesBeforeCarat() const { return {Label(), text.substr(0, static_cast<std::size_t>(carat))}; }
+WrappedLines UIInputExtender::LinesBeforeCarat() const {
+    return {Label(), text.substr(0, static_cast<std::size_t>(carat))};
+}
 
 std::pair<int, int> UIInputExtender::Selection() const {
     if (selectionStart < 0) return {-1, -1};
