@@ -86,7 +86,8 @@ std::string UIInputExtender::BuildString(bool withCarat) const {
 
 // ---- Editing ----
 
-// A field whose text is still what this gave it keeps its caret; an emptied one holds a space, which is no text.
+// Taken up only when it differs from what this gave the field: an emptied field holds a space, and taking that as its
+// text would put a stray space before whatever is typed next.
 void UIInputExtender::AdoptOutsideChange() {
     if (input->Text() == published) return;
     published = input->Text();
