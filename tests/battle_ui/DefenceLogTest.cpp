@@ -80,7 +80,7 @@ TEST_F(DefenceLog, ListsTheNewestFirstAndRefillsItsRows) {
     worst.troopsSpent = {{"TRP_swordsman_2", 24}, {"TRP_gone_1", 1}, {"HERO_commander_2", 300}, {"TRP_dragon_1", 3}};
     worst.stolenCollectable =
         RewardedCollectable{&content.document.collectableGroups.front().collectables.front(), true};
-    AddAttack("Middle", 5).troopsSpent = {{"TRP_archer_1", 7}};
+    AddAttack("Middle", 5).troopsSpent = {{"TRP_archer_1", 7}, {"TRP_ninja_1", 2}};
     Start();
     FlagSettings flag;
     RandomizeClanFlag(flag);
@@ -91,12 +91,25 @@ TEST_F(DefenceLog, ListsTheNewestFirstAndRefillsItsRows) {
     EXPECT_EQ(TextOf("000000/solid"), "12,500");
     EXPECT_TRUE(Find("000000/cloth") && !Find("000001/flag"));
     EXPECT_TRUE(Find("000000/star2") && !Find("000000/star3"));
-    EXPECT_EQ(FindAll("troops/head").size(), 5u);
+    EXPECT_EQ(FindAll("troops/head").size(), 6u);
     EXPECT_EQ(TextOf("000002/attacker"), "Old");
     EXPECT_FALSE(Find("000002/revenge")->Get<SimpleButtonSymbol>()->Enabled);
 
+    // The hero's symbol keeps the name that it came with, so the grid, which orders by name, puts it after the troops
+    // named by their position.
+    const std::vector<Node*> shown = Find("000000/troops")->Children();
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[0]->name, "000000");
+    EXPECT_EQ(shown[1]->name, ViewAsset::Load("UI/Symbols/BattlelogTroop")->Name());
+    EXPECT_EQ(shown[2]->name, "000002");
+    EXPECT_GT(shown[1]->LocalPosition().x, shown[3]->LocalPosition().x);
+
     Find("000000")->Get<BattleLogTableItem>()->PopulateWithBattle(attacks.back());
-    EXPECT_EQ(FindAll("troops/head").size(), 2u);
+    EXPECT_EQ(FindAll("troops/head").size(), 4u);
+    // A ninja takes the hero's symbol, and with it the name of its place.
+    EXPECT_EQ(shown[1]->name, "000001");
+    EXPECT_LT(shown[0]->LocalPosition().x, shown[1]->LocalPosition().x);
+    EXPECT_FALSE(shown[2]->IsActiveSelf());
     EXPECT_FALSE(Find("war") || Find("itemMark") || Find("item/sprite"));
 }
 

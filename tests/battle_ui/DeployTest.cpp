@@ -11,7 +11,15 @@
 namespace bramble {
 namespace {
 
-using Deploying = RaidFixture;
+class Deploying : public RaidFixture {
+protected:
+    /// Ten kinds of troops: more than eight slots.
+    void GiveALongArmy() {
+        PlayAs("thorne");
+        for (const char* type : {"ninja", "tank", "ramcrew", "berserker", "healer", "master", "mongol", "dragon"})
+            SetTroops(type, 1);
+    }
+};
 
 TEST(DropTile, HalvesGoToTheEvenTile) {
     EXPECT_EQ(BattleDeployTroopBar::TileAt({2.5f, 0, 3.5f}), TilePosition(2, 4));
@@ -33,6 +41,8 @@ TEST_F(Deploying, ATapDropsOneAndTheEmptySlotIsLetGoByTheNext) {
     EXPECT_EQ(Drops(), 2);
     EXPECT_EQ(dynamic_cast<AddUnitBattleInput&>(*battle().inputs.back()).position, kMeadow);
     EXPECT_EQ(Slot("TRP_archer_1").node().FindChild("count")->Get<LabelWidget>()->text, "0");
+    for (const auto& slot : bar().slots)
+        EXPECT_TRUE(slot->node().FindChild("normal")->IsActiveSelf()) << "every slot has its card, empty or not";
     EXPECT_TRUE(bar().SelectedSlot());
     EXPECT_FALSE(Find("next"));
 
@@ -167,9 +177,7 @@ TEST_F(Deploying, ANodeThatBarsOwnTroopsOffersOnlyItsOwn) {
 }
 
 TEST_F(Deploying, ALongBarStartsAtTheLeftAndScrollsOnANarrowScreen) {
-    PlayAs("thorne");
-    for (const char* type : {"ninja", "tank", "ramcrew", "berserker", "healer", "master", "mongol", "dragon"})
-        SetTroops(type, 1);
+    GiveALongArmy();
     onLaunch = [] { Stage::Get().SetScreenSize(1024, 768); };
     Raid();
     Screenshot("battle_narrow");
@@ -178,6 +186,26 @@ TEST_F(Deploying, ALongBarStartsAtTheLeftAndScrollsOnANarrowScreen) {
     Run(1);
     Click(bar().slots.back()->node());
     EXPECT_EQ(bar().SelectedSlot(), bar().slots.back().Get());
+    EXPECT_EQ(Drops(), 0);
+}
+
+// The bar takes the narrowest window's width once, so a long bar still scrolls to its end after the window narrows.
+TEST_F(Deploying, ALongBarScrollsToItsEndAfterTheWindowNarrows) {
+    GiveALongArmy();
+    onLaunch = [] { Stage::Get().SetScreenSize(1280, 720); };
+    Raid();
+    ASSERT_GE(bar().slots.size(), 10u);
+    for (const auto& slot : bar().slots) EXPECT_TRUE(slot->node().FindChild("normal")->IsActiveSelf()) << slot->id;
+    Screenshot("battle_long_bar_1280x720");
+    Stage::Get().SetScreenSize(960, 720);
+    Run(0.5f);
+    Screenshot("battle_long_bar_960x720");
+    Drag({900, 60}, {100, 60});
+    Run(1);
+    BattleDeployTroopItem& last = *bar().slots.back();
+    EXPECT_LT(PointOf(last.node()).x, 960 - 40);
+    Click(last.node());
+    EXPECT_EQ(bar().SelectedSlot(), &last);
     EXPECT_EQ(Drops(), 0);
 }
 

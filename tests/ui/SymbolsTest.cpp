@@ -3,11 +3,14 @@
 #include "economy/requirements/RequirementFailedReason.h"
 #include "economy/requirements/RequirementResult.h"
 #include "platform/render/Atlas.h"
+#include "platform/render/Image.h"
 #include "platform/render/Texture.h"
+#include "platform/system/Files.h"
 #include "platform/widgets/SliderWidget.h"
 #include "platform/widgets/TextureWidget.h"
 #include "services/screens/RenderTexturePool.h"
 #include "services/screens/SpritesLibrary.h"
+#include "tests/support/ScriptedWeb.h"
 #include "tests/ui/KitFixture.h"
 #include "ui/bars/FromTooProgressBar.h"
 #include "ui/symbols/ItemPortraitSymbol.h"
@@ -18,6 +21,12 @@ namespace bramble {
 namespace {
 
 using Symbols = KitFixture;
+
+std::string PngOf(Color color) {
+    const auto file = Files::DataFolder() / "picture.png";
+    Image::Filled(2, 2, color).SavePng(file);
+    return Files::Read(file).value();
+}
 
 TEST_F(Symbols, ADisabledButtonIsGreyAndDeaf) {
     auto& button = Put<SimpleButtonSymbol>(
@@ -129,6 +138,8 @@ TEST_F(Symbols, AnImageShowsASpriteOrAPictureNeverBoth) {
     auto& image = Put<UIImageWithPathSymbol>(R"(<PathImage size="100 60"/>)");
     const auto render = RenderTexturePool::Get(64, 64);
     image.SetTexture(render);
+    EXPECT_TRUE(Find("picture") && !Find("sprite"));
+    EXPECT_EQ(image.InternalTexture2d->Size(), (Vector2{64, 64})) << "a texture handed over keeps its own size";
     image.SetPath("jpgs/Store/FillSolid1");
     EXPECT_FALSE(RenderTexturePool::IsInUse(render));
     EXPECT_TRUE(Find("picture") && !Find("sprite"));
@@ -186,6 +197,25 @@ TEST_F(Symbols, AButtonsTextMovesOnlyWhereNoPictureIsBelowIt) {
         button.node().Destroy();
         Frames(1);
     }
+}
+
+// A web picture is fetched once while it is shown, and again when it is asked for anew after a failed download.
+TEST_F(Symbols, AWebPictureThatFailedIsFetchedAgainWhenItIsShownAgain) {
+    constexpr char kUrl[] = "http://pictures.invalid/vole.png";
+    ScriptedWeb& web = InstallPresenter<Web, ScriptedWeb>();
+    web.pages[kUrl] = "";
+    auto& image = Put<UIImageWithPathSymbol>(R"(<PathImage size="100 60"/>)");
+    image.SetPath(kUrl);
+    Frames(10);
+    EXPECT_EQ(std::ranges::count(web.urls, kUrl), 1);
+    EXPECT_FALSE(Find("picture"));
+
+    web.pages[kUrl] = PngOf(Color::White());
+    image.SetPath("");
+    image.SetPath(kUrl);
+    Frames(10);
+    EXPECT_EQ(std::ranges::count(web.urls, kUrl), 2);
+    EXPECT_TRUE(Find("picture"));
 }
 
 TEST_F(Symbols, AReusedPortraitDropsItsRender) {

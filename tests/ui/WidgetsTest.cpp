@@ -1,9 +1,12 @@
+#include "platform/input/Input.h"
 #include "platform/widgets/HitBox.h"
 #include "platform/widgets/InputWidget.h"
+#include "platform/widgets/LabelWidget.h"
 #include "proto/content/Contests.pb.h"
 #include "tests/ui/KitFixture.h"
 #include "ui/layering/UILayeringLaw.h"
 #include "ui/text/UIInputExtender.h"
+#include "ui/text/WrappedLines.h"
 #include "ui/widgets/ButtonBehaviours.h"
 #include "ui/widgets/DragPanelPaginator.h"
 #include "ui/widgets/FlexTable.h"
@@ -201,7 +204,67 @@ TEST_F(TextArea, EditsAtTheCaretAndOverASelection) {
     Hit(Key::Backspace);
     EXPECT_EQ(Text(), "hé\nl");
     Type(std::string(100, 'x'));
-    EXPECT_EQ(editor->CaratTextPosition(), 60);
+    EXPECT_EQ(editor->CaratTextPosition(), 60) << "the field itself stops what is typed at its length";
+}
+
+// Everything goes in at the caret, and the field's owner hears of each edit.
+TEST_F(TextArea, APasteGoesInOnceAsItStandsAndTheOwnerHearsOfEveryEdit) {
+    int changes = 0;
+    editor->node().Get<InputWidget>()->onChange.AddUnowned([&] { ++changes; });
+    Type("ab");
+    EXPECT_EQ(changes, 2);
+    Hit(Key::Left);
+    Input::SetClipboard("1\t2");
+    Hit(Key::Control, Key::V);
+    EXPECT_EQ(Text(), "a1\t2b");
+    EXPECT_EQ(editor->CaratTextPosition(), 4);
+    EXPECT_EQ(changes, 3);
+}
+
+// What the owner puts into the field while the player types is written over; what it puts in before is edited.
+TEST_F(TextArea, TheEditorsTextStandsUntilTheFieldIsTakenUpAgain) {
+    InputWidget& field = *editor->node().Get<InputWidget>();
+    Type("mine");
+    field.SetText("theirs");
+    Frames(1);
+    EXPECT_EQ(Text(), "mine");
+    Hit(Key::Escape);
+    field.SetText("theirs");
+    Frames(1);
+    EXPECT_EQ(Text(), "theirs");
+    Click("input");
+    Type("!");
+    EXPECT_EQ(Text(), "theirs!");
+}
+
+TEST_F(TextArea, ASelectionStaysHighlightedWhenTheFieldLetsGoOfTheKeyboard) {
+    Type("hello");
+    Hit(Key::Shift, Key::Left);
+    Hit(Key::Shift, Key::Left);
+    EXPECT_EQ(FindAll("SelectionBG").size(), 1u);
+    Hit(Key::Escape);
+    EXPECT_FALSE(editor->node().Get<InputWidget>()->IsSelected());
+    EXPECT_EQ(FindAll("SelectionBG").size(), 1u);
+}
+
+// Where a line wraps, the caret after its last character stands at its end, not at the start of the next.
+TEST_F(TextArea, ACaretWhereALineWrapsStandsAtTheEndOfThatLine) {
+    Type(std::string(40, 'w'));
+    const Node& label = *Find("label");
+    const float lastLine = label.WorldToLocal(editor->CaratWorldPosition()).y;
+    const WrappedLines lines(*Find("label")->Get<LabelWidget>(), std::u32string(40, U'w'));
+    ASSERT_GT(lines.Count(), 1) << "a word too long for one line is broken";
+    const int wrap = lines.StartOf(1);
+
+    editor->SetCaratTo(wrap - 1);
+    const float before = label.WorldToLocal(editor->CaratWorldPosition()).x;
+    editor->SetCaratTo(wrap);
+    EXPECT_EQ(editor->LineOfCarat(), 0);
+    const Vector3 atEnd = label.WorldToLocal(editor->CaratWorldPosition());
+    EXPECT_GT(atEnd.x, before);
+    EXPECT_GT(atEnd.y, lastLine);
+    Hit(Key::Down);
+    EXPECT_EQ(editor->LineOfCarat(), 1);
 }
 
 // As tall as the text once that is taller than the field, hanging from the label's top; and back to its own box.

@@ -274,6 +274,19 @@ TEST_F(RaidViews, ADragonBreathesFromTheSideItFaces) {
     const auto& puffs = *breath.Get<ParticleEmitter>();
     ASSERT_TRUE(RunUntil([&] { return puffs.ParticleCount() > 0; }, 30));
     EXPECT_GT(sideOfHead() * BodyOf(dragon).scale.x, 0);
+
+    // Its first attack lights the breath, which then smoulders on: later attacks puff out no burst of their own.
+    EXPECT_TRUE(puffs.emitting);
+    SpriteClip attack;
+    attack.frames.push_back({nullptr, "attack"});
+    const int smoulder = puffs.ParticleCount();
+    for (int frame = 0; frame < 5; ++frame) {
+        BodyOf(dragon).onFrameEvent(BodyOf(dragon), attack, 0);
+        Frames(1);
+    }
+    EXPECT_LT(puffs.ParticleCount(), smoulder + 6);
+    Run(1);
+    EXPECT_GT(puffs.ParticleCount(), 0);
     Frames(3);
     LookAt(dragon.GetFullTilePosition(), 4);
     Screenshot("world_dragon");

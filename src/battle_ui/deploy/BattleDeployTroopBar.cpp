@@ -154,23 +154,23 @@ void BattleDeployTroopBar::SwitchToVarrowMode() {
     AddTemplates(battleManager->varrowTroopAvailability, SpendTroopType::Varrow);
     if (!slots.empty()) SelectTroopToDeploy(*slots.front());
     troopsGrid->Reposition();
-    fittedWidth = 0;
 }
 
-// The slots stand in the middle, unless there are too many: then they start at the left, and scroll.
+// Once: the slots stand in the middle, unless there are too many: then they start at the left, and scroll.
 void BattleDeployTroopBar::FitLayout() {
-    if (!DraggablePanel || !PanelBackground) return;
-    const float width = RoundHalfEven(PanelBackground->LocalScale().x);
-    if (std::exchange(fittedWidth, width) == width) return;
+    if (haveUpdatedSize || !DraggablePanel || !PanelBackground) return;
+    haveUpdatedSize = true;
 
     Vector4& window = DraggablePanel->panel().clipRange;
-    window = {0, window.y, width, window.w};
+    window = {0, window.y, RoundHalfEven(PanelBackground->LocalScale().x), window.w};
     DraggablePanel->node().SetLocalX(0);
     troopsGrid->node().SetLocalX((1 - static_cast<float>(slots.size())) * slotWidth / 2);
 
     const Node* edge = UIUtils::GetActiveIfExists(LeftSideAlignmentAnchor) ? LeftSideAlignmentAnchor.Get() : nullptr;
     const bool overflows = edge && troopsGrid->node().Position().x < edge->Position().x;
     if (overflows) DraggablePanel->node().SetLocalX(edge->LocalPosition().x - edge->LocalScale().x / 2);
+    // The panel brings its content back to where it rests whenever the slots change, so it rests in the middle
+    // too, and resting here, where a centred bar already stands, tells it so.
     DraggablePanel->restPosition.x = overflows ? 0 : 0.5f;
     DraggablePanel->ResetPosition();
 }

@@ -87,8 +87,8 @@ private:
     std::string selectedHeroId;
     SpendTroopType spendType = SpendTroopType::Regular;
     bool hasSwitchedToVarrowMode = false;
-    /// The width that the layout was last fitted to.
-    float fittedWidth = 0;
+    /// The layout has been fitted to the screen.
+    bool haveUpdatedSize = false;
 
     static constexpr float notPressed = -1;
     float autoDeployDelay = 0.1f;

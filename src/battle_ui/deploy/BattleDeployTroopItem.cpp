@@ -45,7 +45,6 @@ void BattleDeployTroopItem::Describe(ComponentType<BattleDeployTroopItem>& type)
     type.Field("weaponIcon1", &Item::weaponIcon1);
     type.Field("weaponIcon2", &Item::weaponIcon2);
     type.Field("perkActiveSprite", &Item::perkActiveSprite);
-    type.Field("spentShade", &Item::spentShade);
     type.Handler("OnClick", &Item::OnClick);
 }
 
@@ -71,7 +70,7 @@ void BattleDeployTroopItem::SetEmptyTemplate() {
     if (normalBackgroundGO) normalBackgroundGO->color = Color::White();
     if (auto* highlight = node().Get<ButtonPathSymbol>()) highlight->RemoveSelfNow();
     Hide({headSprite, nameLabel, countLabel, countPrefixLabel, aliveCountLabel, deadCountLabel, weaponIcon1,
-          weaponIcon2, campBackgroundGO, rarityBorder, perkActiveSprite, activeGO, spentShade});
+          weaponIcon2, campBackgroundGO, rarityBorder, perkActiveSprite, activeGO});
     UpdateBackground();
 }
 
@@ -142,7 +141,7 @@ void BattleDeployTroopItem::UpdateBackground() {
     const NodeTemplate* campaignNode = battleManager ? battleManager->GetNodeTemplate() : nullptr;
     const bool gift = spendType == SpendTroopType::Free && !(campaignNode && campaignNode->disallowOwnTroops == 1);
     UIUtils::SetActiveIfExists(giftBackgroundGO, gift);
-    UIUtils::SetActiveIfExists(normalBackgroundGO, !gift && !id.empty());
+    UIUtils::SetActiveIfExists(normalBackgroundGO, !gift);
 }
 
 void BattleDeployTroopItem::Mark(bool selected) {
@@ -184,7 +183,6 @@ void BattleDeployTroopItem::FrameStep() {
     const char* prefix = campTroops && !SpentBonusTroops() ? "x" : "";
     UIUtils::SetText(countLabel, left ? prefix + std::to_string(*left) : "");
     UIUtils::SetActiveIfExists(countPrefixLabel, template_ && left);
-    UIUtils::SetActiveIfExists(spentShade, left && *left <= 0);
     if (showTroopSpends && spendType == SpendTroopType::Regular) ShowTroopSpends();
 }
 

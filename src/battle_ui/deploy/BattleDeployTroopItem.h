@@ -73,8 +73,6 @@ private:
     Ref<Node> activeGO;
     Ref<SpriteWidget> normalBackgroundGO, giftBackgroundGO, campBackgroundGO, rarityBorder, perkActiveSprite;
     Ref<UIImageWithPathSymbol> weaponIcon1, weaponIcon2;
-    /// Covers a slot that has nothing left.
-    Ref<Node> spentShade;
 
     Ref<BattleManager> battleManager;
     std::string heroId;

@@ -131,7 +131,8 @@ void BattleLogTableItem::ShowTroops() {
         if (const TroopTemplate* troop = Content().getTroopTemplate(id, false)) {
             ShowTroop(TakeSymbol(position++), *troop, count);
         } else if (const HeroTemplate* hero = Content().getHeroTemplate(id, false)) {
-            TakeSymbol(position++).SetHero(hero);
+            // A hero's symbol keeps the name that it had; only the others are named by their position.
+            TakeSymbol(position++, /*nameByPosition=*/false).SetHero(hero);
         }
     }
     if (battle->spentDonatedAttackingTroops) TakeSymbol(position++).SetToDonatedTroopIcon();
@@ -146,11 +147,11 @@ void BattleLogTableItem::ShowTroop(TroopDisplaySymbol& symbol, const TroopTempla
         symbol.SetVariation(owned->GetActiveVariation());
 }
 
-TroopDisplaySymbol& BattleLogTableItem::TakeSymbol(std::size_t position) {
+TroopDisplaySymbol& BattleLogTableItem::TakeSymbol(std::size_t position, bool nameByPosition) {
     if (position == troopItems.size())
         troopItems.emplace_back(UIUtils::AddChild<TroopDisplaySymbol>(troopGrid, "UI/Symbols/BattlelogTroop"));
     TroopDisplaySymbol& symbol = *troopItems[position];
-    symbol.node().name = fmt::format("{:06}", position);
+    if (nameByPosition) symbol.node().name = fmt::format("{:06}", position);
     symbol.node().SetActive(true);
     // Undoes what its last troop may have left on it.
     symbol.SetVariation(nullptr);

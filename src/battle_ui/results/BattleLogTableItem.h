@@ -28,7 +28,7 @@ private:
     void ShowStars();
     void ShowTroops();
     void ShowTroop(TroopDisplaySymbol& symbol, const TroopTemplate& troop, int count) const;
-    TroopDisplaySymbol& TakeSymbol(std::size_t position);
+    TroopDisplaySymbol& TakeSymbol(std::size_t position, bool nameByPosition = true);
     bool CanBeReplayed() const;
 
     // The row may be gone by the time that these run.

@@ -22,6 +22,8 @@ void UIDynamicTexture::Describe(ComponentType<UIDynamicTexture>& type) {
 }
 
 void UIDynamicTexture::SetPath(std::string path) {
+    // A picture that is asked for again is fetched again, even when its last download failed.
+    if (path != Path) requestedUrl.clear();
     Path = std::move(path);
     DrawIfRequired();
 }
@@ -64,7 +66,8 @@ bool UIDynamicTexture::DrawIfRequiredInternal() {
     return true;
 }
 
-// Once for each address: this is reached every frame until the picture is there.
+// Once each time that the address is set, not every frame: the cache queues every ask, so asking each frame would grow
+// its queue without end and fetch a missing picture over and over.
 void UIDynamicTexture::FetchFromWeb() {
     if (std::exchange(requestedUrl, Path) == Path) return;
     CachedURLImageLoader::Instance().Load(Path, Guarded(this, [this](const std::string& url) {

@@ -67,7 +67,6 @@ void UIImageWithPathSymbol::DoSetUp() {
     InternalTexture2d->node().SetActive(false);
     InternalTexture2d->OnReapplied = Guarded(this, [this] { OnReappliedTexture(); });
     InternalTexture2d->NoAlpha = NoAlpha;
-    InternalTexture2d->depth = UILayeringLaw::GetUIWidgetDepth(Layer);
 }
 
 void UIImageWithPathSymbol::SetPath(const std::string& path) {
@@ -95,7 +94,9 @@ void UIImageWithPathSymbol::SetStructureTemplate(const BuildingTemplate* buildin
     if (!buildingTemplate->uiImage().empty()) return SetPath(buildingTemplate->uiImage());
     if (!InternalTexture2d) return;
     auto portrait = EntityViewAssetTextureMaker::GenerateFor(*buildingTemplate, variation, size < 1 ? Height : size, 1);
-    if (portrait) SetTexture(std::move(portrait));
+    if (!portrait) return;
+    SetTexture(std::move(portrait));
+    OnReappliedTexture();
 }
 
 void UIImageWithPathSymbol::SetTexture(std::shared_ptr<Texture> tex) {
@@ -103,8 +104,8 @@ void UIImageWithPathSymbol::SetTexture(std::shared_ptr<Texture> tex) {
     _drawnPath = Path = "texture";
     ShowSprite(false);
     if (!InternalTexture2d) return;
+    InternalTexture2d->node().SetActive(true);
     InternalTexture2d->SetTexture(std::move(tex), true);
-    OnReappliedTexture();
 }
 
 void UIImageWithPathSymbol::Draw() {

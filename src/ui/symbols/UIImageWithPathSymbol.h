@@ -25,7 +25,7 @@ public:
     /// A building with no picture is rendered, `size` pixels square or else as large as the box.
     void SetStructureTemplate(const BuildingTemplate* buildingTemplate,
                               const EntityVariationTemplateWrapper* variation = nullptr, int size = 0);
-    /// Takes the texture over.
+    /// Takes the texture over, and shows it at its own size: only a rendered building is fitted into the box.
     void SetTexture(std::shared_ptr<Texture> tex);
     void Load() { SetPath(std::string(Path)); }
     void ApplyAlphaClipShader();

@@ -41,6 +41,7 @@ void UIInputExtender::WhenCreated() {
     input = node().Get<InputWidget>();
     if (!input || !input->label) return SetEnabled(false);
     input->caret.clear();
+    // Control+V is handled here, and with the field's own paste the clipboard would go in twice.
     input->pastes = false;
     // The field itself adds nothing: every character comes here instead.
     input->validator = [this, earlier = input->validator](const std::string& currentText, char32_t nextChar) {
@@ -62,6 +63,10 @@ LabelWidget& UIInputExtender::Label() const { return *input->label; }
 
 WrappedLines UIInputExtender::Lines() const { return {Label(), text}; }
 
+WrappedLines UIInputExtender::LinesBeforeCarat() const {
+    return {Label(), text.substr(0, static_cast<std::size_t>(carat))};
+}
+
 std::pair<int, int> UIInputExtender::Selection() const {
     if (selectionStart < 0) return {-1, -1};
     return {std::min(selectionStart, carat), std::max(selectionStart, carat)};
@@ -81,6 +86,8 @@ std::string UIInputExtender::BuildString(bool withCarat) const {
 
 // ---- Editing ----
 
+// Taken up only when it differs from what this gave the field: an emptied field holds a space, and taking that as its
+// text would put a stray space before whatever is typed next.
 void UIInputExtender::AdoptOutsideChange() {
     if (input->Text() == published) return;
     published = input->Text();
@@ -91,10 +98,7 @@ void UIInputExtender::AdoptOutsideChange() {
     SpringDragPanelToCarat();
 }
 
-void UIInputExtender::OnValidation(char32_t nextChar) {
-    AdoptOutsideChange();
-    Insert({&nextChar, 1});
-}
+void UIInputExtender::OnValidation(char32_t nextChar) { Insert({&nextChar, 1}); }
 
 // The field has dropped its last character, which only says that a delete key was pressed.
 void UIInputExtender::OnInputChange() {
@@ -129,13 +133,8 @@ void UIInputExtender::DeleteSelectedText() {
 
 void UIInputExtender::Insert(std::u32string_view inserted) {
     DeleteSelectedText();
-    std::size_t units = Utf16::Length(Utf8::Encode(text));
-    for (const char32_t character : inserted) {
-        if (character < U' ' && !(character == U'\n' && newLineOnReturn)) continue;
-        units += character > 0xFFFF ? 2 : 1;
-        if (input->maxChars > 0 && units > static_cast<std::size_t>(input->maxChars)) break;
-        text.insert(text.begin() + carat++, character);
-    }
+    text.insert(static_cast<std::size_t>(carat), inserted);
+    carat += static_cast<int>(inserted.size());
     AfterEdit();
 }
 
@@ -143,6 +142,7 @@ void UIInputExtender::AfterEdit() {
     UpdateInput();
     SpringDragPanelToCarat();
     RestartBlinker();
+    // Every character comes here instead of into the field, so its own change event would never tell of typing.
     reportingEdit = true;
     input->onChange();
     if (input->changeMessage) input->changeMessage.Send(node(), input->Text());
@@ -177,11 +177,11 @@ void UIInputExtender::GrowTouchArea() {
 
 void UIInputExtender::FrameStep() {
     if (selectNext) input->SetSelected(true);
-    AdoptOutsideChange();
     if (!input->IsSelected()) return;
     HandleArrowKeys();
     if (mouseSelecting && Input::PointerHeld()) SetCaratToWorldPos(PointerInWorld());
     if (Input::Typing::KeyHeld(Key::Control)) HandleClipboardKeys();
+    UpdateInput();
 }
 
 void UIInputExtender::HandleArrowKeys() {
@@ -207,10 +207,12 @@ void UIInputExtender::CheckSelection() {
 
 void UIInputExtender::MoveCaratByLines(int step) {
     const WrappedLines lines = Lines();
-    const int line = lines.LineOf(carat);
-    if (line + step < 0 || line + step >= lines.Count()) return;
-    const float x = lines.WidthOf(line, carat - lines.StartOf(line)) - insideCharacter;
-    SetCaratTo(line + step, lines.ColumnAt(line + step, x));
+    const WrappedLines before = LinesBeforeCarat();
+    const int last = before.Count() - 1;
+    const int line = last + step;
+    if (line < 0 || line >= lines.Count()) return;
+    const float x = before.WidthOf(last, before.LengthOf(last)) - insideCharacter;
+    SetCaratTo(line, lines.ColumnAt(line, x));
 }
 
 void UIInputExtender::HandleClipboardKeys() {
@@ -232,7 +234,6 @@ Vector3 UIInputExtender::PointerInWorld() const {
 void UIInputExtender::OnAreaPress(bool state) {
     mouseSelecting = false;
     if (!state || !textSelection) return;
-    AdoptOutsideChange();
     selectionStart = -1;
     const auto place = WorldToTextPos(PointerInWorld());
     if (!place) return;
@@ -271,10 +272,11 @@ std::optional<std::pair<int, int>> UIInputExtender::WorldToTextPos(Vector3 world
     return std::pair(line, lines.ColumnAt(line, point.x));
 }
 
+// After the last line of the text before it.
 Vector3 UIInputExtender::CaratWorldPosition() const {
-    const WrappedLines lines = Lines();
-    const int line = lines.LineOf(carat);
-    const int column = carat - lines.StartOf(line);
+    const WrappedLines lines = LinesBeforeCarat();
+    const int line = lines.Count() - 1;
+    const int column = lines.LengthOf(line);
     // At the start of a line it stands a quarter of its own width inside the text.
     const float x =
         column > 0 ? lines.WidthOf(line, column) : Label().GetFont()->CalculatePrintedSize(caratChar, false).x / 4;
@@ -321,10 +323,10 @@ void UIInputExtender::RefreshCaratChar() {
 }
 
 void UIInputExtender::RefreshSelection() {
-    const auto selection = input->IsSelected() && IsTextSelected() ? Selection() : std::pair(-1, -1);
+    const auto selection = Selection();
     if (std::exchange(oldSelection, selection) == selection) return;
     for (const Ref<Node>& piece : std::exchange(selectionBackgrounds, {})) UIUtils::Destroy(piece);
-    if (selection.first < 0) return;
+    if (!IsTextSelected() || !input->IsSelected()) return;
 
     const WrappedLines lines = Lines();
     const Vector2 scale = Label().Size();

@@ -22,7 +22,8 @@ public:
     std::pair<int, int> Selection() const;
     bool IsTextSelected() const { return selectionStart >= 0 && selectionStart != carat; }
     std::string SelectedText() const;
-    int LineOfCarat() const { return Lines().LineOf(carat); }
+    /// Of the text before the caret, as wrapped: a caret where a line wraps stands at the end of that line.
+    int LineOfCarat() const { return LinesBeforeCarat().Count() - 1; }
     /// At the middle of its line's height.
     Vector3 CaratWorldPosition() const;
     std::string BuildString(bool withCarat) const;
@@ -57,6 +58,7 @@ private:
     int Length() const { return static_cast<int>(text.size()); }
     LabelWidget& Label() const;
     WrappedLines Lines() const;
+    WrappedLines LinesBeforeCarat() const;
     void AdoptOutsideChange();
 
     void OnValidation(char32_t nextChar);

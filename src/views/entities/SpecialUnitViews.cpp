@@ -68,7 +68,7 @@ void DragonViewComponent::OnAnimationEventTriggered(const std::string& event) {
 }
 
 void DragonViewComponent::ActivateAttackEffects() const {
-    for (ParticleEmitter* emitter : views::EmittersOf(AttackEffects)) emitter->Restart();
+    for (ParticleEmitter* emitter : views::EmittersOf(AttackEffects)) emitter->emitting = true;
 }
 
 // ---- The fire demon ----

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "army/heroes/HeroBuildingComponent.h"
 #include "army/heroes/OwnedHero.h"
 #include "army/perks/PersonalPerkUtils.h"
@@ -122,6 +124,53 @@ TEST_F(Army, TheArrowsSlideRoundToTheSpellHallAndClosingWaitsForTheSlide) {
     }
     EXPECT_EQ(panel->component->GetParent(), &Building("scroll"));
     Screenshot("army-spells");
+}
+
+// An arrow tapped while the panel slides sends it on to the hall after; the skip and the close still wait.
+TEST_F(Army, AnArrowTappedDuringTheSlideSlidesOnToTheNextHall) {
+    Start();
+    const Ref panel(TroopPanel::CreateAndAddToUI(Hall()));
+    WaitForPanel();
+    TroopProductionComponent* second = profile().GetNextTroopProductionComponent(&Hall(), true);
+    TroopProductionComponent* third = profile().GetNextTroopProductionComponent(second, true);
+    ASSERT_TRUE(second != &Hall() && third != second);
+
+    panel->NextClicked();
+    Run(0.3f);
+    ASSERT_EQ(panel->component.Get(), second) << "coming back in";
+    panel->NextClicked();
+    panel->Close();
+    Run(1);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->component.Get(), third);
+    EXPECT_NEAR(PointOf(panel->node()).x, Stage::Get().ScreenWidth() / 2.0f, 1);
+}
+
+// The grid stays where the player scrolled it when the panel slides on to another hall.
+TEST_F(Army, SlidingToAnotherHallKeepsTheGridsScroll) {
+    AddBuilding("BLD_barracks_1");
+    Start();
+    TroopProductionComponent& first = Hall();
+    TroopProductionComponent* other = profile().GetNextTroopProductionComponent(&first, true);
+    ASSERT_EQ(other->GetParent()->Template()->type, first.GetParent()->Template()->type);
+    const Ref panel(TroopPanel::CreateAndAddToUI(first));
+    WaitForPanel();
+    const Node& scroll = *Find("troops/scroll");
+    const float top = scroll.LocalPosition().y;
+    const Vector2 middle = PointOf(*Find("troops"));
+    Drag(middle, middle + Vector2{0, 150});
+    Run(1);
+    const float scrolled = scroll.LocalPosition().y;
+    ASSERT_GT(std::abs(scrolled - top), 20) << "the grid has more rows than it shows";
+    panel->NextClicked();
+    Run(1);
+    ASSERT_EQ(panel->component.Get(), other);
+    EXPECT_FLOAT_EQ(scroll.LocalPosition().y, scrolled);
+    for (const int width : {1280, 960}) {
+        Stage::Get().SetScreenSize(width, 720);
+        Run(0.5f);
+        Screenshot(fmt::format("army-training-scrolled_{}x720", width));
+    }
 }
 
 TEST_F(Army, ASharedSkipOverTwoHallsChargesThePriceShown) {

@@ -105,7 +105,6 @@ void TroopPanel::SetProductionComponent(TroopProductionComponent& hall) {
         isSpellsPanel = TroopTemplate::IsSpellOrFakeSpell(troop);
     }
     grid->Reposition();
-    if (auto* scroll = grid->node().GetInParents<UIDraggablePanel>()) scroll->ResetPosition();
 
     currencyBar->SetResource(isSpellsPanel ? ResourceTypes::Solid : ResourceTypes::Liquid);
     if (HasStarted()) currencyBar->UpdateForAutoProfile(false);
@@ -216,7 +215,7 @@ void TroopPanel::PrevClicked() {
 }
 
 void TroopPanel::SlideTo(TroopProductionComponent* hall, bool forward) {
-    if (swapping || !hall || hall == component.Get()) return;
+    if (!hall || hall == component.Get()) return;
     nextComp = hall;
     movingForward = forward;
     SetSwapping(true);
