@@ -142,13 +142,13 @@ TEST_F(Downloads, ATimedDownloadSucceedsOrGivesUp) {
     TimeoutWWW quick("http://cdn/a");
     std::vector<float> reported;
     quick.OnDownloadProgress = [&reported](float progress) { reported.push_back(progress); };
+    EXPECT_THAT(web.queries, ElementsAre(testing::Field(&WebQuery::timeoutMilliseconds, 5000)));
     auto& silent = InstallPresenter<Web, SilentWeb>();
     const TimeoutWWW stuck("http://cdn/a", 1000);
     TimeoutWebClient().DownloadData("http://cdn/b");
     RunFrames(9);
     EXPECT_EQ(quick.bytes, "text");
     EXPECT_EQ(quick.text, "text");
-    EXPECT_THAT(web.queries, ElementsAre(testing::Field(&WebQuery::timeoutMilliseconds, 5000)));
     EXPECT_THAT(reported, ElementsAre(1));
     EXPECT_NO_THROW(quick.responseHeaders());
     EXPECT_THAT(silent.timeouts, ElementsAre(1000, 60000));
