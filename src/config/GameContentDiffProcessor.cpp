@@ -140,8 +140,8 @@ RecordRef GameContentDiffProcessor::GetBaseEntityTemplate(RecordRef record) {
     return entity ? entity.Record() : record;
 }
 
-std::optional<std::string> GameContentDiffProcessor::SetValueFromKey(const DiffTarget& target,
-                                                                     const std::string& refId, const std::string& key,
+std::optional<std::string> GameContentDiffProcessor::SetValueFromKey(const DiffTarget& target, const std::string& refId,
+                                                                     const std::string& key,
                                                                      const std::optional<std::string>& value) {
     const FieldRef field = FindField(target, key);
     if (!field) {
@@ -164,8 +164,7 @@ std::optional<std::string> GameContentDiffProcessor::GetValue(const GameConfig& 
     return GetValueFromKey(FindObject(*config.gameConfigTo, diff.group, diff.refId), diff.key);
 }
 
-std::optional<std::string> GameContentDiffProcessor::GetValueFromKey(const DiffTarget& target,
-                                                                     const std::string& key) {
+std::optional<std::string> GameContentDiffProcessor::GetValueFromKey(const DiffTarget& target, const std::string& key) {
     const FieldRef field = FindField(target, key);
     return field ? field.GetText() : std::nullopt;
 }

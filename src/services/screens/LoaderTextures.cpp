@@ -38,7 +38,8 @@ std::shared_ptr<Texture> LoaderTextures::GetStreamedTexture(const std::string& i
 
 std::shared_ptr<Texture> LoaderTextures::GetCachedImageTexture(const std::string& url) {
     if (!CachedURLImageLoader::IsLoaded(url)) return nullptr;
-    return GetTexture(CachedURLImageLoader::GetFilePath(url), "Get Cached Image Texture: ", "Error loading cached image: ");
+    return GetTexture(CachedURLImageLoader::GetFilePath(url),
+                      "Get Cached Image Texture: ", "Error loading cached image: ");
 }
 
 }  // namespace bramble

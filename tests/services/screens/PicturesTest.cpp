@@ -98,8 +98,8 @@ TEST_F(Pictures, ADamagedDownloadIsReportedAndGivesNoPicture) {
     };
     const Case cases[] = {{"http://cdn/a.png", CachedURLImageLoader::GetFilePath("http://cdn/a.png"),
                            "Get Cached Image Texture: ", "Error loading cached image: "},
-                          {"s3/Damaged", Files::DataFolder() / "streamed/1_Damaged", "Get Streamed Texture: ",
-                           "Error loading streamed asset cache: "}};
+                          {"s3/Damaged", Files::DataFolder() / "streamed/1_Damaged",
+                           "Get Streamed Texture: ", "Error loading streamed asset cache: "}};
     for (const auto& [path, file, getting, failure] : cases) {
         Files::Write(file, "not a picture");
         EXPECT_FALSE(SpritesLibrary::LoadJPGTexture(path)) << path;
