@@ -7,9 +7,17 @@
 
 namespace bramble {
 
+/// What a diff addresses: a record, or a plain value of the document, which has no keys to set.
+struct DiffTarget {
+    RecordRef record;
+    FieldRef value;
+
+    explicit operator bool() const { return record || value; }
+};
+
 /// How to undo one applied diff. It names the record itself, because the diff may have changed the record's id.
 struct AppliedContentDiff {
-    RecordRef record;
+    DiffTarget target;
     std::string refId;
     std::string key;
     std::optional<std::string> previousValue;

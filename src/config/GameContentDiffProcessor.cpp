@@ -29,9 +29,15 @@ void Warn(const std::string& text) {
     }
 }
 
-FieldRef FindField(RecordRef record, const std::string& key) {
-    if (const FieldRef own = record.Find(key)) return own;
-    return GameContentDiffProcessor::GetBaseEntityTemplate(record).Find(key);
+// A plain value has no keys.
+FieldRef FindField(const DiffTarget& target, const std::string& key) {
+    if (!target.record) return {};
+    if (const FieldRef own = target.record.Find(key)) return own;
+    return GameContentDiffProcessor::GetBaseEntityTemplate(target.record).Find(key);
+}
+
+std::string TypeName(const DiffTarget& target) {
+    return target.record ? target.record.Info().FullName() : target.value.TypeName();
 }
 
 }  // namespace
@@ -70,7 +76,7 @@ void GameContentDiffProcessor::RestorePrevousDiffs(GameConfig& config) {
     if (!applied.empty()) Log("Restoring " + std::to_string(applied.size()) + " diffs.");
     // Backwards, so that a field changed twice gets the value from before both changes.
     for (auto undo = applied.rbegin(); undo != applied.rend(); ++undo) {
-        SetValueFromKey(undo->record, undo->refId, undo->key, undo->previousValue);
+        SetValueFromKey(undo->target, undo->refId, undo->key, undo->previousValue);
     }
     applied.clear();
     config.contentDiffTime = 0;
@@ -86,8 +92,8 @@ std::vector<AppliedContentDiff> GameContentDiffProcessor::ApplyDiffs(GameConfigT
     std::vector<AppliedContentDiff> applied;
     for (const ContentDiff* diff : diffs) {
         AppliedContentDiff undo{FindObject(gameConfigTo, diff->group, diff->refId), diff->refId, diff->key, {}};
-        if (!undo.record) continue;
-        undo.previousValue = SetValueFromKey(undo.record, undo.refId, undo.key, diff->value);
+        if (!undo.target) continue;
+        undo.previousValue = SetValueFromKey(undo.target, undo.refId, undo.key, diff->value);
         applied.push_back(std::move(undo));
     }
     return applied;
@@ -100,19 +106,19 @@ std::string GameContentDiffProcessor::GetGroupMapped(const std::string& groupNam
     return groupName;
 }
 
-RecordRef GameContentDiffProcessor::FindObject(GameConfigTo& gameConfigTo, const std::string& group,
-                                               const std::string& refId) {
+DiffTarget GameContentDiffProcessor::FindObject(GameConfigTo& gameConfigTo, const std::string& group,
+                                                const std::string& refId) {
     const FieldRef field = RecordRef(gameConfigTo).Find(GetGroupMapped(group));
     if (!field) {
         Warn("Can't find group " + group);
         return {};
     }
-    if (field.IsScalar()) Warn("Group " + group + " is a " + field.TypeName() + ", which has no keys.");
-    if (!field.IsList()) return field.Record();
+    if (field.IsRecord()) return {.record = field.Record()};
+    if (!field.IsList()) return field.GetText() ? DiffTarget{.value = field} : DiffTarget();
 
     const RecordRef found = FindObjectInList(field, refId);
     if (!found) Warn("Did not find refId " + refId + " in list " + group);
-    return found;
+    return {.record = found};
 }
 
 RecordRef GameContentDiffProcessor::FindObjectInList(FieldRef list, const std::string& refId) {
@@ -134,12 +140,12 @@ RecordRef GameContentDiffProcessor::GetBaseEntityTemplate(RecordRef record) {
     return entity ? entity.Record() : record;
 }
 
-std::optional<std::string> GameContentDiffProcessor::SetValueFromKey(RecordRef record, const std::string& refId,
+std::optional<std::string> GameContentDiffProcessor::SetValueFromKey(const DiffTarget& target, const std::string& refId,
                                                                      const std::string& key,
                                                                      const std::optional<std::string>& value) {
-    const FieldRef field = FindField(record, key);
+    const FieldRef field = FindField(target, key);
     if (!field) {
-        Warn(record.Info().FullName() + " does not have key: " + key);
+        Warn(TypeName(target) + " does not have key: " + key);
         return std::nullopt;
     }
     const std::optional<std::string> previous = field.GetText();
@@ -158,8 +164,8 @@ std::optional<std::string> GameContentDiffProcessor::GetValue(const GameConfig& 
     return GetValueFromKey(FindObject(*config.gameConfigTo, diff.group, diff.refId), diff.key);
 }
 
-std::optional<std::string> GameContentDiffProcessor::GetValueFromKey(RecordRef record, const std::string& key) {
-    const FieldRef field = FindField(record, key);
+std::optional<std::string> GameContentDiffProcessor::GetValueFromKey(const DiffTarget& target, const std::string& key) {
+    const FieldRef field = FindField(target, key);
     return field ? field.GetText() : std::nullopt;
 }
 

@@ -33,18 +33,18 @@ public:
 
     /// The document's field for a group name, which may be one of four short forms.
     static std::string GetGroupMapped(const std::string& groupName);
-    static RecordRef FindObject(GameConfigTo& gameConfigTo, const std::string& group, const std::string& refId);
+    static DiffTarget FindObject(GameConfigTo& gameConfigTo, const std::string& group, const std::string& refId);
     static RecordRef FindObjectInList(FieldRef list, const std::string& refId);
     /// The `entityTo` of a building, troop or projectile, which holds its id; any other record itself.
     static RecordRef GetBaseEntityTemplate(RecordRef record);
 
     /// Gives the value that the field held before.
-    static std::optional<std::string> SetValueFromKey(RecordRef record, const std::string& refId,
+    static std::optional<std::string> SetValueFromKey(const DiffTarget& target, const std::string& refId,
                                                       const std::string& key, const std::optional<std::string>& value);
 
     // For tools: the present value of what a diff addresses.
     static std::optional<std::string> GetValue(const GameConfig& config, const ContentDiff& diff);
-    static std::optional<std::string> GetValueFromKey(RecordRef record, const std::string& key);
+    static std::optional<std::string> GetValueFromKey(const DiffTarget& target, const std::string& key);
 };
 
 }  // namespace bramble

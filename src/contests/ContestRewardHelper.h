@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "contests/PositionRange.h"
+#include "foundation/EnumNames.h"
 #include "foundation/TimeSpan.h"
 #include "proto/RecordsFwd.h"
 #include "world/TilePosition.h"
@@ -13,7 +14,7 @@ namespace bramble {
 class BuildingTemplate;
 class UserProfile;
 
-enum class ContestRewardType { Building, Currency, ContestUnlock, Unknown };
+BRAMBLE_NAMED_ENUM(ContestRewardType, Building, Currency, ContestUnlock, Unknown);
 
 /// Classifies and names the rewards of contests. The server grants them; the client only shows them.
 struct ContestRewardHelper {

@@ -1,7 +1,8 @@
 #include "net/GetProfileCommand.h"
 
+#include <stdexcept>
+
 #include "platform/system/Files.h"
-#include "proto/codec/CodecError.h"
 #include "proto/messages/BaseReq.pb.h"
 #include "proto/messages/BaseResp.pb.h"
 
@@ -22,13 +23,13 @@ void GetProfileCommand::HandleMocked() {
 }
 
 PlayerStateTO OfflinePlayer::LoadState() {
-    if (const auto bytes = Files::Read(Files::DataFolder() / "progress.dat")) {
-        try {
-            auto saved = Decode<PlayerStateTO>(*bytes);
-            if (saved.profile) return saved;
-        } catch (const CodecError&) {
-            // A file that holds something else counts as none.
-        }
+    const Files::Path file = Files::DataFolder() / "progress.dat";
+    if (Files::Exists(file)) {
+        const auto bytes = Files::Read(file);
+        if (!bytes) throw std::runtime_error("Cannot read the offline progress in " + file.string());
+        auto saved = Decode<PlayerStateTO>(*bytes);
+        // A state without a profile would leave the offline game with no player at all.
+        if (saved.profile) return saved;
     }
     PlayerStateTO state;
     state.profile.Ensure().username = "offlineuser";

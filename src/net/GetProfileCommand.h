@@ -22,7 +22,8 @@ private:
 /// The player of offline mode.
 namespace OfflinePlayer {
 inline constexpr char kClide[] = "offlineuserclide";
-/// The state in the file "progress.dat", or else a nameless newcomer with an empty village.
+/// The state in the file "progress.dat", or else a nameless newcomer with an empty village. Throws when the file is
+/// there but cannot be read or decoded.
 PlayerStateTO LoadState();
 }  // namespace OfflinePlayer
 

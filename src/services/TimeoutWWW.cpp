@@ -2,17 +2,23 @@
 
 #include <stdexcept>
 
-#include "foundation/Clock.h"
 #include "platform/system/FrameScheduler.h"
 #include "platform/system/Web.h"
 #include "services/WWWUtils.h"
 
 namespace bramble {
 
-TimeoutWWW::TimeoutWWW(const std::string& url, int timeoutMilliseconds)
-    : request(WWWUtils::CreateWWWWithTryCatch(url)),
-      deadline(Clock::Monotonic() + TimeSpan::FromMilliseconds(timeoutMilliseconds)) {
-    if (!request) Fail("Download cancelled.");
+std::shared_ptr<WebRequest> TimeoutWebClient::DownloadData(const std::string& url) const {
+    if (!WWWUtils::IsWebAddress(url)) {
+        return std::make_shared<WebRequest>(
+            WebRequest{.isDone = true, .error = "Only http and https addresses are downloaded."});
+    }
+    return Web::Get().Send({.url = url, .timeoutMilliseconds = Timeout});
+}
+
+TimeoutWWW::TimeoutWWW(const std::string& url, int timeoutMilliseconds) {
+    const TimeoutWebClient client{.Timeout = timeoutMilliseconds};
+    request = client.DownloadData(url);
     FrameScheduler::OnFrame().Add(this, [this] { Poll(); });
 }
 
@@ -30,8 +36,7 @@ void TimeoutWWW::Poll() {
     } else if (request->isDone) {
         status = DownloadStatus::Success;
         bytes = std::move(std::exchange(request, nullptr)->bytes);
-    } else if (Clock::Monotonic() >= deadline) {
-        Fail("The request timed out.");
+        text = bytes;
     }
     if (advanced && OnDownloadProgress) OnDownloadProgress(progress);
 }

@@ -5,12 +5,19 @@
 #include <memory>
 #include <string>
 
-#include "foundation/TimeSpan.h"
 #include "foundation/Tracked.h"
 
 namespace bramble {
 
 struct WebRequest;
+
+/// A web client whose every request fails once it has taken `Timeout` milliseconds. It fetches web addresses only.
+class TimeoutWebClient {
+public:
+    std::shared_ptr<WebRequest> DownloadData(const std::string& url) const;
+
+    int Timeout = 60000;
+};
 
 enum class DownloadStatus { Unknown, Pending, Success, Error };
 
@@ -28,6 +35,8 @@ public:
     /// 0 to 1.
     float progress = 0;
     std::string bytes;
+    /// The bytes read as text, which is UTF-8 throughout.
+    std::string text;
     std::string error;
     std::function<void(float progress)> OnDownloadProgress;
 
@@ -36,7 +45,6 @@ private:
     void Fail(std::string reason);
 
     std::shared_ptr<WebRequest> request;
-    TimeSpan deadline;
     std::map<std::string, std::string> headers;
 };
 

@@ -59,6 +59,19 @@ TEST_F(Buffs, ASpellSummonsTroopsAndCallsDownAMeteor) {
     EXPECT_EQ(Lost(hut), 20);
 }
 
+TEST_F(Buffs, TheFirstBuffOfAKindKeepsItsSplitListOfProjectilesForTheOthers) {
+    content.AddBuff("volley").spawnedProjectile = "PRJ_meteor, PRJ_bolt";
+    TileEntity& carrier = Dummy({10, 10});
+    const BuffTemplate& volley = *Config().GetBuffTemplate("volley");
+    EXPECT_TRUE(volley.projectiles.empty());
+    for (int buff = 0; buff < 2; ++buff) {
+        carrier.ApplyBuff("volley", 1);
+        EXPECT_THAT(volley.projectiles, ElementsAre("PRJ_meteor", "PRJ_bolt"));
+    }
+    Tick();
+    EXPECT_EQ(All("PRJ_meteor").size() + All("PRJ_bolt").size(), 2u);
+}
+
 TEST_F(Buffs, ACarrierOffTheGridSummonsOntoItsEdge) {
     TileEntity& carrier = Dummy({0, 10});
     carrier.SetTileOffset({-5, 0});

@@ -303,6 +303,21 @@ TEST_F(VillageFigures, AWalkingVillagerDrawsItsArrivalEveryStep) {
     EXPECT_EQ(NonBattleRandomGenerator::GetInstance().NextDouble(), expected.NextDouble());
 }
 
+// The list's last building is never drawn, so a lone building is simply taken, which costs no draw.
+TEST_F(VillageFigures, AVillagerWithOneBuildingGoesThereWithoutADraw) {
+    OpenHome();
+    TileEntity& castle = Place("BLD_castle_1", {20, 20});
+    NonBattleRandomGenerator::GetInstance().Seed(77);
+    NonBattleRandomGenerator expected;
+    expected.Seed(77);
+    expected.Range(0.0f, 2.5f);  // the head start
+    const float radius = std::max(static_cast<float>(castle.GetTileSize().x) * 0.5f, 1.5f);
+    const float distance = expected.Range(radius - 0.3f, radius);
+
+    VillagerEntityComponent& villager = Villager(Figure("villager", {10, 10}));
+    EXPECT_NEAR(Vector2::Distance(villager.targetPos, castle.GetPositionForTargetting()), distance, 1e-4);
+}
+
 TEST_F(VillageFigures, ADroppedBuildingKnocksOverOnlyThoseUnderIt) {
     OpenVillage();
     TileEntity& under = Figure("villager", {23, 21});

@@ -41,6 +41,7 @@ TEST_F(ContentDiffs, AreUndoneExactlyWhenTheirWindowCloses) {
 }
 
 TEST_F(ContentDiffs, ThatAddressNothingOrDoNotFitChangeNothing) {
+    content.document.version = "7";
     content.document.troops.insert(content.document.troops.begin(), TroopTemplateTo());
     const std::pair<ContentDiff, const char*> cases[] = {
         {Add("dragons", "x", "HP", "1"), "Can't find group dragons"},
@@ -50,7 +51,7 @@ TEST_F(ContentDiffs, ThatAddressNothingOrDoNotFitChangeNothing) {
         {Add("troop", "TRP_archer_1", "HP", "many"), "Failed to set value: TRP_archer_1.HP to many"},
         {Add("troop", "TRP_archer_1", "level", "3000000000"), "Failed to set value: TRP_archer_1.level"},
         {Add("troop", "TRP_archer_1", "entityTo", ""), "Failed to set value: TRP_archer_1.entityTo"},
-        {Add("version", "", "Length", "1"), "Group version"},
+        {Add("version", "", "Length", "1"), "string does not have key: Length"},
     };
     const auto built = content.Build();
     for (const int time : {150, 250}) {
@@ -58,6 +59,9 @@ TEST_F(ContentDiffs, ThatAddressNothingOrDoNotFitChangeNothing) {
         EXPECT_EQ(Encode(*built->gameConfigTo), Encode(content.document));
     }
     for (const auto& [diff, line] : cases) EXPECT_TRUE(log->Has(line)) << line;
+    // A plain value of the document is addressed without a word; only the key it lacks is reported.
+    EXPECT_FALSE(log->Has("Group version"));
+    EXPECT_TRUE(log->Has("Restoring 5 diffs."));
 }
 
 TEST_F(ContentDiffs, AskForARestartUnlessAllInForceAreSilent) {

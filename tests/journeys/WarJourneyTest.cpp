@@ -1,3 +1,4 @@
+#include "app/screens/LoadingPanel.h"
 #include "battle/BattleOutcome.h"
 #include "clans/screens/search/FindClanPanel3.h"
 #include "clans/screens/search/WelcomeToClanPanel.h"
@@ -10,6 +11,7 @@
 #include "platform/system/Resources.h"
 #include "sandbox/answers/Clans.h"
 #include "social/feed/FeedCollection.h"
+#include "telemetry/Analytics.h"
 #include "tests/battle_ui/RaidFixture.h"
 #include "ui/root/RootUI.h"
 #include "wars/chest/WarchestHelper.h"
@@ -340,6 +342,22 @@ TEST_F(WarJourney, AFieldLooksHarmedFromThreeTenthsOfItsGoal) {
         EXPECT_EQ(std::ranges::count_if(icons, [](const Node* each) { return each->IsActiveSelf(); }), 1) << points;
         if (points == goal * 3 / 10) Screenshot("war-map-harmed");
     }
+}
+
+TEST_F(WarJourney, APlacementIsTrackedBeforeItsWaitIsShown) {
+    StartAsLeaderOf("clan-river");
+    OpenMap();
+    Select("tw_n");
+    const Tracked listener;
+    std::vector<bool> waitingWhenTracked;
+    Analytics::OnEventLogged().Add(&listener, [&](const std::string& name, const AnalyticsParams&) {
+        if (name == "Clan.ItemUsed") waitingWhenTracked.push_back(LoadingPanel::shared() != nullptr);
+    });
+    Click("tactics");
+    Run(2);
+    Click("buy3");
+    ClickKey("TW_WeaponConfirmYes");
+    EXPECT_THAT(waitingWhenTracked, testing::ElementsAre(false));
 }
 
 TEST_F(WarJourney, TheChestPaysOnlyForAWeaponThatWasPlaced) {

@@ -2,6 +2,8 @@
 #include "net/ChecksumAlgorithm.h"
 #include "net/GetProfileCommand.h"
 #include "net/MessageHubs.h"
+#include "platform/system/Files.h"
+#include "proto/codec/CodecError.h"
 #include "tests/support/GameFixture.h"
 
 namespace bramble {
@@ -158,6 +160,19 @@ TEST_F(Commands, OfflineTheyAnswerThemselvesAndRecordNothing) {
     EXPECT_TRUE(log->Has("Offline, with no answer of its own, an empty one for "));
     EXPECT_EQ(profile().GetPremiumResourceAmount(), -3);
     EXPECT_TRUE(server.requests.empty() && audits.empty() && screen.transitions.empty());
+}
+
+TEST_F(Commands, OfflineAProgressFileThatCannotBeReadIsTheCallersToHandle) {
+    Start();
+    game().CloseConnection();
+    game().mockedComms = true;
+    const Files::Path file = Files::DataFolder() / "progress.dat";
+    const auto ask = [] { std::make_shared<GetProfileCommand>("anyone")->Send([](const BaseResp&) {}); };
+    Files::Write(file, "\xff");
+    EXPECT_THROW(ask(), CodecError);
+    Files::Delete(file);
+    std::filesystem::create_directories(file);
+    EXPECT_THROW(ask(), std::runtime_error);
 }
 
 TEST_F(Commands, AnActionIsRecordedWithTheBalancesBeforeAndAfter) {

@@ -13,6 +13,7 @@
 #include "net/transport/TvNetwork.h"
 #include "platform/system/FrameScheduler.h"
 #include "tests/net/LoopbackGateway.h"
+#include "tests/support/LogRecorder.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace bramble {
@@ -484,6 +485,41 @@ TEST_F(Transport, TheThreadedOneGivesUpWhenItsBudgetIsSpent) {
         EXPECT_EQ(gateway.Requests().size(), attempts);
         network->Dispose();
         EXPECT_THROW(Send("too late"), NotConnectedException);
+    }
+}
+
+// It goes down as a disconnect would, and a socket that never connected has no stream or client to close.
+TEST_F(Transport, TheThreadedOneGoesDownInItsOwnOrderOfLines) {
+    const auto log = LogRecorder::Install();
+    // From the warning of the failure to the line that says the network has failed.
+    const auto linesOfTheFailure = [&log] {
+        const Texts lines = log->Texts();
+        const auto first = std::ranges::find_if(
+            lines, [](const std::string& line) { return line.ends_with("send receive loop - going down"); });
+        const auto last = std::ranges::find_if(
+            first, lines.end(), [](const std::string& line) { return line.ends_with("Network has failed"); });
+        return last == lines.end() ? Texts() : Texts(first + 1, last);
+    };
+    settings->retryCount = 0;
+    int closedPort = 0;
+    {
+        const LoopbackGateway gone([](const Request& request) { return LoopbackGateway::Echo(request); });
+        closedPort = gone.Port();
+    }
+    for (const bool reachable : {true, false}) {
+        log->Clear();
+        failed = false;
+        const LoopbackGateway gateway([](const Request&) { return Reply{.hangUp = true}; });
+        Connect(reachable ? gateway.Port() : closedPort, true);
+        Send("doomed");
+        Send("queued");
+        ASSERT_TRUE(RunUntil([this] { return failed.load(); }));
+        Texts expected = reachable ? Texts{"Closing stream", "Closing client", "Disconnected"} : Texts{"Disconnected"};
+        expected.insert(expected.end(), {"Stopping network...", "Disconnected"});
+        EXPECT_EQ(linesOfTheFailure(), expected) << reachable;
+        EXPECT_EQ(log->Has("Closing client"), reachable);
+        EXPECT_EQ(gateway.Requests().size(), reachable ? 1u : 0u);
+        network->Dispose();
     }
 }
 

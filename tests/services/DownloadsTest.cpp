@@ -128,24 +128,36 @@ TEST_F(Downloads, AWebImageIsFetchedOnceAndAFailureCallsNobodyBack) {
 }
 
 TEST_F(Downloads, ATimedDownloadSucceedsOrGivesUp) {
+    // Holds every request, as a server that never answers would, until the back end gives up on it.
     struct SilentWeb : Web {
-        std::shared_ptr<WebRequest> Send(const WebQuery&) override { return std::make_shared<WebRequest>(); }
+        std::shared_ptr<WebRequest> Send(const WebQuery& query) override {
+            timeouts.push_back(query.timeoutMilliseconds);
+            return requests.emplace_back(std::make_shared<WebRequest>());
+        }
+        std::vector<int> timeouts;
+        std::vector<std::shared_ptr<WebRequest>> requests;
     };
     InstallContent();
     web.pages["http://cdn/a"] = "text";
     TimeoutWWW quick("http://cdn/a");
     std::vector<float> reported;
     quick.OnDownloadProgress = [&reported](float progress) { reported.push_back(progress); };
-    InstallPresenter<Web, SilentWeb>();
+    EXPECT_THAT(web.queries, ElementsAre(testing::Field(&WebQuery::timeoutMilliseconds, 5000)));
+    auto& silent = InstallPresenter<Web, SilentWeb>();
     const TimeoutWWW stuck("http://cdn/a", 1000);
+    TimeoutWebClient().DownloadData("http://cdn/b");
     RunFrames(9);
     EXPECT_EQ(quick.bytes, "text");
+    EXPECT_EQ(quick.text, "text");
     EXPECT_THAT(reported, ElementsAre(1));
     EXPECT_NO_THROW(quick.responseHeaders());
+    EXPECT_THAT(silent.timeouts, ElementsAre(1000, 60000));
     EXPECT_FALSE(stuck.isDone());
     EXPECT_THROW(stuck.responseHeaders(), std::logic_error);
-    RunFrames(2);
+    *silent.requests.front() = {.isDone = true, .error = "Timeout was reached"};
+    RunFrames(1);
     EXPECT_EQ(stuck.status, DownloadStatus::Error);
+    EXPECT_EQ(stuck.error, "Timeout was reached");
 }
 
 }  // namespace

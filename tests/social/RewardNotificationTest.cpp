@@ -56,6 +56,32 @@ TEST_F(RewardNotifications, ABuildingIsPlacedAndRecordedButExpiredAndBrokenOnesD
     EXPECT_EQ(audits.back().processQueuedNotification->buildingAdded->refID, "BLD_flowers_1");
 }
 
+TEST_F(RewardNotifications, ABundledBuildingIsLookedUpOnceWhenTheRewardArrives) {
+    Start();
+    for (const char* id : {"BLD_flowers_1", "BLD_gone_1"}) {
+        NotificationTO reward = Notification(NotificationType::BonusBundleReward);
+        reward.bonusBundleReward.Ensure().buildingTemplateId = id;
+        reward.bonusBundleReward->timeDays = 3;
+        Live({reward});
+    }
+    const auto misses = [this] {
+        return std::ranges::count_if(log->Texts(), [](const std::string& line) {
+            return line.find("BuildingTemplate Not found: BLD_gone_1") != std::string::npos;
+        });
+    };
+    ASSERT_EQ(profile().unclaimedRewards.size(), 2u);
+    EXPECT_EQ(misses(), 1);
+    std::vector<const BuildingTemplate*> buildings;
+    for (const auto& [key, reward] : profile().unclaimedRewards) {
+        reward->GetRewardName();
+        reward->GetRewardDesc();
+        buildings.push_back(reward->GetImage().building);
+        EXPECT_EQ(reward->RewardNeedsToCloseTab(), buildings.back() != nullptr);
+    }
+    EXPECT_THAT(buildings, testing::UnorderedElementsAre(config().getBuildingTemplate("BLD_flowers_1"), nullptr));
+    EXPECT_EQ(misses(), 1);
+}
+
 TEST_F(RewardNotifications, AFreeUpgradeFinishesAtOnce) {
     Start();
     NotificationTO reward = Notification(NotificationType::BuildingUpgradeReward);

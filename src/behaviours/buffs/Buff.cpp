@@ -1,6 +1,7 @@
 #include "behaviours/buffs/Buff.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "behaviours/BehaviourSupport.h"
 #include "config/GameConfig.h"
@@ -84,10 +85,12 @@ void Buff::HealOnApply() {
     if (amount > 0) ChangeHealth(amount);
 }
 
+// The comma list is split once: the template keeps the pieces for every later buff of its kind.
 std::string Buff::GetProjectileToSpawn() const {
-    const std::vector<std::string> candidates = buffTemplate->projectiles.empty()
-                                                    ? StringUtils::SplitByComma(buffTemplate->spawnedProjectile)
-                                                    : buffTemplate->projectiles;
+    auto& candidates = const_cast<BuffTemplate*>(buffTemplate)->projectiles;
+    if (candidates.empty() && !buffTemplate->spawnedProjectile.empty()) {
+        std::ranges::move(StringUtils::SplitByComma(buffTemplate->spawnedProjectile), std::back_inserter(candidates));
+    }
     return candidates.empty() ? std::string() : candidates[DrawIndex(candidates.size())];
 }
 

@@ -22,7 +22,8 @@ Vector2 DrawDirection(float extent) {
 
 TileEntity* DrawBuildingToVisit(const TileMap& map) {
     const EntityList buildings = map.GetAllProperBuildings();
-    if (buildings.empty()) return nullptr;
+    if (buildings.size() <= 1) return buildings.empty() ? nullptr : buildings.front();
+    // The last building of the list is never drawn.
     return buildings[static_cast<size_t>(VillageRandom().Range(0, static_cast<int>(buildings.size()) - 1))];
 }
 

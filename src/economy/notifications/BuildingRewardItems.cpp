@@ -33,7 +33,7 @@ TimeSpan TimedBuildingRewardItem::GetRewardTimespan() const {
     return GameConfigHelper::GetTimeThatBuildingLasts(templateId, static_cast<float>(timeDays));
 }
 
-const BuildingTemplate* TimedBuildingRewardItem::buildingTemplate() const {
+const BuildingTemplate* TimedBuildingRewardItem::GetBuildingTemplate() const {
     return GameManager::gameConfig()->getBuildingTemplate(templateId);
 }
 
@@ -44,7 +44,7 @@ BuildingRewardNotification::BuildingRewardNotification(const NotificationTO& not
 }
 
 const BuildingTemplate* BuildingRewardNotification::TemplateOrComplain() const {
-    const BuildingTemplate* found = buildingTemplate();
+    const BuildingTemplate* found = GetBuildingTemplate();
     if (!found) {
         Logger::ErrorCh(LogChannels::Contests, ErrorCode::CONTEST_TEMPLATE_ERROR,
                         "Could not find building template " + templateId);
@@ -62,7 +62,7 @@ std::string BuildingRewardNotification::GetRewardName() const {
 }
 
 bool BuildingRewardNotification::IsNotBroken() const {
-    if (buildingTemplate()) return true;
+    if (GetBuildingTemplate()) return true;
     Logger::ErrorCh(LogChannels::Contests, ErrorCode::BUILDING_REWARD_ERROR,
                     "Could not find building template " + templateId + " so can not give reward");
     return false;
@@ -74,10 +74,12 @@ BonusBundleRewardItem::BonusBundleRewardItem(const NotificationTO& notification)
     timeDays = reward.timeDays;
     Claimed = reward.claimed;
     SetExpiry(notification.expiry);
+    content = GameManager::instance().sharedGameConfig();
+    buildingTemplate = content->getBuildingTemplate(templateId);
 }
 
 void BonusBundleRewardItem::ShowCanvasDialog() {
-    if (!buildingTemplate()) return;
+    if (!buildingTemplate) return;
     Presenter<AppPresenter>().ShowDialog(
         {.message = Lang::GetString("ClaimBonusBundleItem", {{"building", GetRewardName()}}),
          .okText = Lang::GetString(IsLastUnclaimed() ? "ClaimItem" : "Continue"),
@@ -90,13 +92,11 @@ void BonusBundleRewardItem::processLocally(ProcessQueuedNotificationAuditChange&
 }
 
 std::string BonusBundleRewardItem::GetRewardName() const {
-    const BuildingTemplate* found = buildingTemplate();
-    return found ? found->GetLocalName() : "";
+    return buildingTemplate ? buildingTemplate->GetLocalName() : "";
 }
 
 std::string BonusBundleRewardItem::GetRewardDesc() const {
-    const BuildingTemplate* found = buildingTemplate();
-    return found ? found->GetLocalDesc() : "";
+    return buildingTemplate ? buildingTemplate->GetLocalDesc() : "";
 }
 
 std::string BonusBundleRewardItem::GetRewardSubHeading() const {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "economy/notifications/BaseRewardNotificationItem.h"
 
 // The rewards that put a building into the village, or raise one by a level.
 
 namespace bramble {
+
+class GameConfig;
 
 /// A building that stays for some days. It waits on the rewards tab, where collecting it finds it a place.
 class TimedBuildingRewardItem : public BaseRewardNotificationItem {
@@ -12,14 +16,15 @@ public:
     bool Process(bool isHistoric) override;
     bool GenerateBuildingReward() override { return PlaceBuilding(templateId, timeDays); }
     void processLocally(ProcessQueuedNotificationAuditChange& record) override { RecordPlacedBuilding(record); }
-    bool RewardNeedsToCloseTab() const override { return buildingTemplate() != nullptr; }
+    bool RewardNeedsToCloseTab() const override { return GetBuildingTemplate() != nullptr; }
     TimeSpan GetRewardTimespan() const override;
 
     std::string templateId;
     int timeDays = 0;
 
 protected:
-    const BuildingTemplate* buildingTemplate() const;
+    /// Looked up afresh on each call.
+    virtual const BuildingTemplate* GetBuildingTemplate() const;
 };
 
 class BuildingRewardNotification : public TimedBuildingRewardItem {
@@ -47,7 +52,17 @@ public:
     std::string GetRewardName() const override;
     std::string GetRewardDesc() const override;
     std::string GetRewardSubHeading() const override;
-    RewardImage GetImage() const override { return {.building = buildingTemplate()}; }
+    RewardImage GetImage() const override { return {.building = buildingTemplate}; }
+
+    /// Looked up once, when the item is made; none when the content lacks it.
+    const BuildingTemplate* buildingTemplate = nullptr;
+
+protected:
+    const BuildingTemplate* GetBuildingTemplate() const override { return buildingTemplate; }
+
+private:
+    /// The content that the template belongs to, kept so that new content cannot leave the template dangling.
+    std::shared_ptr<const GameConfig> content;
 };
 
 /// A free level for the player's building of one type, granted on arrival.

@@ -17,6 +17,7 @@ BlockingSocket::BlockingSocket(const std::stop_token& stop)
 void BlockingSocket::Connect(const std::string& host, int port) {
     stream.Connect(host, port, Expect());
     Await();
+    connected = true;
 }
 
 void BlockingSocket::StartTls(const std::string& host) {

@@ -25,6 +25,8 @@ public:
     /// One read of at most `limit` bytes; empty when the peer has closed the stream.
     std::string ReadSome(std::size_t limit);
     std::string GetFullMessage(std::size_t length, const PorgressCallback& progress);
+    /// Once Connect has succeeded.
+    bool IsConnected() const { return connected; }
 
     std::chrono::steady_clock::time_point deadline;
 
@@ -32,6 +34,7 @@ private:
     SocketStream::Completion Expect();
     void Await();
 
+    bool connected = false;
     bool completed = false;
     std::string failure;
     std::string buffer;

@@ -112,6 +112,7 @@ void OldNetworkConnection::JoinThread() {
 }
 
 void OldNetworkConnection::SendReceiveLoop(const std::stop_token& stop) {
+    bool failed = false;
     try {
         while (const auto call = outbound.Remove(stop)) {
             SocketCall& next = **call;
@@ -120,13 +121,27 @@ void OldNetworkConnection::SendReceiveLoop(const std::stop_token& stop) {
             --unanswered;
         }
     } catch (const std::exception& error) {
-        Logger::WarnCh(LogChannels::Comms, error.what(), "Unexpected exception in send receive loop - going down");
-        Logger::Info(LogChannels::Comms, "Network has failed");
+        failed = !stop.stop_requested();
+        if (failed) FailNetwork(error);
     }
-    CloseSocket();
+    // A disconnect leaves the socket to this thread, whose own it is.
+    if (!failed) CloseSocket();
     // Reported before the state changes, so that whoever finds the transport stopped also finds out why.
     if (OnFatalError) OnFatalError(NetworkErrorType::UNKNOWN);
     state = NetworkConnectionState::Stopped;
+}
+
+// Goes down as a disconnect would, short of waiting for this very thread, and drops the calls still queued. The
+// transport reads as stopped only once the failure is reported, at the end of the loop.
+void OldNetworkConnection::FailNetwork(const std::exception& error) {
+    Logger::WarnCh(LogChannels::Comms, error.what(), "Unexpected exception in send receive loop - going down");
+    CloseSocket();
+    Logger::DebugCh(LogChannels::Comms, "Stopping network...");
+    Resume();
+    CloseSocket();
+    Logger::Info(LogChannels::Comms, "Network has failed");
+    outbound.Clear();
+    unanswered = 0;
 }
 
 void OldNetworkConnection::Process(SocketCall& call, const std::stop_token& stop) {
@@ -261,12 +276,13 @@ NetworkResponse OldNetworkConnection::Exchange(ClientServerMessageHeader header,
     return response;
 }
 
+// The stream and the client come with a connection, so a socket that never connected closes in silence.
 void OldNetworkConnection::CloseSocket() {
-    if (socket) {
+    if (socket && socket->IsConnected()) {
         Logger::InfoCh(LogChannels::Comms, "Closing stream");
         Logger::InfoCh(LogChannels::Comms, "Closing client");
-        socket.reset();
     }
+    socket.reset();
     Logger::InfoCh(LogChannels::Comms, "Disconnected");
 }
 

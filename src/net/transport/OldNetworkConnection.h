@@ -48,6 +48,7 @@ private:
 
     // On the send/receive thread.
     void SendReceiveLoop(const std::stop_token& stop);
+    void FailNetwork(const std::exception& error);
     void Process(SocketCall& call, const std::stop_token& stop);
     bool WaitWhilePaused(const std::stop_token& stop);
     void Sleep(std::chrono::milliseconds length, const std::stop_token& stop);

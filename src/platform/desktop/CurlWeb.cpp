@@ -36,6 +36,8 @@ public:
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+        if (query.timeoutMilliseconds > 0)
+            curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(query.timeoutMilliseconds));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBytes);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
         if (query.body) {

@@ -16,6 +16,8 @@ struct WebQuery {
     /// Makes it a POST.
     std::optional<std::string> body;
     std::vector<std::pair<std::string, std::string>> headers;
+    /// The whole request fails once it has taken this long; none when zero.
+    int timeoutMilliseconds = 0;
 };
 
 /// A request in flight, which its back end fills in on the main thread. Letting go of it cancels it.

@@ -12,8 +12,8 @@
 #include "foundation/StringUtils.h"
 #include "platform/render/Atlas.h"
 #include "platform/render/Texture.h"
-#include "platform/system/Files.h"
 #include "services/bundles/AssetBundleManager.h"
+#include "services/screens/LoaderTextures.h"
 #include "services/streaming/CachedURLImageLoader.h"
 #include "services/streaming/StreamingContentLoader.h"
 
@@ -54,14 +54,6 @@ TexturePtr OwnCopyOf(std::string_view prefix, const std::string& name) {
     return copy;
 }
 
-TexturePtr FromFile(const std::filesystem::path& file, const char* failure) {
-    const auto bytes = Files::Read(file);
-    TexturePtr picture = bytes ? Texture::Decode(*bytes) : nullptr;
-    if (!picture)
-        Logger::ErrorCh(LogChannels::Asset, ErrorCode::STREAM_ERROR, failure, file.string(), " is no picture");
-    return picture;
-}
-
 TexturePtr Named(TexturePtr texture, const std::string& name) {
     if (texture && texture->name.empty()) texture->name = name;
     return texture;
@@ -85,8 +77,7 @@ TexturePtr Obtained(TexturePtr texture, const std::string& name, Request& reques
 TexturePtr LoadStreamed(const std::string& id, Request& request) {
     if (!request.idsMet.insert(id).second) return nullptr;
     StreamingContentLoader& loader = StreamingContentLoader::Instance();
-    const auto file = loader.GetImageFile(id);
-    if (TexturePtr streamed = file ? FromFile(*file, "Error loading streamed asset cache: ") : nullptr) {
+    if (TexturePtr streamed = LoaderTextures::GetStreamedTexture(id)) {
         Logger::DebugCh(LogChannels::Asset, "Found cached version of streaming asset '" + id + "'.");
         return Obtained(streamed, id, request);
     }
@@ -105,8 +96,7 @@ TexturePtr LoadPicture(const std::string& path, Request& request) {
     const std::string rest = L::GetJpgPath(path);
     if (L::IsURLPath(rest)) {
         if (!CachedURLImageLoader::IsLoaded(rest)) return nullptr;
-        return Obtained(FromFile(CachedURLImageLoader::GetFilePath(rest), "Error loading cached image: "), rest,
-                        request);
+        return Obtained(LoaderTextures::GetCachedImageTexture(rest), rest, request);
     }
     if (L::IsStreamedPath(rest)) return LoadStreamed(L::GetStreamedPath(rest), request);
     const std::string_view prefix = L::IsResPath(rest)           ? L::RES_DIR_PREFIX

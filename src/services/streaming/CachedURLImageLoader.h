@@ -10,7 +10,7 @@
 namespace bramble {
 
 /// Keeps the images that news and contests name by web address as files, fetching one at a time.
-/// SpritesLibrary turns the files into textures.
+/// LoaderTextures reads the files back as textures.
 class CachedURLImageLoader : public Tracked {
 public:
     using Callback = std::function<void(const std::string& url)>;

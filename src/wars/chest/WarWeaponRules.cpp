@@ -38,15 +38,6 @@ AnalyticsParams ParamsOf(const WarWeaponTemplate& weapon, const std::string& nod
     return parameters;
 }
 
-void TrackPurchase(const WarWeaponTemplate& weapon, const std::string& nodeId) {
-    AnalyticsParams parameters = ParamsOf(weapon, nodeId);
-    parameters["cost"] = weapon.purchasePrice;
-    parameters["currency"] = weapon.purchaseResource;
-    Analytics::TrackEvent("Clan.ItemUsed", std::move(parameters));
-    if (const auto replaced = TerritoryWarHelper::GetNodeWherePlayerClanHasPlacedWeaponOfType(weapon.weaponType))
-        Analytics::TrackEvent("Clan.ItemCancelled", ParamsOf(weapon, *replaced));
-}
-
 void PayForPlacement(const BaseResp& response, const Cost& price) {
     const auto& placement = response.respPlaceWarWeapon;
     if (placement && placement->placementResult == WarWeaponPlaceResult::success)
@@ -105,9 +96,18 @@ const char* WarWeaponRules::FindObjection(const WarWeaponTemplate& weapon, Terri
     return NodeNotReachable(weapon, node) ? "TW_WeaponOutOfReach" : nullptr;
 }
 
+void WarWeaponRules::TrackPlacement(const WarWeaponTemplate& weapon, const TerritoryNode& node) {
+    const std::string& nodeId = node.Template.id;
+    AnalyticsParams parameters = ParamsOf(weapon, nodeId);
+    parameters["cost"] = weapon.purchasePrice;
+    parameters["currency"] = weapon.purchaseResource;
+    Analytics::TrackEvent("Clan.ItemUsed", std::move(parameters));
+    if (const auto replaced = TerritoryWarHelper::GetNodeWherePlayerClanHasPlacedWeaponOfType(weapon.weaponType))
+        Analytics::TrackEvent("Clan.ItemCancelled", ParamsOf(weapon, *replaced));
+}
+
 void WarWeaponRules::Place(const WarWeaponTemplate& weapon, const TerritoryNode& node,
                            RpcCommand::onSuccessDelegate onAnswer, RpcCommand::onErrorDelegate onError) {
-    TrackPurchase(weapon, node.Template.id);
     const auto pay = [price = PriceOf(weapon)](const BaseResp& response) { PayForPlacement(response, price); };
     std::make_shared<PlaceWarWeaponCommand>(weapon.id, node.Template.id, TerritoryWarHelper::PlayersWar()->id)
         ->Send(RpcCommand::Combine(std::move(onAnswer), pay), std::move(onError));

@@ -28,6 +28,8 @@ struct WarWeaponRules {
     /// The text key of the first rule that forbids it; null when none does.
     static const char* FindObjection(const WarWeaponTemplate& weapon, TerritoryNode& node);
 
+    /// Tells analytics of a confirmed placement, and of the clan's placed weapon of the type that it replaces.
+    static void TrackPlacement(const WarWeaponTemplate& weapon, const TerritoryNode& node);
     /// Asks the server. Once `onAnswer` has had the answer, a weapon that was placed is paid for from the chest.
     static void Place(const WarWeaponTemplate& weapon, const TerritoryNode& node,
                       RpcCommand::onSuccessDelegate onAnswer, RpcCommand::onErrorDelegate onError);

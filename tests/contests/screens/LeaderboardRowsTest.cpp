@@ -1,6 +1,8 @@
 #include "contests/enrolment/ActivePersonalContest.h"
 #include "contests/screens/boards/LeaderboardRows.h"
+#include "contests/screens/boards/RoomLeaderboard.h"
 #include "profile/UserProfile.h"
+#include "proto/content/Contests.pb.h"
 #include "proto/state/Contests.pb.h"
 #include "tests/support/screens/PanelFixture.h"
 #include "ui/Ui.h"
@@ -18,6 +20,16 @@ public:
     /// A room's row, whose score is the points in the tournament.
     LeaderboardItem& RoomRow() { return *RootUI::Add<LeaderboardItem>("UI/RoomLeaderboardItem"); }
 };
+
+TEST_F(LeaderboardRows, ASeparatorNamesTheKindOfEachRewardThatItLeavesOut) {
+    ContestRewardTemplate building;
+    building.rewardType = "building";
+    ContestRewardTemplate trophy;
+    trophy.rewardType = "trophy";
+    RootUI::Add<RoomLeaderboardSeparator>("UI/RoomLeaderboardSeparator")->SetRewards({&building, &trophy});
+    EXPECT_TRUE(log->Has("Skipping adding reward 'Building' to leaderboard."));
+    EXPECT_TRUE(log->Has("Skipping adding reward 'Unknown' to leaderboard."));
+}
 
 // A name is shown as the player has it, even none; only a player in a tournament has a score and rank of it.
 TEST_F(LeaderboardRows, ARoomRowShowsTheTournamentOnlyOfAPlayerInOne) {

@@ -85,9 +85,27 @@ TEST_F(Pictures, AReleasedPictureIsReusedUntilThePoolIsFull) {
 }
 
 TEST_F(Pictures, ADamagedDownloadIsReportedAndGivesNoPicture) {
+    StreamedContentTemplate& streamed = content.document.streamedContent.emplace_back();
+    streamed.id = "Damaged";
+    streamed.type = "jpg";
+    streamed.version = 1;
     Start();
-    Files::Write(CachedURLImageLoader::GetFilePath("http://cdn/a.png"), "not a picture");
-    EXPECT_FALSE(SpritesLibrary::LoadJPGTexture("http://cdn/a.png"));
+    struct Case {
+        const char* path;
+        Files::Path file;
+        std::string getting;
+        std::string failure;
+    };
+    const Case cases[] = {{"http://cdn/a.png", CachedURLImageLoader::GetFilePath("http://cdn/a.png"),
+                           "Get Cached Image Texture: ", "Error loading cached image: "},
+                          {"s3/Damaged", Files::DataFolder() / "streamed/1_Damaged",
+                           "Get Streamed Texture: ", "Error loading streamed asset cache: "}};
+    for (const auto& [path, file, getting, failure] : cases) {
+        Files::Write(file, "not a picture");
+        EXPECT_FALSE(SpritesLibrary::LoadJPGTexture(path)) << path;
+        EXPECT_TRUE(log->Has(getting + file.string())) << path;
+        EXPECT_TRUE(log->Has(failure + file.string() + " is no picture")) << path;
+    }
     EXPECT_TRUE(log->Has(ErrorCode::STREAM_ERROR));
 }
 

@@ -102,7 +102,7 @@ void RoomLeaderboardSeparator::SetRewards(const std::vector<const ContestRewardT
             UIUtils::SetLabel(qualificationLevelLabel, Lang::GetString(reward->rewardNameKey));
         } else {
             Logger::DebugCh(LogChannels::Contests, "Skipping adding reward '" +
-                                                       LogValue(ContestRewardHelper::GetRewardType(*reward)).text +
+                                                       EnumText(ContestRewardHelper::GetRewardType(*reward)) +
                                                        "' to leaderboard.");
         }
     }

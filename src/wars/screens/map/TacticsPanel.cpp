@@ -164,6 +164,7 @@ void TacticsPanel::PurchaseWeapon(const WarWeaponTemplate& weapon) {
 }
 
 void TacticsPanel::Place(const WarWeaponTemplate& weapon) {
+    WarWeaponRules::TrackPlacement(weapon, *territory);
     LoadingPanel::Show(
         Lang::GetString("TW_PlacingWeapon", {{"weapon", TerritoryWarHelper::GetLocalisedWeaponName(&weapon)}}));
     const auto onAnswer = [panel = Ref(this)](const BaseResp& response) { OnPlaceWeaponSuccess(response, panel); };
