@@ -1,5 +1,7 @@
 #include "battle/BattleOutcome.h"
 #include "config/Lang.h"
+#include "foundation/DateUtils.h"
+#include "triggers/TriggersManager.h"
 #include "sandbox/answers/Clans.h"
 #include "tests/battle_ui/RaidFixture.h"
 #include "ui/widgets/UIUtils.h"
@@ -185,6 +187,45 @@ TEST_F(RaidJourney, ARivalRaidsTheVillageWhileThePlayerIsAway) {
     Restart(1h);
     EXPECT_EQ(profile().defendedBattles.size(), 1u) << "one raid for one absence";
     EXPECT_TRUE(profile().defendedBattles.front()->revenged);
+}
+
+// Back after a long absence, the owl tells of the rival's raid and points at the Post, whose log dates it. Having
+// looked there once, the player finds the next raid counted on the Post's badge, and the owl keeps quiet.
+TEST_F(RaidJourney, ARaidWhileAwayIsToldAtLoginAndTheNextIsCountedOnThePost) {
+    withTutorial = true;
+    state.profile->onboardingFlags = {1, 101, 102, 103, 105};
+    Raid();
+    SendEveryoneIn();
+    WaitFor([] { return world().GetScorePercentage() > 0; }, 60);
+    Retreat();
+    Click("returnHome");
+    WaitForVillage();
+
+    Quit();
+    clock.Advance(13h);
+    Start();
+    ASSERT_EQ(profile().defendedBattles.size(), 1u);
+    WaitFor([this] { return static_cast<bool>(Shows("While you were away")); }, 10);
+    EXPECT_EQ(TextOf("battlelog/badge"), "") << "the Post counts only what came after a first look there";
+    Screenshot("raid_told_at_login");
+    Tap(Vector2{640, 500});
+    Run(1);
+    EXPECT_EQ(GameManager::Triggers()->CurrentHighlightKey().value_or(""), "battlelog");
+    Click("battlelog");
+    Run(1);
+    EXPECT_TRUE(Shows(DateUtils::CreateShortTimeSpanString(1h))) << "an hour before the player came back";
+    Click("close");
+    Run(1);
+    EXPECT_EQ(GameManager::Triggers()->CurrentHighlightKey().value_or(""), "");
+
+    Quit();
+    clock.Advance(13h);
+    Start();
+    ASSERT_EQ(profile().defendedBattles.size(), 2u);
+    EXPECT_EQ(TextOf("battlelog/badge"), "1");
+    Run(3);
+    EXPECT_FALSE(Shows("While you were away")) << "once is enough";
+    Screenshot("raid_counted_on_the_post");
 }
 
 TEST_F(RaidJourney, MatchmakingNeverOffersAClanMate) {
