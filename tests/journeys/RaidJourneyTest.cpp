@@ -207,10 +207,15 @@ TEST_F(RaidJourney, ARaidWhileAwayIsToldAtLoginAndTheNextIsCountedOnThePost) {
     ASSERT_EQ(profile().defendedBattles.size(), 1u);
     WaitFor([this] { return static_cast<bool>(Shows("While you were away")); }, 10);
     EXPECT_EQ(TextOf("battlelog/badge"), "") << "the Post counts only what came after a first look there";
+    Run(1);
     Screenshot("raid_told_at_login");
-    Tap(Vector2{640, 500});
+    Stage::Get().SetScreenSize(960, 720);
+    Run(0.5f);
+    Screenshot("raid_told_at_login_narrow");
+    Tap(Vector2{480, 500});
     Run(1);
     EXPECT_EQ(GameManager::Triggers()->CurrentHighlightKey().value_or(""), "battlelog");
+    Screenshot("raid_post_pointed_at");
     Click("battlelog");
     Run(1);
     EXPECT_TRUE(Shows(DateUtils::CreateShortTimeSpanString(1h))) << "an hour before the player came back";
@@ -225,7 +230,11 @@ TEST_F(RaidJourney, ARaidWhileAwayIsToldAtLoginAndTheNextIsCountedOnThePost) {
     EXPECT_EQ(TextOf("battlelog/badge"), "1");
     Run(3);
     EXPECT_FALSE(Shows("While you were away")) << "once is enough";
-    Screenshot("raid_counted_on_the_post");
+    for (const int width : {1280, 960}) {
+        Stage::Get().SetScreenSize(width, 720);
+        Run(0.5f);
+        Screenshot(fmt::format("raid_counted_on_the_post_{}x720", width));
+    }
 }
 
 TEST_F(RaidJourney, MatchmakingNeverOffersAClanMate) {
