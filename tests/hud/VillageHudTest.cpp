@@ -250,9 +250,7 @@ TEST_F(VillageHud, TheMenuClosesForAnyTapOutsideAndAHastySecondPressIsIgnored) {
 
 // The offer's button goes through the HUD like its others, so a press hard on the heels of another is ignored too.
 TEST_F(VillageHud, TheSpecialOfferIsPressedThroughTheHudsGuard) {
-    FeatureFlagTemplate& guard = content.featureFlags.emplace_back();
-    guard.id = EnumName(FeatureFlags::CanvasHudSimultaniousButtonPressDefence);
-    guard.enabledFullReleaseBuild = 1;
+    SetFlag(FeatureFlags::CanvasHudSimultaniousButtonPressDefence, true);
     content.globalSettings->canBuyStarterPack = 1;
     for (auto& pack : content.inAppPurchases) pack.macroConditions = "";
     Start();

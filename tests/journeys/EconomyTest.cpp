@@ -259,9 +259,7 @@ TEST_F(EconomyJourney, NoPackIsOfferedThatNoTapCouldBuy) {
 
 TEST_F(EconomyJourney, AdvertsSwitchedOffAndOnAgainAreStillClaimedOnceEach) {
     onLaunch = [] { InstallPresenter<VideoAdverts, InstantAdverts>(); };
-    FeatureFlagTemplate& adverts = content.featureFlags.emplace_back();
-    adverts.id = EnumName(FeatureFlags::EnableAdNetwork);
-    adverts.enabledFullReleaseBuild = adverts.enabledDebugUserFullRelease = 1;
+    SetFlag(FeatureFlags::EnableAdNetwork, true);
     Start();
     Click("menu");
     Run(1);

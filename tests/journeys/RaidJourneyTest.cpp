@@ -26,6 +26,16 @@ protected:
         Restart();
     }
 
+    /// A rival raids back only a player who raids.
+    void RaidAndComeHome() {
+        Raid();
+        SendEveryoneIn();
+        WaitFor([] { return world().GetScorePercentage() > 0; }, 60);
+        Retreat();
+        Click("returnHome");
+        WaitForVillage();
+    }
+
     /// Gives the frame in which it ended.
     int WatchReplayToItsEnd() {
         WaitForText(Lang::GetString("BattleReplayHUDEndedText"), 240);
@@ -145,12 +155,7 @@ TEST_F(RaidJourney, ASharedReplayArrivesInTheClanChatAndPlays) {
 
 // A rival comes back at a player who raids, while the player is away; the log, its replay and the revenge agree.
 TEST_F(RaidJourney, ARivalRaidsTheVillageWhileThePlayerIsAway) {
-    Raid();
-    SendEveryoneIn();
-    WaitFor([] { return world().GetScorePercentage() > 0; }, 60);
-    Retreat();
-    Click("returnHome");
-    WaitForVillage();
+    RaidAndComeHome();
     Restart(2h);
     EXPECT_TRUE(profile().defendedBattles.empty()) << "not after a short absence";
     const int acorns = profile().GetResource(ResourceTypes::Solid);
@@ -194,12 +199,7 @@ TEST_F(RaidJourney, ARivalRaidsTheVillageWhileThePlayerIsAway) {
 TEST_F(RaidJourney, ARaidWhileAwayIsToldAtLoginAndTheNextIsCountedOnThePost) {
     withTutorial = true;
     state.profile->onboardingFlags = {1, 101, 102, 103, 105};
-    Raid();
-    SendEveryoneIn();
-    WaitFor([] { return world().GetScorePercentage() > 0; }, 60);
-    Retreat();
-    Click("returnHome");
-    WaitForVillage();
+    RaidAndComeHome();
 
     Quit();
     clock.Advance(13h);
