@@ -1,9 +1,9 @@
 #include "battle/BattleOutcome.h"
 #include "config/Lang.h"
 #include "foundation/DateUtils.h"
-#include "triggers/TriggersManager.h"
 #include "sandbox/answers/Clans.h"
 #include "tests/battle_ui/RaidFixture.h"
+#include "triggers/TriggersManager.h"
 #include "ui/widgets/UIUtils.h"
 
 namespace bramble {
