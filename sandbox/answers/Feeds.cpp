@@ -15,7 +15,7 @@ constexpr char kGiftsToCome[] = "clans/gifts";
 constexpr std::int64_t kFirstGiftMillis = 2'000;
 constexpr std::int64_t kGiftsSpreadMillis = 8'000;
 // A new version makes the client fetch the story again in place of the one that it keeps.
-constexpr int kNewsVersion = 3;
+constexpr int kNewsVersion = 4;
 
 constexpr const char* kReplies[] = {"Well said!", "Hear, hear.", "Has anybody seen my thimble?",
                                     "Ask for troops before your next raid. We have plenty."};
@@ -192,13 +192,18 @@ void SyncHistory(Realm& realm, RespSyncProfile& sync) {
         sync.historicNotifications.Ensure().notifications.push_back(std::move(item));
 }
 
+// The story's button opens the shop at the building that it speaks of.
+constexpr char kStoryBuilding[] = "BLD_guildhall_1";
+
 void AddStoryItem(NewsFeedStoryTO& story, std::string language, std::string header, std::string thumbnail,
-                  std::string body) {
+                  std::string body, std::string button) {
     NewsFeedStoryItemTO& item = story.items.emplace_back();
     item.languageCode = std::move(language);
     item.headerText = std::move(header);
     item.thumbnailText = std::move(thumbnail);
     item.bodyText = std::move(body);
+    item.callToActionButtonText = std::move(button);
+    item.callToActionMacro.emplace_back().macroArguments = {"openbuildinginshop", kStoryBuilding};
 }
 
 NewsFeedTO News() {
@@ -208,14 +213,16 @@ NewsFeedTO News() {
     story.id = "story-fellowship";
     story.storyRef = "fellowship";
     story.status = NewsFeedStoryStatus::Live;
-    story.templateId = "SmallImageText";
+    story.templateId = "LargeImageSmallTextWithCTA";
     AddStoryItem(story, "en", "Better together", "Join a clan",
                  "The stoats are stirring, and no village should face them alone. Build the Clan Gate to join a clan: "
-                 "your clan mates will send you troops, and every level that the clan gains brings a perk for all.");
+                 "your clan mates will send you troops, and every level that the clan gains brings a perk for all.",
+                 "To the shop");
     AddStoryItem(story, "fr", "Plus forts ensemble", "Rejoindre un clan",
                  "Les hermines s'agitent, et aucun village ne devrait les affronter seul. Construisez la Porte du clan "
                  "pour rejoindre un clan\u00a0: vos compagnons vous enverront des troupes, et chaque niveau gagné par "
-                 "le clan apporte un atout à tous.");
+                 "le clan apporte un atout à tous.",
+                 "À la boutique");
     return feed;
 }
 

@@ -79,14 +79,6 @@ protected:
     TroopTemplateTo& Troop(const std::string& id) {
         return *std::ranges::find(content.troops, id, [](const auto& troop) { return troop.entityTo->id.Text(); });
     }
-
-    void SetFlag(FeatureFlags flag, bool on) {
-        std::erase_if(content.featureFlags, [&](const auto& record) { return record.id == EnumName(flag); });
-        if (!on) return;
-        FeatureFlagTemplate& record = content.featureFlags.emplace_back();
-        record.id = EnumName(flag);
-        record.enabledFullReleaseBuild = record.enabledDebugUserFullRelease = 1;
-    }
 };
 
 }  // namespace bramble

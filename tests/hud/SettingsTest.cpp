@@ -23,6 +23,7 @@ TEST_F(SettingsPanels, OpeningSendsNothingAndEachTapSendsTheWholeRecord) {
     Screenshot("settings");
     EXPECT_THAT(audits, IsEmpty());
     EXPECT_FALSE(Find("advanced"));
+    EXPECT_FALSE(Find("videos")) << "no advert is ever ready here, so none is offered";
 
     Click("energy");
     EXPECT_FALSE(profile().Settings().energySaving);
@@ -31,9 +32,10 @@ TEST_F(SettingsPanels, OpeningSendsNothingAndEachTapSendsTheWholeRecord) {
     ASSERT_THAT(audits, SizeIs(3));
     EXPECT_THAT(EventsNamed("EnergySavingOff"), SizeIs(1));
     EXPECT_FALSE(profile().Settings().sfx);
-    Click("help");
     Stage::Get().SetScreenSize(960, 720);
     Frames(2);
+    Screenshot("settings_narrow");
+    Click("help");
     Screenshot("settings_help");
 }
 

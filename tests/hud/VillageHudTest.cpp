@@ -5,6 +5,7 @@
 #include "battle/BattleOutcome.h"
 #include "config/BuildingTemplate.h"
 #include "economy/progress/UserXPLevel.h"
+#include "economy/screens/rewards/StarterPackPanel.h"
 #include "economy/screens/shop/ShopPanel.h"
 #include "hud/info/BuildingInfoPanel.h"
 #include "hud/info/EntityInfoItem.h"
@@ -245,6 +246,24 @@ TEST_F(VillageHud, TheMenuClosesForAnyTapOutsideAndAHastySecondPressIsIgnored) {
     EXPECT_TRUE(Find("settings"));
     EXPECT_FALSE(Find("battleSelf") || Find("rally"));
     Screenshot("hud_menu");
+}
+
+// The offer's button goes through the HUD like its others, so a press hard on the heels of another is ignored too.
+TEST_F(VillageHud, TheSpecialOfferIsPressedThroughTheHudsGuard) {
+    SetFlag(FeatureFlags::CanvasHudSimultaniousButtonPressDefence, true);
+    content.globalSettings->canBuyStarterPack = 1;
+    for (auto& pack : content.inAppPurchases) pack.macroConditions = "";
+    Start();
+    // A new offer shows itself first.
+    Run(2);
+    RootUI::ClearAllPanels();
+    Run(0.6f);
+
+    Click("menu");
+    Click("specialOffer/offer");
+    EXPECT_FALSE(Current<StarterPackPanel>()) << "too soon after the menu";
+    Press("specialOffer/offer");
+    EXPECT_TRUE(Current<StarterPackPanel>());
 }
 
 /// Where the node's pictures lie on the screen, in pixels.

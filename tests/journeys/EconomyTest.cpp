@@ -4,6 +4,7 @@
 #include "economy/screens/RequirementNotMetDialog.h"
 #include "economy/screens/rewards/GachaPanels.h"
 #include "economy/screens/rewards/HistoryHUD.h"
+#include "economy/screens/rewards/StarterPackPanel.h"
 #include "economy/screens/shop/ShopItem.h"
 #include "economy/screens/shop/ShopPanel.h"
 #include "economy/screens/shop/ShopPanelItems.h"
@@ -242,8 +243,23 @@ TEST_F(EconomyJourney, AWishIsGrantedOnceForEachRecharge) {
     EXPECT_THAT(gateway().Requests(ReqRepType::ClaimGacha), SizeIs(1));
 }
 
+// The packs are sold for money, which nothing here takes: the game's own content offers none, even after a long day.
+TEST_F(EconomyJourney, NoPackIsOfferedThatNoTapCouldBuy) {
+    gateway().Edit([this](const sandbox::Realm& realm) {
+        content.globalSettings->canBuyStarterPack = realm.content.globalSettings->canBuyStarterPack;
+    });
+    for (auto& pack : content.inAppPurchases) pack.macroConditions = "";
+    Start();
+    Restart(13h);
+    Run(2);
+    EXPECT_FALSE(Current<StarterPackPanel>());
+    EXPECT_FALSE(Find("specialOffer/offer"));
+    EXPECT_THAT(Received(Audit::UnlockStarterPackType), testing::IsEmpty());
+}
+
 TEST_F(EconomyJourney, AdvertsSwitchedOffAndOnAgainAreStillClaimedOnceEach) {
     onLaunch = [] { InstallPresenter<VideoAdverts, InstantAdverts>(); };
+    SetFlag(FeatureFlags::EnableAdNetwork, true);
     Start();
     Click("menu");
     Run(1);

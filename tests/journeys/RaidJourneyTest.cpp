@@ -1,7 +1,9 @@
 #include "battle/BattleOutcome.h"
 #include "config/Lang.h"
+#include "foundation/DateUtils.h"
 #include "sandbox/answers/Clans.h"
 #include "tests/battle_ui/RaidFixture.h"
+#include "triggers/TriggersManager.h"
 #include "ui/widgets/UIUtils.h"
 
 namespace bramble {
@@ -22,6 +24,16 @@ protected:
         Start();
         gateway().Edit([clanId](sandbox::Realm& realm) { sandbox::JoinClan(realm, clanId, ClanRoleTO::None); });
         Restart();
+    }
+
+    /// A rival raids back only a player who raids.
+    void RaidAndComeHome() {
+        Raid();
+        SendEveryoneIn();
+        WaitFor([] { return world().GetScorePercentage() > 0; }, 60);
+        Retreat();
+        Click("returnHome");
+        WaitForVillage();
     }
 
     /// Gives the frame in which it ended.
@@ -143,12 +155,7 @@ TEST_F(RaidJourney, ASharedReplayArrivesInTheClanChatAndPlays) {
 
 // A rival comes back at a player who raids, while the player is away; the log, its replay and the revenge agree.
 TEST_F(RaidJourney, ARivalRaidsTheVillageWhileThePlayerIsAway) {
-    Raid();
-    SendEveryoneIn();
-    WaitFor([] { return world().GetScorePercentage() > 0; }, 60);
-    Retreat();
-    Click("returnHome");
-    WaitForVillage();
+    RaidAndComeHome();
     Restart(2h);
     EXPECT_TRUE(profile().defendedBattles.empty()) << "not after a short absence";
     const int acorns = profile().GetResource(ResourceTypes::Solid);
@@ -185,6 +192,49 @@ TEST_F(RaidJourney, ARivalRaidsTheVillageWhileThePlayerIsAway) {
     Restart(1h);
     EXPECT_EQ(profile().defendedBattles.size(), 1u) << "one raid for one absence";
     EXPECT_TRUE(profile().defendedBattles.front()->revenged);
+}
+
+// Back after a long absence, the owl tells of the rival's raid and points at the Post, whose log dates it. Having
+// looked there once, the player finds the next raid counted on the Post's badge, and the owl keeps quiet.
+TEST_F(RaidJourney, ARaidWhileAwayIsToldAtLoginAndTheNextIsCountedOnThePost) {
+    withTutorial = true;
+    state.profile->onboardingFlags = {1, 101, 102, 103, 105};
+    RaidAndComeHome();
+
+    Quit();
+    clock.Advance(13h);
+    Start();
+    ASSERT_EQ(profile().defendedBattles.size(), 1u);
+    WaitFor([this] { return static_cast<bool>(Shows("While you were away")); }, 10);
+    EXPECT_EQ(TextOf("battlelog/badge"), "") << "the Post counts only what came after a first look there";
+    Run(1);
+    Screenshot("raid_told_at_login");
+    Stage::Get().SetScreenSize(960, 720);
+    Run(0.5f);
+    Screenshot("raid_told_at_login_narrow");
+    Tap(Vector2{480, 500});
+    Run(1);
+    EXPECT_EQ(GameManager::Triggers()->CurrentHighlightKey().value_or(""), "battlelog");
+    Screenshot("raid_post_pointed_at");
+    Click("battlelog");
+    Run(1);
+    EXPECT_TRUE(Shows(DateUtils::CreateShortTimeSpanString(1h))) << "an hour before the player came back";
+    Click("close");
+    Run(1);
+    EXPECT_EQ(GameManager::Triggers()->CurrentHighlightKey().value_or(""), "");
+
+    Quit();
+    clock.Advance(13h);
+    Start();
+    ASSERT_EQ(profile().defendedBattles.size(), 2u);
+    EXPECT_EQ(TextOf("battlelog/badge"), "1");
+    Run(3);
+    EXPECT_FALSE(Shows("While you were away")) << "once is enough";
+    for (const int width : {1280, 960}) {
+        Stage::Get().SetScreenSize(width, 720);
+        Run(0.5f);
+        Screenshot(fmt::format("raid_counted_on_the_post_{}x720", width));
+    }
 }
 
 TEST_F(RaidJourney, MatchmakingNeverOffersAClanMate) {

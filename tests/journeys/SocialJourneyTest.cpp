@@ -8,6 +8,7 @@
 #include "clans/screens/search/WelcomeToClanPanel.h"
 #include "clans/screens/settings/ClanSettingsPanel.h"
 #include "config/Lang.h"
+#include "economy/screens/shop/ShopPanel.h"
 #include "foundation/ServerTime.h"
 #include "foundation/StringUtils.h"
 #include "platform/widgets/LabelWidget.h"
@@ -650,7 +651,7 @@ TEST_F(SocialJourney, WithoutGlobalChatTheDrawerHasOnePanelAndDropsItOnceClosed)
     EXPECT_FALSE(Find("lines"));
 }
 
-TEST_F(SocialJourney, TheNewsIsReadFromTheHud) {
+TEST_F(SocialJourney, TheNewsIsReadFromTheHudAndItsButtonLeadsToTheBuildingInTheShop) {
     Start();
     WaitFor([] { return Find("newsUnread"); });
     Click("news");
@@ -658,6 +659,13 @@ TEST_F(SocialJourney, TheNewsIsReadFromTheHud) {
     // The story names the building as the shop does.
     EXPECT_TRUE(Shows("Build the " + Lang::GetString("guildhall_name") + " to join a clan"));
     Screenshot("news");
+    Stage::Get().SetScreenSize(960, 720);
+    Run(0.5f);
+    Screenshot("news_narrow");
+    Click("action");
+    EXPECT_FALSE(Current<NewsFeedPanel>());
+    ASSERT_TRUE(Current<ShopPanel>());
+    EXPECT_TRUE(Find("guildhall/buy"));
     Click("close");
     EXPECT_FALSE(Find("newsUnread"));
 }

@@ -267,6 +267,7 @@ using RewardPanels = VillageJourney;
 
 TEST_F(RewardPanels, AWatchedAdvertBringsItsPrize) {
     onLaunch = [] { InstallPresenter<VideoAdverts, InstantAdverts>(); };
+    SetFlag(FeatureFlags::EnableAdNetwork, true);
     Start();
     game().videoGacha()->DisplayDialog();
     Screenshot("advert");
@@ -278,6 +279,7 @@ TEST_F(RewardPanels, AWatchedAdvertBringsItsPrize) {
 
 TEST_F(RewardPanels, APrizeWhoseSymbolHasNoNameLabelIsStillNamed) {
     onLaunch = [] { InstallPresenter<VideoAdverts, InstantAdverts>(); };
+    SetFlag(FeatureFlags::EnableAdNetwork, true);
     Start();
     AllowError(ErrorCode::VIEW_ASSET_SETUP_ERROR);
     ViewAsset::Define("UI/Symbols/AllianceTournamentRewardSymbol", "<View><ContestRewardDisplaySymbol/></View>");

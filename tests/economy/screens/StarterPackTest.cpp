@@ -9,6 +9,7 @@ using StarterPack = PanelFixture;
 TEST_F(StarterPack, OpensWhenItIsNewAndOnceMoreBeforeItEnds) {
     const auto opens = [this] { return RunUntil([] { return Current<StarterPackPanel>(); }, 3); };
     UseBuiltInContent();
+    content.Settings().canBuyStarterPack = 1;
     for (auto& pack : content.document.inAppPurchases) pack.macroConditions = "";
     Start();
     RootUI::AddViewObjectToRoot("UI/SpecialOfferButton")->SetLocalZ(100);

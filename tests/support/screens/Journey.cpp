@@ -216,6 +216,14 @@ void Journey::CompleteCampaignUpTo(const std::string& nodeId) {
     progress.stars = 3;
 }
 
+void Journey::SetFlag(FeatureFlags flag, bool on) {
+    std::erase_if(content.featureFlags, [&](const auto& record) { return record.id == EnumName(flag); });
+    if (!on) return;
+    FeatureFlagTemplate& record = content.featureFlags.emplace_back();
+    record.id = EnumName(flag);
+    record.enabledFullReleaseBuild = record.enabledDebugUserFullRelease = 1;
+}
+
 void Journey::HandOverToGateway() {
     if (std::exchange(handedOver, true)) return;
     server->Edit([this](sandbox::Realm& realm) {

@@ -67,6 +67,8 @@ public:
     void SetTroops(const std::string& type, int count, int level = 1);
     /// With all that lead to it. Raids on rivals need the content's `fakePvpNode`.
     void CompleteCampaignUpTo(const std::string& nodeId);
+    /// On for every player, or off, in place of what the content says.
+    void SetFlag(FeatureFlags flag, bool on);
 
     // ---- The life of the process ----
 

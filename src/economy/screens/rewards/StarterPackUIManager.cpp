@@ -30,7 +30,6 @@ void StarterPackUIManager::Describe(ComponentType<StarterPackUIManager>& type) {
     type.Field("SpecialOfferName", &StarterPackUIManager::SpecialOfferName);
     type.Field("SpecialOfferImage", &StarterPackUIManager::SpecialOfferImage);
     type.Field("SpecialOfferUIButton", &StarterPackUIManager::SpecialOfferUIButton);
-    type.Handler("SpecialOfferClicked", &StarterPackUIManager::SpecialOfferClicked);
 }
 
 void StarterPackUIManager::Start() {
@@ -119,6 +118,7 @@ void StarterPackUIManager::MoveOnToNextOffer() {
     if (!SpecialOfferButton) return;
     Hold(GetSpecialOfferTemplate(userProfile.Get()));
     SpecialOfferButton->node().SetActive(specialOfferTemplate != nullptr);
+    // Else the button would show the next pack with the icon of the one that ended.
     if (specialOfferTemplate) UIUtils::SetSprite(SpecialOfferImage, specialOfferTemplate->starterPackIcon);
 }
 

@@ -24,6 +24,7 @@ public:
     void ResetSpecialOfferButton();
     /// The same, but a pack that is shown stays.
     void StartSpecialOfferButton();
+    /// The HUD forwards the button's press here, once its own guard lets it through.
     void SpecialOfferClicked();
 
 protected:

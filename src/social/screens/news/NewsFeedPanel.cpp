@@ -15,12 +15,6 @@
 namespace bramble {
 namespace {
 
-void ShowPicture(const Ref<UIImageWithPathSymbol>& image, const Ref<Node>& stockPicture, const std::string& url) {
-    UIUtils::SetActiveIfExists(stockPicture, url.empty());
-    UIUtils::SetActiveIfExists(image, !url.empty());
-    if (!url.empty()) UIUtils::SetImage(image, url);
-}
-
 float Shimmer(double speed) { return static_cast<float>(0.3 + 0.7 * std::sin(speed * Time::Now())); }
 
 }  // namespace
@@ -31,7 +25,6 @@ void NewsFeedTemplate::Describe(ComponentType<NewsFeedTemplate>& type) {
     type.Field("header", &NewsFeedTemplate::header);
     type.Field("body", &NewsFeedTemplate::body);
     type.Field("image", &NewsFeedTemplate::image);
-    type.Field("stockPicture", &NewsFeedTemplate::stockPicture);
     type.Field("callToActionButton", &NewsFeedTemplate::callToActionButton);
     type.Field("scrollPanel", &NewsFeedTemplate::scrollPanel);
     type.Handler("ButtonClicked", &NewsFeedTemplate::ButtonClicked);
@@ -43,7 +36,7 @@ void NewsFeedTemplate::SetStory(NewsStoryPtr shown) {
     if (scrollPanel) scrollPanel->ResetPosition();
     UIUtils::SetText(body, story->bodyText);
     if (scrollPanel) scrollPanel->ResetPosition();
-    ShowPicture(image, stockPicture, story->storyImageUrl);
+    UIUtils::SetImage(image, story->storyImageUrl);
     if (callToActionButton) {
         callToActionButton->SetText(story->callToActionButtonText);
         callToActionButton->node().SetActive(story->callToActionMacro.has_value());
@@ -66,7 +59,6 @@ BRAMBLE_COMPONENT(NewsFeedThumbnailItem);
 
 void NewsFeedThumbnailItem::Describe(ComponentType<NewsFeedThumbnailItem>& type) {
     type.Field("image", &NewsFeedThumbnailItem::image);
-    type.Field("stockPicture", &NewsFeedThumbnailItem::stockPicture);
     type.Field("selectedIcon", &NewsFeedThumbnailItem::selectedIcon);
     type.Field("label", &NewsFeedThumbnailItem::label);
     type.Handler("OnClick", &NewsFeedThumbnailItem::OnClick);
@@ -75,7 +67,7 @@ void NewsFeedThumbnailItem::Describe(ComponentType<NewsFeedThumbnailItem>& type)
 void NewsFeedThumbnailItem::Populate(NewsStoryPtr shown, NewsFeedClickedCallback onClicked) {
     story = std::move(shown);
     callback = std::move(onClicked);
-    ShowPicture(image, stockPicture, story->thumbnailImageUrl);
+    UIUtils::SetImage(image, story->thumbnailImageUrl);
     UIUtils::SetText(label, story->thumbnailText);
 }
 

@@ -26,8 +26,6 @@ private:
     NewsStoryPtr story;
     Ref<LabelWidget> header, body;
     Ref<UIImageWithPathSymbol> image;
-    /// Shown for a story without a picture.
-    Ref<Node> stockPicture;
     Ref<SimpleButtonSymbol> callToActionButton;
     Ref<UIDraggablePanel> scrollPanel;
 };
@@ -47,7 +45,7 @@ private:
     void OnClick();
 
     Ref<UIImageWithPathSymbol> image;
-    Ref<Node> stockPicture, selectedIcon;
+    Ref<Node> selectedIcon;
     Ref<LabelWidget> label;
     NewsFeedClickedCallback callback;
 };
