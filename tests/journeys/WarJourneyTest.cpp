@@ -28,13 +28,18 @@ namespace {
 
 class WarJourney : public RaidFixture {
 public:
-    void StartWithoutAClan() {
+    /// A rival's grown village, which may raid, and none of the content's events.
+    void PlayOswinWithoutEvents() {
         PlayAs("oswin");
-        SetResource(ResourceTypes::Solid, 5000);
         CompleteCampaignUpTo(content.globalSettings->fakePvpNode);
         content.contests.clear();
         content.clanTournaments.clear();
         content.armistices.clear();
+    }
+
+    void StartWithoutAClan() {
+        PlayOswinWithoutEvents();
+        SetResource(ResourceTypes::Solid, 5000);
         Start();
     }
 
@@ -289,11 +294,7 @@ TEST_F(WarJourney, AClassicWarKeepsWhatTheRaidsEarnedAcrossARestart) {
 // The same for a conquest: the clan's points on the field that the battle won come back after a restart, as does the
 // energy that the attack spent.
 TEST_F(WarJourney, AConquestKeepsThePointsThatItsBattlesWonAcrossARestart) {
-    PlayAs("oswin");
-    CompleteCampaignUpTo(content.globalSettings->fakePvpNode);
-    content.contests.clear();
-    content.clanTournaments.clear();
-    content.armistices.clear();
+    PlayOswinWithoutEvents();
     SetTroops("oni", 12, 3);
     LeadTheRiversConquest();
     const auto points = [] { return Territory("tw_b1").GetPointsForClanId("clan-river"); };
@@ -652,11 +653,7 @@ TEST_F(WarJourney, ANeighbourIsAttackedFromTheMap) {
 
 // Left alone, the carousel turns from the summary to the field fought for, and on to the keepsake.
 TEST_F(WarJourney, AConquestWonWithAKeepsakeShowsTheFieldAndThenTheKeepsake) {
-    PlayAs("oswin");
-    CompleteCampaignUpTo(content.globalSettings->fakePvpNode);
-    content.contests.clear();
-    content.clanTournaments.clear();
-    content.armistices.clear();
+    PlayOswinWithoutEvents();
     SetFlag(FeatureFlags::EarningSkillXP, false);
     SetTroops("oni", 12, 3);
     OnlyDrops(content.collectableGroups.front().collectables.front().id);
