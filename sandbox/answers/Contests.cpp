@@ -43,11 +43,22 @@ int WarPoints(const Realm& realm, const ClanTO& clan) {
 }
 
 // A legends-of-war tournament counts the war points that clans win in classic wars; the other kind counts every raid,
-// as honour does.
-ClanScore TournamentScore(const Realm& realm, const std::string& tournamentId) {
-    const auto* tournament =
-        FindIf(realm.content.clanTournaments, [&](const auto& row) { return row.id == tournamentId; });
-    return tournament && tournament->tournamentType == "LoW" ? &WarPoints : &Honour;
+// as honour does. Without an id the board is of the tournament under way, or else of the last to have ended.
+ClanScore TournamentScore(Realm& realm, const std::string& tournamentId) {
+    const GameConfigTo content = realm.CurrentContent();
+    const std::int64_t now = realm.Now();
+    const ClanTournamentTemplate* shown = nullptr;
+    for (const ClanTournamentTemplate& row : content.clanTournaments) {
+        if (!tournamentId.empty()) {
+            if (row.id == tournamentId) shown = &row;
+        } else if (row.startTime <= now && now < row.endTime) {
+            shown = &row;
+            break;
+        } else if (row.endTime < now && (!shown || row.endTime > shown->endTime)) {
+            shown = &row;
+        }
+    }
+    return shown && shown->tournamentType == "LoW" ? &WarPoints : &Honour;
 }
 
 // The clan's earlier conquests, and the worth of the territories that it holds in the conquest under way, as its map

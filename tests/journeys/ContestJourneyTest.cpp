@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "clans/screens/search/FindClanPanel3.h"
 #include "clans/screens/search/WelcomeToClanPanel.h"
 #include "config/Lang.h"
@@ -15,6 +17,7 @@
 #include "foundation/ServerTime.h"
 #include "foundation/TextLookup.h"
 #include "hud/village/CanvasHUD.h"
+#include "platform/widgets/LabelWidget.h"
 #include "platform/widgets/UIDraggablePanel.h"
 #include "platform/widgets/Widget.h"
 #include "proto/content/Contests.pb.h"
@@ -440,11 +443,21 @@ TEST_F(ContestJourney, TheClanTournamentPillFollowsTheClansWarPoints) {
     WaitFor([&] { return TextOf("legends/points") == after; }, 150);
     Screenshot("contest_legends_after_raid");
 
-    // The board ranks the clans by the same points: the Thorn first, with the points of its war.
+    // The board counts the same points, not the clans' honour.
+    std::string honour;
+    gateway().Edit([&honour](sandbox::Realm& realm) {
+        for (const ClanTO& clan : sandbox::AllClans(realm)) {
+            if (clan.id == "clan-thorn") honour = std::to_string(clan.trophies);
+        }
+    });
     LeaderboardPanel::Show({}, LeaderboardSelection::ClanTournament);
-    WaitForText(after);
+    WaitForText("Riverbank Rovers");
     Screenshot("contest_legends_board");
-    EXPECT_TRUE(Shows("Order of the Thorn"));
+    std::vector<std::string> board;
+    for (const LabelWidget* label : Current<LeaderboardPanel>()->node().GetAllInChildren<LabelWidget>())
+        board.push_back(label->text);
+    EXPECT_THAT(board, testing::Contains(after));
+    EXPECT_THAT(board, testing::Not(testing::Contains(honour)));
 }
 
 TEST_F(ContestJourney, ALongBoardIsPagedToItsEndOnAFewRows) {
