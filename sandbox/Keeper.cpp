@@ -14,6 +14,7 @@
 #include "sandbox/Gateway.h"
 #include "triggers/OnboardingCommands.h"
 #include "wars/ClanWar.h"
+#include "wars/territory/TerritoryState.h"
 #include "world/GameWorld.h"
 #include "world/TileEntity.h"
 
@@ -21,6 +22,22 @@
 
 namespace bramble::sandbox {
 namespace {
+
+// The clan's points on every territory of the map that the client holds.
+TerritoryWarTO SiegeOf(TerritoryState& map, const std::string& clanId) {
+    TerritoryWarTO siege;
+    siege.territoryWarTemplateId = map.WarTemplateId;
+    for (const TerritoryNodeTemplate& row : GameManager::gameConfig()->territoryNodes()) {
+        const TerritoryNode* node = map.GetNode(row.id, false);
+        if (!node) continue;
+        TerritoryNodeTO& record = siege.nodes.emplace_back();
+        record.nodeId = row.id;
+        TerritoryNodeClanTO& ours = record.clans.emplace_back();
+        ours.clanId = clanId;
+        ours.points = node->GetPointsForClanId(clanId);
+    }
+    return siege;
+}
 
 // The client never tells a server these: it expects the server to know.
 void AddAccount(const UserProfile& player, PlayerStateTO& state) {
@@ -31,12 +48,16 @@ void AddAccount(const UserProfile& player, PlayerStateTO& state) {
     profile.clanRole = player.GetClanRole();
     if (player.GetClan()) profile.clanJoinTime = player.GetClanJoinTime().ToUnixMs();
 
-    // What the player's battles have earned in a classic war, which a server counts from the battles.
-    if (const ClanWar* war = player.GetClanWar();
-        war && war->Status == ClanWarStatusTO::InProgress && !war->IsTerritoryWar()) {
+    // What the player's battles have earned in the war under way, which a server counts from the battles: the points
+    // of a classic war, or the clan's points on each territory of a conquest.
+    if (const ClanWar* war = player.GetClanWar(); war && war->Status == ClanWarStatusTO::InProgress) {
         ClanWarTO& tally = state.clanWar.Ensure();
         tally.warId = war->id;
-        tally.rivals = war->Rivals();
+        if (!war->IsTerritoryWar()) {
+            tally.rivals = war->Rivals();
+        } else if (war->TerritoryState) {
+            state.territoryWarTO = SiegeOf(*war->TerritoryState, player.GetClanId());
+        }
     }
 
     ProfileDataTO& data = state.profileData.Ensure();

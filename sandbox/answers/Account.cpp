@@ -95,11 +95,36 @@ void CountWarPoints(const PlayerStateTO& sent, PlayerStateTO& saved) {
     }
 }
 
+// The player's clan's points on each territory of a conquest that is still on, as the client counted them after each of
+// its battles. Who holds a territory is ours to say, and so are the other clans' points.
+void CountSiegePoints(const PlayerStateTO& sent, const std::string& clanId, PlayerStateTO& saved) {
+    const auto& tally = sent.clanWar;
+    const auto& war = saved.clanWar;
+    if (!tally || !war || !war->isTerritoryWar || war->clanwarStatus != ClanWarStatusTO::InProgress ||
+        war->warId != tally->warId || !sent.territoryWarTO || !saved.territoryWarTO)
+        return;
+    for (TerritoryNodeTO& node : saved.territoryWarTO->nodes) {
+        const auto* counted =
+            FindIf(sent.territoryWarTO->nodes, [&](const auto& each) { return each.nodeId == node.nodeId; });
+        const auto* ours =
+            counted ? FindIf(counted->clans, [&](const auto& each) { return each.clanId == clanId; }) : nullptr;
+        if (!ours) continue;
+        auto* kept = FindIf(node.clans, [&](const auto& each) { return each.clanId == clanId; });
+        if (!kept) {
+            kept = &node.clans.emplace_back();
+            kept->clanId = clanId;
+        }
+        kept->points = ours->points;
+    }
+}
+
 void SavePlayer(Realm& realm, const BaseAuditChange& change) {
-    PlayerStateTO saved = *change.saveProgress->playerState;
+    const PlayerStateTO& sent = *change.saveProgress->playerState;
+    PlayerStateTO saved = sent;
     if (!saved.world) throw std::runtime_error("A saved state has no village");
     KeepWhatIsOurs(realm.player, saved);
-    CountWarPoints(*change.saveProgress->playerState, saved);
+    CountWarPoints(sent, saved);
+    if (const std::optional<ClanTO> clan = PlayersClan(realm)) CountSiegePoints(sent, clan->id, saved);
     saved.profile->lastActiveTime = realm.Now();
     realm.player = std::move(saved);
 }

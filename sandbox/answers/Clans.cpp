@@ -69,6 +69,8 @@ int EarlierConquestPoints(const std::string& clanId) {
     return authored ? authored->conquestPoints : 0;
 }
 
+int OpeningWarPoints(int clanLevel) { return 45 * clanLevel; }
+
 namespace {
 
 std::string RecordName(const std::string& clanId) { return "clans/" + clanId; }
@@ -117,6 +119,34 @@ ClanTO Build(Realm& realm, const AuthoredClan& authored) {
     return clan;
 }
 
+// A clan's points in a classic war are its members': the player's are what their battles have added since the war
+// began, and the rest fall to the others by their levels, the remainder to the first. Alone, the player has them all.
+void ShareWarPoints(const Realm& realm, ClanTO& clan) {
+    for (ClanMemberTO& member : clan.members) member.pointsContributed = 0;
+    const auto& war = realm.player.clanWar;
+    const ClanWarRivalTO* rival =
+        war && !war->isTerritoryWar
+            ? FindIf(war->rivals, [&](const ClanWarRivalTO& each) { return each.clanId == clan.id; })
+            : nullptr;
+    if (!rival) return;
+    const std::string& clide = realm.player.profile->clide;
+    ClanMemberTO* player = FindIf(clan.members, [&](const ClanMemberTO& member) { return member.clide == clide; });
+    std::vector<ClanMemberTO*> others;
+    int levels = 0;
+    for (ClanMemberTO& member : clan.members) {
+        if (&member == player) continue;
+        others.push_back(&member);
+        levels += member.level;
+    }
+    if (player)
+        player->pointsContributed = levels > 0 ? rival->warPoints - OpeningWarPoints(rival->level) : rival->warPoints;
+    if (levels == 0) return;
+    const int pool = rival->warPoints - (player ? player->pointsContributed : 0);
+    int shared = 0;
+    for (ClanMemberTO* member : others) shared += member->pointsContributed = pool * member->level / levels;
+    others.front()->pointsContributed += pool - shared;
+}
+
 // The player's line follows the saved profile, and the clan's honour is that of its members.
 void BringUpToDate(Realm& realm, ClanTO& clan) {
     const ProfileTO& player = *realm.player.profile;
@@ -130,6 +160,7 @@ void BringUpToDate(Realm& realm, ClanTO& clan) {
         }
         clan.trophies += member.trophies;
     }
+    ShareWarPoints(realm, clan);
 }
 
 std::optional<ClanTO> FindClan(Realm& realm, const std::string& id) {

@@ -1,6 +1,6 @@
 // Leaderboards, rooms and enrolments. Nobody else plays here, so the rivals stand still and the player's honour serves
 // as their score; the conquest board counts what each clan brought home from its earlier conquests and the territories
-// that it holds in the conquest under way.
+// that it holds in the conquest under way, and a legends-of-war tournament the points of the classic war.
 
 #include <fmt/format.h>
 
@@ -33,6 +33,33 @@ std::vector<ProfileTO> RankedPlayers(const Realm& realm) {
 using ClanScore = int (*)(const Realm&, const ClanTO&);
 
 int Honour(const Realm&, const ClanTO& clan) { return clan.trophies; }
+
+// The clan's points in the classic war under way, or in the last one.
+int WarPoints(const Realm& realm, const ClanTO& clan) {
+    const auto& war = realm.player.clanWar;
+    if (!war || war->isTerritoryWar) return 0;
+    const auto* rival = FindIf(war->rivals, [&](const ClanWarRivalTO& each) { return each.clanId == clan.id; });
+    return rival ? rival->warPoints : 0;
+}
+
+// A legends-of-war tournament counts the war points that clans win in classic wars; the other kind counts every raid,
+// as honour does. Without an id the board is of the tournament under way, or else of the last to have ended.
+ClanScore TournamentScore(Realm& realm, const std::string& tournamentId) {
+    const GameConfigTo content = realm.CurrentContent();
+    const std::int64_t now = realm.Now();
+    const ClanTournamentTemplate* shown = nullptr;
+    for (const ClanTournamentTemplate& row : content.clanTournaments) {
+        if (!tournamentId.empty()) {
+            if (row.id == tournamentId) shown = &row;
+        } else if (row.startTime <= now && now < row.endTime) {
+            shown = &row;
+            break;
+        } else if (row.endTime < now && (!shown || row.endTime > shown->endTime)) {
+            shown = &row;
+        }
+    }
+    return shown && shown->tournamentType == "LoW" ? &WarPoints : &Honour;
+}
 
 // The clan's earlier conquests, and the worth of the territories that it holds in the conquest under way, as its map
 // counts them.
@@ -109,11 +136,18 @@ bool Covers(const Reward& reward, int rank) {
     return PositionRange::Parse(reward.leaderboardPositionRange, ErrorCode::CMS_ERROR, "Bad range ").Holds(rank);
 }
 
+void GetTournamentBoard(Realm& realm, const BaseReq& request, BaseResp& response) {
+    const auto& page = request.reqGetClanTournamentLeaderboard.OrDefault();
+    response.respGetClanTournamentLeaderboard.Ensure().topClans =
+        PageOf(RankedClans(realm, TournamentScore(realm, page.clanTournamentId)), page.startIndex, page.numOfClans);
+}
+
 void GetStanding(Realm& realm, const BaseReq& request, BaseResp& response) {
     auto& standing = response.respGetClanTournamentLeaderBoardPosition.Ensure();
     standing.clanTournamentId = request.reqGetClanTournamentLeaderBoardPosition.OrDefault().clanTournamentId;
     if (const auto ours = PlayersClan(realm)) standing.currentPlayerClanId = ours->id;
-    for (int rank = 1; const ClanLeaderboardTO& clan : RankedClans(realm)) {
+    const ClanScore score = TournamentScore(realm, standing.clanTournamentId);
+    for (int rank = 1; const ClanLeaderboardTO& clan : RankedClans(realm, score)) {
         if (clan.id == standing.currentPlayerClanId) {
             standing.currentPlayerClanPosition = rank;
             standing.currentPlayerClanScore = clan.score;
@@ -235,8 +269,7 @@ void AddContestAnswers(Answers& answers) {
                ClanBoard(&BaseReq::reqGetContestLeaderboard, &BaseResp::respGetContestLeaderboard));
     answers.On(GetTerritoryWarLeaderBoard, ClanBoard(&BaseReq::reqGetTerritoryWarLeaderboard,
                                                      &BaseResp::respGetTerritoryWarLeaderboard, &ConquestPoints));
-    answers.On(GetClanTournamentLeaderBoard,
-               ClanBoard(&BaseReq::reqGetClanTournamentLeaderboard, &BaseResp::respGetClanTournamentLeaderboard));
+    answers.On(GetClanTournamentLeaderBoard, &GetTournamentBoard);
     answers.On(GetClanTournamentLeaderBoardPosition, &GetStanding);
     answers.On(GetTournamentRoom, [](Realm& realm, const BaseReq&, BaseResp& response) {
         response.respGetTournamentRoom.Ensure().players = TournamentRoom(realm);

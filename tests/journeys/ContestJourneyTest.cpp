@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "clans/screens/search/FindClanPanel3.h"
 #include "clans/screens/search/WelcomeToClanPanel.h"
 #include "config/Lang.h"
@@ -7,6 +9,7 @@
 #include "contests/screens/ContestScreenSupport.h"
 #include "contests/screens/boards/ClanTournamentLeaderboard.h"
 #include "contests/screens/boards/HallOfFamePanel.h"
+#include "contests/screens/boards/LeaderboardPanel.h"
 #include "contests/screens/boards/RoomLeaderboard.h"
 #include "contests/screens/popups/PersonalTournamentResults.h"
 #include "contests/screens/tabs/AllianceContestTab.h"
@@ -14,6 +17,9 @@
 #include "foundation/ServerTime.h"
 #include "foundation/TextLookup.h"
 #include "hud/village/CanvasHUD.h"
+#include "platform/widgets/LabelWidget.h"
+#include "platform/widgets/UIDraggablePanel.h"
+#include "platform/widgets/Widget.h"
 #include "proto/content/Contests.pb.h"
 #include "sandbox/Gateway.h"
 #include "sandbox/answers/Clans.h"
@@ -22,6 +28,7 @@
 #include "ui/root/RootUI.h"
 #include "ui/symbols/ButtonSymbols.h"
 #include "ui/widgets/DragPanelPaginator.h"
+#include "wars/ClanWar.h"
 
 namespace bramble {
 namespace {
@@ -307,6 +314,23 @@ TEST_F(ContestJourney, AClanClimbsTheLadderAndSeesWhatItWon) {
     Screenshot("contest_clan_over");
     EXPECT_EQ(FindAll("prizes/won").size(), 2u);
     EXPECT_EQ(FindAll("prizes/lost").size(), 6u);
+
+    // Eight prizes are more than the dialog's row shows at their size: the row scrolls to either end.
+    Node& row = *Find("prizeRow");
+    const auto inView = [&row](const Node& tile) {
+        const Bounds window = row.Get<UIDraggablePanel>()->panel().Window();
+        const Bounds box = Widget::BoundsOf(tile, row);
+        return box.min.x >= window.min.x - 1 && box.max.x <= window.max.x + 1;
+    };
+    const Node& first = *Find("prizes")->Children().front();
+    const Node& last = *Find("prizes")->Children().back();
+    EXPECT_FALSE(inView(first) && inView(last));
+    for (const float across : {500.f, -1000.f}) {
+        Drag(PointOf(row), PointOf(row) + Vector2{across, 0});
+        Run(1);
+        EXPECT_TRUE(inView(across > 0 ? first : last)) << across;
+    }
+    Screenshot("contest_clan_over_scrolled");
 }
 
 TEST_F(ContestJourney, ATournamentIsLostOrLeadsToTheNext) {
@@ -391,24 +415,49 @@ TEST_F(ContestJourney, AClanTournamentShowsItsStandingItsPrizesAndItsEnd) {
 }
 
 // The tournament opens with the content of the first sync, not with the content that the game started on: its standing
-// must still be fetched again as the clan's score moves.
-TEST_F(ContestJourney, TheClanTournamentPillFollowsTheClansScore) {
+// must still be fetched again as the clan's score moves. Its score is the clan's points in its war, as its board says.
+TEST_F(ContestJourney, TheClanTournamentPillFollowsTheClansWarPoints) {
     content.contests.clear();
     Start();
     FindClanPanel3::AddToRootUI();
     WaitForText("Acorn Alliance");
-    Click("clan-acorn");
+    Click("searchTab");
+    Click("searchInput");
+    Type("thorn");
+    Click("search");
+    Click("clan-thorn");
     Click("joinLeave");
     Click("ok");
+    Click("close");
     WaitFor([] { return Current<WelcomeToClanPanel>() != nullptr; }, 60);
     Click("go");
-    WaitFor([] { return Find("legends/emblem") != nullptr; });
-    const int before = std::stoi(TextOf("legends/points"));
+    WaitFor([] { return profile().GetClanWar() && profile().GetClanWar()->FindRival("clan-thorn"); });
+    const auto warPoints = [] { return profile().GetClanWar()->FindRival("clan-thorn")->warPoints; };
+    const int before = warPoints();
+    ASSERT_GT(before, 0);
+    WaitFor([&] { return Find("legends/emblem") && TextOf("legends/points") == std::to_string(before); }, 90);
 
     profile().honour += 24;
-    const std::string after = std::to_string(before + 24);
+    profile().GetClanWar()->AddWarPointsToClan("clan-thorn", 12);
+    const std::string after = std::to_string(before + 12);
     WaitFor([&] { return TextOf("legends/points") == after; }, 150);
     Screenshot("contest_legends_after_raid");
+
+    // The board counts the same points, not the clans' honour.
+    std::string honour;
+    gateway().Edit([&honour](sandbox::Realm& realm) {
+        for (const ClanTO& clan : sandbox::AllClans(realm)) {
+            if (clan.id == "clan-thorn") honour = std::to_string(clan.trophies);
+        }
+    });
+    LeaderboardPanel::Show({}, LeaderboardSelection::ClanTournament);
+    WaitForText("Riverbank Rovers");
+    Screenshot("contest_legends_board");
+    std::vector<std::string> board;
+    for (const LabelWidget* label : Current<LeaderboardPanel>()->node().GetAllInChildren<LabelWidget>())
+        board.push_back(label->text);
+    EXPECT_THAT(board, testing::Contains(after));
+    EXPECT_THAT(board, testing::Not(testing::Contains(honour)));
 }
 
 TEST_F(ContestJourney, ALongBoardIsPagedToItsEndOnAFewRows) {

@@ -1,5 +1,7 @@
 #include "app/screens/LoadingPanel.h"
 #include "battle/BattleOutcome.h"
+#include "clans/Clan.h"
+#include "clans/ClanMember.h"
 #include "clans/screens/search/FindClanPanel3.h"
 #include "clans/screens/search/WelcomeToClanPanel.h"
 #include "config/FeatureFlags.h"
@@ -9,6 +11,7 @@
 #include "hud/village/CanvasHUD.h"
 #include "platform/input/InputFeed.h"
 #include "platform/system/Resources.h"
+#include "platform/widgets/LabelWidget.h"
 #include "sandbox/answers/Clans.h"
 #include "social/feed/FeedCollection.h"
 #include "telemetry/Analytics.h"
@@ -27,13 +30,18 @@ namespace {
 
 class WarJourney : public RaidFixture {
 public:
-    void StartWithoutAClan() {
+    /// A rival's grown village, which may raid, and none of the content's events.
+    void PlayOswinWithoutEvents() {
         PlayAs("oswin");
-        SetResource(ResourceTypes::Solid, 5000);
         CompleteCampaignUpTo(content.globalSettings->fakePvpNode);
         content.contests.clear();
         content.clanTournaments.clear();
         content.armistices.clear();
+    }
+
+    void StartWithoutAClan() {
+        PlayOswinWithoutEvents();
+        SetResource(ResourceTypes::Solid, 5000);
         Start();
     }
 
@@ -75,13 +83,24 @@ public:
         }
     }
 
-    /// Leads the river clan into the conquest, and wins the first field with the twelve oni, which take a keepsake.
-    void WinTheFirstFieldWithAKeepsake() {
+    void LeadTheRiversConquest() {
         Start();
         gateway().Edit([](sandbox::Realm& realm) { sandbox::JoinClan(realm, "clan-river", ClanRoleTO::Leader); });
         Restart(1min);
+    }
+
+    /// Leads the river clan into the conquest, and wins the first field with the twelve oni, which take a keepsake.
+    void WinTheFirstFieldWithAKeepsake() {
+        LeadTheRiversConquest();
         OpenMap();
-        Select("tw_b1");
+        Attack("tw_b1");
+        ASSERT_TRUE(battle().outcome->castleDestroyed);
+        ASSERT_TRUE(battle().outcome->stolenCollectable);
+    }
+
+    /// With the twelve oni, to the result.
+    void Attack(const std::string& nodeId) {
+        Select(nodeId);
         Click("menu/attack");
         WaitFor([] { return GameManager::activeWorld() != profile().world.Get(); });
         WaitForScene();
@@ -91,8 +110,6 @@ public:
         LetGo({1, 1});
         battle().speedMultiplier = 4;
         WaitForResult();
-        ASSERT_TRUE(battle().outcome->castleDestroyed);
-        ASSERT_TRUE(battle().outcome->stolenCollectable);
     }
 
     /// Every keepsake but the one named has no chance of dropping.
@@ -257,6 +274,61 @@ TEST_F(WarJourney, AClassicWarKeepsWhatTheRaidsEarnedAcrossARestart) {
     OpenWarTab();
     Screenshot("war-board-after-restart");
     EXPECT_TRUE(Shows(std::to_string(before + earned)));
+
+    // The clan's points are its members': the player's are what the raid earned, and the rest the others'.
+    int shared = 0;
+    for (const ClanMemberPtr& member : profile().GetClan()->GetMembers()) {
+        shared += member->contributionPoints;
+        if (member->clide == profile().clide)
+            EXPECT_EQ(member->contributionPoints, earned);
+        else
+            EXPECT_GT(member->contributionPoints, 0) << member->username;
+    }
+    EXPECT_EQ(shared, before + earned);
+    Click("row1/more");
+    Run(1);
+    ClickKey("WarContributions");
+    Run(1);
+    Screenshot("war-leaders");
+    EXPECT_TRUE(Shows(std::to_string(earned)));
+}
+
+// The same for a conquest: the clan's points on the field that the battle won come back after a restart, as does the
+// energy that the attack spent.
+TEST_F(WarJourney, AConquestKeepsThePointsThatItsBattlesWonAcrossARestart) {
+    PlayOswinWithoutEvents();
+    SetTroops("oni", 12, 3);
+    LeadTheRiversConquest();
+    const auto points = [] { return Territory("tw_b1").GetPointsForClanId("clan-river"); };
+    OpenMap();
+    const int before = points();
+    const int energy = profile().GetEnergyCountForCurrentWar();
+    Attack("tw_b1");
+    const int earned = battle().outcome->attackWarPointsEarned;
+    ASSERT_GT(earned, 0);
+    ASSERT_LT(before + earned, Territory("tw_b1").GetPointsRequired()) << "the field still stands";
+    Click("returnHome");
+    WaitFor([] { return TerritoryMap::Current() != nullptr; });
+    ASSERT_EQ(points(), before + earned);
+
+    Restart(1min);
+    EXPECT_EQ(points(), before + earned);
+    EXPECT_FALSE(Territory("tw_b1").HasOwner());
+    EXPECT_EQ(profile().GetEnergyCountForCurrentWar(), energy - 1);
+    OpenMap();
+    Select("tw_b1");
+    Screenshot("war-conquest-after-restart");
+}
+
+// Every clan's name fits its row, so that none is drawn smaller than the others.
+TEST_F(WarJourney, TheConquestTabNamesEveryClanAtOneSize) {
+    StartAsLeaderOf("clan-river");
+    OpenWarTab();
+    const auto height = [this](int row) {
+        return Find("row" + std::to_string(row) + "/name")->Get<LabelWidget>()->PrintedSize().y;
+    };
+    for (int row = 2; row <= 3; ++row) EXPECT_FLOAT_EQ(height(row), height(1)) << TextOf("row" + std::to_string(row));
+    Screenshot("war-conquest-names");
 }
 
 TEST_F(WarJourney, AGiftToTheChestIsThereWhenTheConquestIsWeighedUp) {
@@ -599,11 +671,7 @@ TEST_F(WarJourney, ANeighbourIsAttackedFromTheMap) {
 
 // Left alone, the carousel turns from the summary to the field fought for, and on to the keepsake.
 TEST_F(WarJourney, AConquestWonWithAKeepsakeShowsTheFieldAndThenTheKeepsake) {
-    PlayAs("oswin");
-    CompleteCampaignUpTo(content.globalSettings->fakePvpNode);
-    content.contests.clear();
-    content.clanTournaments.clear();
-    content.armistices.clear();
+    PlayOswinWithoutEvents();
     SetFlag(FeatureFlags::EarningSkillXP, false);
     SetTroops("oni", 12, 3);
     OnlyDrops(content.collectableGroups.front().collectables.front().id);

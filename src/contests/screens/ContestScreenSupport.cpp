@@ -50,10 +50,6 @@ void AddRewardTile(const Ref<GridLayout>& grid, const ContestRewardTemplate& rew
     tile->showTopLabel = showTopLabel;
     tile->SetReward(&reward, state);
     grid->Reposition();
-    // A longer row shrinks, to stay inside its dialog.
-    constexpr float tilesThatFit = 6;
-    const float scale = std::min(1.f, tilesThatFit / static_cast<float>(grid->node().Children().size()));
-    grid->node().SetLocalScale({scale, scale, 1});
 }
 
 void RefreshWorldTimers() {

@@ -155,6 +155,7 @@ TEST_F(ClanScreens, EveryMemberOpensTheEditorAndOnlyElderAndLeaderMaySave) {
         EXPECT_EQ(enabled("recruitTab"), each.saves);
         EXPECT_TRUE(Find("leave")) << "every member may leave from here";
         if (!each.saves) Screenshot("clan_settings_member");
+        EXPECT_TRUE(Shows("until the leader or an elder saves")) << "not until they themselves save";
 
         const std::string message = clan().ClanSettings->clanMotD;
         if (each.saves) {

@@ -109,7 +109,6 @@ BRAMBLE_COMPONENT(ClanWarScoresElement);
 
 void ClanWarScoresElement::Describe(ComponentType<ClanWarScoresElement>& type) {
     type.Field("progressBars", &ClanWarScoresElement::progressBars);
-    type.Field("barPitch", &ClanWarScoresElement::barPitch);
 }
 
 ClanWarScoresElement* ClanWarScoresElement::AddToParent(Node& parent, std::shared_ptr<ClanWar> war) {
@@ -132,8 +131,6 @@ void ClanWarScoresElement::UpdateTrophies(bool animated) {
         if (bar.bar) bar.bar->ShowCap = false;
         bar.SetValue(static_cast<float>(rivals[i].warPoints), static_cast<float>(cap), animated);
     }
-    const std::size_t unused = progressBars.size() - std::min(progressBars.size(), rivals.size());
-    node().SetLocalY(-static_cast<float>(unused) * barPitch / 2);
 }
 
 BRAMBLE_COMPONENT(ClanWarWinnerElement);
@@ -187,6 +184,7 @@ ClanWarFinishedPanel* ClanWarFinishedPanel::AddToRootUI(const ClanWarFinishedTO&
 
 void ClanWarFinishedPanel::Start() {
     if (!clanWarTo.clanwar) {
+        // Only offline: a live notice that lost its war would otherwise show made-up rivals and prizes as its result.
         if (!GameManager::instance().mockedComms) return Close();
         clanWarTo = MadeUpResult();
     }

@@ -50,8 +50,6 @@ public:
 
 private:
     std::vector<Ref<ProgressBarPlaceholder>> progressBars;
-    /// The distance between two bars, so that fewer clans than bars stay in the middle.
-    float barPitch = 0;
     std::shared_ptr<ClanWar> clanWar;
 };
 
