@@ -18,6 +18,7 @@
 #include "platform/widgets/Widget.h"
 #include "services/device/BrambleDevice.h"
 #include "tests/support/screens/Journey.h"
+#include "ui/symbols/ButtonSymbols.h"
 #include "views/world/WorldView.h"
 #include "village/production/TroopUpgradeComponent.h"
 
@@ -227,6 +228,23 @@ TEST_F(Upgrades, ResearchIsFinishedFromTheBusyPanelAndTheNextLevelIsShown) {
     Run(1);
     EXPECT_EQ(profile().GetPremiumResourceAmount(), expected);
     EXPECT_EQ(TextOf("stats/value"), "2");
+}
+
+// A blocked upgrade clears only the button's enabled mark and leaves its look; a press must still be refused.
+TEST_F(Upgrades, ATroopUpgradeButtonWhoseMarkIsClearedRefusesPresses) {
+    StartGrown();
+    TroopInfoPanel::Create(*profile().GetCurrentTroopTemplate("swordsman"));
+    WaitForPanel();
+    auto* button = Find("upgrade")->Get<SimpleButtonSymbol>();
+    ASSERT_TRUE(button && button->Enabled);
+    button->Enabled = false;
+    Click("upgrade");
+    WaitForPanel();
+    EXPECT_FALSE(Current<UpgradeTroopPanel>() || Find("confirm"));
+    button->Enabled = true;
+    Click("upgrade");
+    WaitForPanel();
+    EXPECT_TRUE(Current<UpgradeTroopPanel>() && Find("confirm"));
 }
 
 TEST_F(Upgrades, TheResearchPanelClosesWhenASkipReachesTheTopLevel) {
