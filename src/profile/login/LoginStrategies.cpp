@@ -120,8 +120,8 @@ void GooglePlayLoginStrategy::StartPromptedLogin(Action onSuccess, Action onFail
                 Logger::WarnCh(LogChannels::Login, "Login to Google Play failed: " + error);
                 return Run(onFailure);
             }
-            Logger::InfoCh(LogChannels::Login, fmt::format("Login to Google Play success:  name={}",
-                                                           self->getLoggedInName().value_or("null")));
+            const std::string name = self->getLoggedInName().value_or("null");
+            Logger::InfoCh(LogChannels::Login, "Login to Google Play success:  name=" + name);
             Run(onSuccess);
             Achievements::OnLoggedIn();
         });
