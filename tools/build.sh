@@ -3,12 +3,17 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 install_missing_packages() {
+    install_packages $(grep -v '^#' "$root/tools/packages.txt")
+}
+
+# Installs those of the named Debian packages that are missing.
+install_packages() {
     if ! command -v dpkg-query >/dev/null; then
-        echo "This is not Debian: install the equivalents of tools/packages.txt yourself." >&2
+        echo "This is not Debian: install the equivalents of these Debian packages yourself: $*" >&2
         return
     fi
     local package missing=() as_root=()
-    for package in $(grep -v '^#' "$root/tools/packages.txt"); do
+    for package in "$@"; do
         [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0

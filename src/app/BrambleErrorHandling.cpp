@@ -73,7 +73,7 @@ void BrambleErrorHandling::ShowUpgradeDialog(bool isForcedUpgrade, std::function
     const std::string current = game.versionInfo->version.value_or("");
     const auto remote = game.remoteVersionInfo();
     const std::string latest = remote && remote->latestVersion.IsSet() ? remote->latestVersion.Text() : "???";
-    Logger::Info("ShowUpgradeDialog version=", latest, " oldVersion=", current);
+    Logger::Info(fmt::format("ShowUpgradeDialog version={} oldVersion={}", latest, current));
 
     AppPresenter::Dialog dialog;
     dialog.viewAsset = "UI/UpgradeGameDialog";

@@ -201,7 +201,7 @@ void GameManager::Update() {
 }
 
 void GameManager::RestartDueToError(const std::string& errorstring, bool major, const ErrorCodeDetails& code) {
-    Logger::Info("RestartDueToError: ", errorstring);
+    Logger::Info(fmt::format("RestartDueToError: {}", errorstring));
     SetLastError(code, major);
     GotoLogin();
 }

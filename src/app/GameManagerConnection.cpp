@@ -16,8 +16,8 @@ RequestManager* GameManager::getRequestManager() {
     if (mockedComms) return nullptr;
     if (!requestManager) {
         const std::shared_ptr<const SocketConfiguration> settings(envConfig, &envConfig->socket);
-        Logger::DebugCh(LogChannels::Comms_HiResolution, "Creating new request manager for socket '", settings->host,
-                        ":", settings->port, "'.");
+        Logger::DebugCh(LogChannels::Comms_HiResolution, fmt::format("Creating new request manager for socket '{}:{}'.",
+                                                                     settings->host, settings->port));
         setRequestManager(std::make_shared<RequestManager>(settings, versionInfo->version.value_or("")));
     }
     return requestManager.get();
@@ -96,7 +96,8 @@ void GameManager::updateAuthenticationToken(const std::string& token) {
 
 void GameManager::CheckLastGlobalChatId(const std::string& chatId) {
     if (lastGlobalChatId >= chatId) return;
-    Logger::InfoCh(LogChannels::Comms, "Setting last global chat id from ", lastGlobalChatId, " to ", chatId);
+    Logger::InfoCh(LogChannels::Comms,
+                   fmt::format("Setting last global chat id from {} to {}", lastGlobalChatId, chatId));
     lastGlobalChatId = chatId;
 }
 

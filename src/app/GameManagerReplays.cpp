@@ -67,8 +67,9 @@ void GameManager::StartReplay(bool shareable, bool snapshot, bool isRecovery, st
         return InitReplay(CreateVillageWorld(*village, node, TileWorldMode::Replay), shareable, isRecovery, node);
     }
     if (node) {
-        Logger::ErrorCh(LogChannels::World, ErrorCode::PVE_NODE_NOT_FOUND,
-                        "Node did not have an associated village when loading replay: ", node->nodeTemplate->id.Text());
+        Logger::ErrorCh(
+            LogChannels::World, ErrorCode::PVE_NODE_NOT_FOUND,
+            "Node did not have an associated village when loading replay: " + node->nodeTemplate->id.Text());
     }
     const auto& defence = replay->inputReplay->initialDefenseState;
     if (!defence.OrDefault().profile) return HandleReplayError();

@@ -189,8 +189,9 @@ void GameManager::ValidateBuildingsForProfile(const UserProfile* owner, GameWorl
     const auto invalid = VillageLayoutRepair::FindInvalidBuildings(*owner, *world);
     if (invalid.empty()) return;
     Logger::ErrorCh(LogChannels::Map, ErrorCode::ATTACKING_MAAP_WITH_INVALID_BUILDING_POSITIONS,
-                    "Defending player username: '", owner->username(), "', clide: '", owner->clide,
-                    "' has a village which contains ", invalid.size(), " invalid buildings.");
+                    fmt::format("Defending player username: '{}', clide: '{}' has a village which contains {} invalid "
+                                "buildings.",
+                                owner->username(), owner->clide, invalid.size()));
 }
 
 }  // namespace bramble

@@ -32,7 +32,7 @@ Registry& TheRegistry() { return AppWide<Registry>::Get(); }
 bool GameServiceManager::Register(std::type_index type, std::shared_ptr<IGameService> service) {
     if (TheRegistry().Find(type)) {
         Logger::ErrorCh(LogChannels::GameServices, ErrorCode::GAME_SERVICE_GENERAL_ERROR,
-                        "There is already a game service registered for the type '", TypeName(type), "'.");
+                        fmt::format("There is already a game service registered for the type '{}'.", TypeName(type)));
         return false;
     }
     TheRegistry().services.push_back({type, service});
@@ -46,7 +46,7 @@ bool GameServiceManager::Register(std::type_index type, std::shared_ptr<IGameSer
 IGameService* GameServiceManager::Find(std::type_index type) {
     if (const Entry* entry = TheRegistry().Find(type)) return entry->service.get();
     Logger::ErrorCh(LogChannels::GameServices, ErrorCode::GAME_SERVICE_GENERAL_ERROR,
-                    "There was no registered game service for the type '", TypeName(type), "'.");
+                    fmt::format("There was no registered game service for the type '{}'.", TypeName(type)));
     return nullptr;
 }
 

@@ -26,6 +26,7 @@ int ShareOfWarPoints(int fullPoints, int stars, const std::string& sharesByStars
         if (shares.size() < 3) return fullPoints;
         return std::max(1, FloorToInt(static_cast<float>(fullPoints) * shares[static_cast<size_t>(stars)]));
     } catch (const FormatError&) {
+        // A malformed list in the content would otherwise throw out of the battle's end, and the raid's result be lost.
         Logger::ErrorCh(LogChannels::Battle, ErrorCode::CMS_ERROR, "Not a list of war point shares: " + sharesByStars);
         return fullPoints;
     }

@@ -1,5 +1,6 @@
 #include "contests/ServerAlarm.h"
 
+#include "foundation/NumberFormat.h"
 #include "foundation/ServerTime.h"
 
 namespace bramble {
@@ -7,7 +8,8 @@ namespace bramble {
 void ServerAlarm::Set(DateTime time, std::function<void()> ring) {
     const auto seconds = static_cast<float>((time - ServerTime::Now()).TotalSeconds());
     if (time == DateTime::MaxValue() || seconds <= 0) return;
-    Logger::InfoCh(LogChannels::Contests, "Waiting for ", seconds, " seconds for next contest event at ", time);
+    Logger::InfoCh(LogChannels::Contests, fmt::format("Waiting for {} seconds for next contest event at {}",
+                                                      NumberFormat::General(seconds), time.ToString()));
     routines.StopAllRoutines();
     routines.StartRoutine(StartWaitingForNextStatusUpdate(time, std::move(ring)));
 }

@@ -89,7 +89,8 @@ std::string ResourceTypesUtil::GetLocalizedResourceNameInDifferentContextForAmou
 
 std::string ResourceTypesUtil::GetIconName(ResourceTypes type) {
     if (const Kind* kind = Find(type)) return std::string(kind->icon);
-    Logger::Error(ErrorCode::ASSET_ERROR, "Resource type '", GetName(type), "' did not have an icon configured.");
+    Logger::Error(ErrorCode::ASSET_ERROR,
+                  fmt::format("Resource type '{}' did not have an icon configured.", GetName(type)));
     return GetIconName(ResourceTypes::Liquid);
 }
 

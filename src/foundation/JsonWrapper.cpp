@@ -27,7 +27,7 @@ void JsonWrapper::Parse(std::string_view text, Json& document) {
 }
 
 void JsonWrapper::LogFailure(const char* what, std::string_view subject, const std::exception& error) {
-    Logger::ErrorCh(LogChannels::Json, ErrorCode::JSON_ERROR, what, subject, ": ", error);
+    Logger::ErrorCh(LogChannels::Json, ErrorCode::JSON_ERROR, fmt::format("{}{}: {}", what, subject, error.what()));
 }
 
 std::vector<int> JsonWrapper::CsvToIntList(std::string csvString) {
@@ -38,7 +38,8 @@ std::vector<int> JsonWrapper::CsvToIntList(std::string csvString) {
     for (const auto& piece : StringUtils::SplitByComma(csvString)) {
         const auto number = NumberFormat::TryParseInt(piece);
         if (!number) {
-            Logger::ErrorCh(LogChannels::Json, ErrorCode::CSV_PARSE_ERROR, "Error parsing the string ", csvString);
+            Logger::ErrorCh(LogChannels::Json, ErrorCode::CSV_PARSE_ERROR,
+                            fmt::format("Error parsing the string {}", csvString));
             break;
         }
         numbers.push_back(*number);

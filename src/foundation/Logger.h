@@ -11,7 +11,7 @@ namespace bramble {
 
 /// Hands every call to every sink, in order. Any thread may log; only the main thread changes the sinks.
 ///
-///     Logger::ErrorCh(LogChannels::Comms, ErrorCode::REQUEST_ERROR, "No answer after ", seconds, " s");
+///     Logger::ErrorCh(LogChannels::Comms, ErrorCode::REQUEST_ERROR, "No answer after", seconds, "s");
 class Logger {
 public:
     using Sinks = std::vector<std::shared_ptr<Loggable>>;

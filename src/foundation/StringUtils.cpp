@@ -148,8 +148,8 @@ std::string StringUtils::FromBase64(std::string_view str) {
     try {
         return Base64::Decode(str);
     } catch (const FormatError& error) {
-        Logger::ErrorCh(LogChannels::Lang, ErrorCode::ENCODING_ERROR, "Failed to get string from \"", str,
-                        "\" Exc: ", error);
+        Logger::ErrorCh(LogChannels::Lang, ErrorCode::ENCODING_ERROR,
+                        fmt::format("Failed to get string from \"{}\" Exc: {}", str, error.what()));
         return {};
     }
 }

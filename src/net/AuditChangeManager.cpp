@@ -124,8 +124,9 @@ void AuditChangeManager::OnSendAuditChangeError(const BaseResp& response) {
     // The log tells the server's codes from our own by their sign.
     const int serverCode = response.errorCode > 0 ? -response.errorCode : response.errorCode;
     const auto details = serverCode != 0 ? ErrorCodeDetails(serverCode) : ErrorCodeDetails(ErrorCode::AUDIT_ERROR);
-    Logger::ErrorCh(LogChannels::Comms, details, "OnSendAuditChangeError: status: ", response.status,
-                    ",  message: ", response.errorMessage, ", errorCode:", response.errorCode,
+    Logger::ErrorCh(LogChannels::Comms, details,
+                    fmt::format("OnSendAuditChangeError: status: {},  message: {}, errorCode:{}",
+                                EnumText(response.status), response.errorMessage, response.errorCode),
                     NamedErrorParameter{NamedErrorParameter::SERVER_ERROR_CODE, std::to_string(response.errorCode)});
     if (OnAuditError) OnAuditError(response);
 }

@@ -76,8 +76,9 @@ RequestManager::~RequestManager() { Dispose(); }
 
 std::shared_ptr<INetwork> RequestManager::CreateTransport(const std::shared_ptr<const SocketConfiguration>& settings) {
     const bool threaded = GameManager::gameConfig()->FeatureEnabled(FeatureFlags::UseThreadedNetworking);
-    Logger::LogCh(LogChannels::Comms, "RequestManager config: ", settings->host, ":", settings->PortInUse(),
-                  " ssl:", settings->useSsl, " useUnthreadedNetwork:", !threaded);
+    Logger::LogCh(LogChannels::Comms,
+                  fmt::format("RequestManager config: {}:{} ssl:{} useUnthreadedNetwork:{}", settings->host,
+                              settings->PortInUse(), settings->useSsl ? "True" : "False", threaded ? "False" : "True"));
     if (TransportFactory()) return TransportFactory()();
     if (threaded) return std::make_shared<OldNetworkConnection>(settings);
 
@@ -143,7 +144,7 @@ void RequestManager::OnRpcBaseResponse(const BaseResp& response) {
         if (const auto feature = ParseEnum<Features>(name)) {
             unavailableFeatures->push_back(*feature);
         } else {
-            Logger::ErrorCh(LogChannels::Comms, ErrorCode::MISSING_FEATURE, "Unknown feature name ", name);
+            Logger::ErrorCh(LogChannels::Comms, ErrorCode::MISSING_FEATURE, "Unknown feature name " + name);
         }
     }
 }
@@ -151,16 +152,18 @@ void RequestManager::OnRpcBaseResponse(const BaseResp& response) {
 bool RequestManager::IsFeatureAvailable(Features feature) const {
     if (unavailableFeatures) return !Contains(*unavailableFeatures, feature);
     if (!GameManager::instance().mockedComms) {
-        Logger::Error(ErrorCode::FEATURE_FLAGS, "Server feature flags are being used by '", feature,
-                      "' before they have been sent from the server. They will always be ENABLED at this point.");
+        Logger::Error(ErrorCode::FEATURE_FLAGS,
+                      fmt::format("Server feature flags are being used by '{}' before they have been sent from the "
+                                  "server. They will always be ENABLED at this point.",
+                                  EnumText(feature)));
     }
     return true;
 }
 
 void RequestManager::OnConnectionSend(const std::string& frame) {
     if (frame.size() <= kSuspiciousFrameSize) return;
-    Logger::ErrorCh(LogChannels::Comms, ErrorCode::LARGE_PAYLOAD, "Attempting to send a payload ", frame.size(),
-                    " bytes in size");
+    Logger::ErrorCh(LogChannels::Comms, ErrorCode::LARGE_PAYLOAD,
+                    fmt::format("Attempting to send a payload {} bytes in size", frame.size()));
 }
 
 void RequestManager::LogNetwork(const std::string& text) { Logger::LogCh(LogChannels::Comms, text); }

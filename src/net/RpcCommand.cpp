@@ -157,7 +157,8 @@ void RpcCommand::onResponseError(const BaseResp& envelope) {
         try {
             onError(envelope);
         } catch (const std::exception& error) {
-            Logger::ErrorCh(LogChannels::Comms, status, "Error Calling Fail Callback For ", *this, " : ", error);
+            Logger::ErrorCh(LogChannels::Comms, status,
+                            fmt::format("Error Calling Fail Callback For {} : {}", ToString(), error.what()));
         }
         return;
     }

@@ -11,11 +11,12 @@ namespace bramble {
 bool UserProfile::HasEnergyForWar(const std::string& warId, const char* purpose) const {
     const auto state = GetEnergyTo();
     if (!state) {
-        Logger::ErrorCh(LogChannels::Config, ErrorCode::ENERGY_NOT_FOUND, purpose, " with war id ", warId,
-                        " but profile has no energy state");
+        Logger::ErrorCh(LogChannels::Config, ErrorCode::ENERGY_NOT_FOUND,
+                        fmt::format("{} with war id {} but profile has no energy state", purpose, warId));
     } else if (state->warId != warId) {
-        Logger::ErrorCh(LogChannels::Config, ErrorCode::ENERGY_MISMATCH, purpose, " with war id ", warId,
-                        " but profile has energy with war id ", state->warId);
+        Logger::ErrorCh(
+            LogChannels::Config, ErrorCode::ENERGY_MISMATCH,
+            fmt::format("{} with war id {} but profile has energy with war id {}", purpose, warId, state->warId));
     }
     return state && state->warId == warId;
 }

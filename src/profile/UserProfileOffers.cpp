@@ -84,8 +84,8 @@ bool UserProfile::ShouldShowStarterPack(const InAppPurchaseTemplate& offer) cons
         reasons = ReasonsToHide(*pack);
     }
     const bool show = pack && reasons.empty();
-    Logger::Log("ShouldShowStarterPack( '", offer.id, "' ) = ", show);
-    Logger::Log("Reasons for this are: ", reasons);
+    Logger::Log(fmt::format("ShouldShowStarterPack( '{}' ) = {}", offer.id, show ? "True" : "False"));
+    Logger::Log("Reasons for this are: " + reasons);
     return show;
 }
 
@@ -117,12 +117,12 @@ const InAppPurchaseTemplate* UserProfile::UnlockStarterPackByName(const std::str
     };
     const auto* found = OffersAreOn(config()) ? FindIf(bundlePacks, isWanted) : nullptr;
     if (!found) {
-        Logger::Log("Couldn't find pack: ", packName);
+        Logger::Log(fmt::format("Couldn't find pack: {}", packName));
         return nullptr;
     }
-    Logger::Log("Found pack: ", packName, " attempting unlock");
+    Logger::Log(fmt::format("Found pack: {} attempting unlock", packName));
     if (!(*found)->CanBeUnlocked()) {
-        Logger::Log("Found pack: ", packName, " but it can't be unlocked");
+        Logger::Log(fmt::format("Found pack: {} but it can't be unlocked", packName));
         return nullptr;
     }
     const InAppPurchaseTemplate& offer = (*found)->IAP();
@@ -155,7 +155,7 @@ void UserProfile::DoUpdatePackLastPopUpTime(const InAppPurchaseTemplate& purchas
     const BundlePack* pack = GetBundlePack(&purchase);
     if (!pack || !pack->Details()) return;
     pack->Details()->lastPopUpTime = ServerTime::NowMs();
-    Logger::Debug("Setting pack pop up time '", purchase.id, "'");
+    Logger::Debug(fmt::format("Setting pack pop up time '{}'", purchase.id));
 }
 
 bool UserProfile::PackWasUnlockedThisSession(const InAppPurchaseTemplate& bundleTemplate) const {
@@ -203,8 +203,9 @@ StarterPackDetailsTO* UserProfile::GetUnlockedStarterPackDetailsByType(const std
     if (unlocked.size() > 1) {
         std::vector<std::string> ids;
         for (const auto* details : unlocked) ids.push_back(details->inAppPurchaseId);
-        Logger::Warn("There were unlocked starter packs with the type '", starterPackType,
-                     "' than expected. These included: ", StringUtils::Join(ids, ", "));
+        Logger::Warn(
+            fmt::format("There were unlocked starter packs with the type '{}' than expected. These included: {}",
+                        starterPackType, StringUtils::Join(ids, ", ")));
     }
     return unlocked.empty() ? nullptr : unlocked.front();
 }

@@ -36,7 +36,7 @@ std::shared_ptr<WebRequest> WWWUtils::CreateWWWWithTryCatch(const std::string& u
     try {
         return Start(url, local);
     } catch (const std::exception& error) {
-        Logger::Error(ErrorCode::WWW_ERROR, "Couldn't create WWW for url '", url, "'. ", error);
+        Logger::Error(ErrorCode::WWW_ERROR, fmt::format("Couldn't create WWW for url '{}'. {}", url, error.what()));
         return nullptr;
     }
 }
@@ -48,8 +48,9 @@ std::optional<BundleRequest> WWWUtils::CreateWWWLoadFromCacheOrDownloadWithTryCa
         const auto cached = BundleCache::Load(url, version, crc);
         return BundleRequest{url, version, crc, cached ? Succeeded({}) : Start(url, local), cached};
     } catch (const std::exception& error) {
-        Logger::Error(ErrorCode::WWW_ERROR, "Couldn't create WWW for loading from cache or downloading url '", url,
-                      "' version ", version, ". ", error);
+        Logger::Error(ErrorCode::WWW_ERROR,
+                      fmt::format("Couldn't create WWW for loading from cache or downloading url '{}' version {}. {}",
+                                  url, version, error.what()));
         return std::nullopt;
     }
 }

@@ -36,11 +36,14 @@ Session& TheSession() { return AppWide<Session>::Get(); }
 bool CanSendEventInSessionState(std::string_view eventName) {
     if (TheSession().state == Started) return true;
     if (TheSession().state == Unstarted) {
-        Logger::ErrorCh(LogChannels::Analytics, ErrorCode::ANALYTIC_ERROR, "Attempting to send analytic event ",
-                        eventName, " before analytics session has been started.");
+        Logger::ErrorCh(
+            LogChannels::Analytics, ErrorCode::ANALYTIC_ERROR,
+            fmt::format("Attempting to send analytic event {} before analytics session has been started.", eventName));
     } else {
-        Logger::WarnCh(LogChannels::Analytics, ErrorCode::ANALYTIC_ERROR, "Attempting to send analytic event ",
-                       eventName, " after analytics session has been flushed or ended.");
+        Logger::WarnCh(
+            LogChannels::Analytics, ErrorCode::ANALYTIC_ERROR,
+            fmt::format("Attempting to send analytic event {} after analytics session has been flushed or ended.",
+                        eventName));
     }
     return false;
 }
@@ -165,7 +168,8 @@ void Analytics::TrackNotificationOpenedString(std::string_view notificationJson)
 void Analytics::StartSession() {
     const auto previous = std::exchange(TheSession().state, Started);
     if (previous == Started || previous == Flushed) {
-        Logger::WarnCh(LogChannels::Analytics, "Starting session from unexpected state '", previous, "'.");
+        Logger::WarnCh(LogChannels::Analytics,
+                       fmt::format("Starting session from unexpected state '{}'.", EnumText(previous)));
     }
     AnalyticsLoggerManager::instance().StartSession();
     TrackEvent("SessionStart.Android");
@@ -177,7 +181,8 @@ void Analytics::FlushSession() {
     Notifications::FlushOpenedNotifications();
     const auto previous = std::exchange(TheSession().state, Flushed);
     if (previous != Started) {
-        Logger::WarnCh(LogChannels::Analytics, "Ending session from unexpected state '", previous, "'.");
+        Logger::WarnCh(LogChannels::Analytics,
+                       fmt::format("Ending session from unexpected state '{}'.", EnumText(previous)));
     }
     AnalyticsLoggerManager::instance().FlushSession();
 }

@@ -17,6 +17,7 @@ auto& Timers() { return AppWide<RunningTimers>::Get().timers; }
 
 }  // namespace
 
+// On the monotonic clock: timed on the local time, an interval spanning a change of the device's clock comes out wrong.
 void AnalyticsTimer::Start(const std::string& timerName) { Timers()[timerName] = Clock::Monotonic(); }
 
 void AnalyticsTimer::End(const std::string& timerName) {

@@ -1,4 +1,4 @@
-#include <ranges>
+#include <algorithm>
 
 #include "app/GameManager.h"
 #include "clans/Clan.h"
@@ -53,7 +53,7 @@ Weapon TerritoryWarHelper::GetWeaponAvailableToAlliance(const ClanWarRivalTO* cl
 const ClanWarRivalTO* TerritoryWarHelper::GetClanFromWarAndClanId(const ClanWar* war, const std::string& clanId) {
     if (!war) return nullptr;
     const auto& rivals = war->Rivals();
-    const auto last = std::ranges::find(rivals | std::views::reverse, clanId, &ClanWarRivalTO::clanId);
+    const auto last = std::ranges::find(rivals.rbegin(), rivals.rend(), clanId, &ClanWarRivalTO::clanId);
     return last == rivals.rend() ? nullptr : &*last;
 }
 

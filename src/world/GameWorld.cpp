@@ -144,8 +144,9 @@ void GameWorld::MoveToFreePosition(TileEntity* building) const {
                        " was in an invalid position on load, and there is no room for it anywhere");
         return;
     }
-    Logger::WarnCh("gamelogic", ErrorCode::GAMELOGIC_ERROR, "Entity ", building->ToString(),
-                   " was in an invalid position on load, moved to ", free.ToString());
+    Logger::WarnCh("gamelogic", ErrorCode::GAMELOGIC_ERROR,
+                   fmt::format("Entity {} was in an invalid position on load, moved to {}", building->ToString(),
+                               free.ToString()));
     building->SetTilePosition(free, true);
 }
 

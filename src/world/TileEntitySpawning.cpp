@@ -15,8 +15,10 @@ const EntityVariationTemplateWrapper* TransportedVariation(const TileEntity& car
     const std::string& variationId = carrier.Parameters->TransportedTroopVariationId();
     const EntityVariationTemplateWrapper* variation = carrier.Config().GetTroopVariationById(variationId);
     if (!variation || variation->BelongsTo(troop.type)) return variation;
-    Logger::WarnCh("config", "Transported variation '", variationId, "' was not valid for transported troop '",
-                   carrier.Parameters->TransportedTroopId(), "' so it will be ignored.");
+    Logger::WarnCh(
+        "config",
+        fmt::format("Transported variation '{}' was not valid for transported troop '{}' so it will be ignored.",
+                    variationId, carrier.Parameters->TransportedTroopId()));
     return nullptr;
 }
 

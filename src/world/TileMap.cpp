@@ -236,8 +236,9 @@ void TileMap::UpdateEntityPosition(TileEntity* entity, TilePosition pos, bool mo
         if (TileContainer* container = GetTileContainerAtPosition(entity->owner, tile)) {
             container->AddEntity(entity);
         } else {
-            Logger::DebugCh("world", "Tried to get tile container for '", NameOf(entity->owner), "' at position '",
-                            tile.ToString(), "' but it was null.");
+            Logger::DebugCh("world",
+                            fmt::format("Tried to get tile container for '{}' at position '{}' but it was null.",
+                                        NameOf(entity->owner), tile.ToString()));
         }
     });
 
@@ -311,8 +312,8 @@ void TileMap::DoImmediateSwap(TileEntity* toAdd, TileEntity* toRemove) {
     EntityList& entities = LayerOf(Owner_Defence).entities;
     const auto slot = std::find(entities.rbegin(), entities.rend(), toRemove);
     if (slot == entities.rend()) {
-        Logger::ErrorCh("world", ErrorCode::ENTITY_ERROR, " Couldn't replace ", toRemove->ToString(), " with ",
-                        toAdd->ToString());
+        Logger::ErrorCh("world", ErrorCode::ENTITY_ERROR,
+                        fmt::format(" Couldn't replace {} with {}", toRemove->ToString(), toAdd->ToString()));
         return;
     }
     *slot = toAdd;

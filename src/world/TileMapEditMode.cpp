@@ -95,8 +95,9 @@ bool TileMap::MoveEntityFromHoldingArea(TileEntity* entity, TilePosition pos) {
     if (held == editModeHoldingArea.end()) return false;
     if (!doingEditModeRestore && !CanPlaceBuildingAtPosition(entity, pos)) return false;
     if (!RemoveFirst(held.value(), entity)) {
-        Logger::ErrorCh("world", ErrorCode::EDIT_MODE_ERROR, "Tried to remove ", entity->ToString(),
-                        " from holding area but it was not in holding area");
+        Logger::ErrorCh(
+            "world", ErrorCode::EDIT_MODE_ERROR,
+            fmt::format("Tried to remove {} from holding area but it was not in holding area", entity->ToString()));
         return false;
     }
     entity->SetTilePosition(pos, true);

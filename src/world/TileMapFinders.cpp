@@ -246,7 +246,7 @@ void TileMap::DestroyEntitiesWithName(const std::string& name) {
 
 void TileMap::SetActiveOnEntitiesWithName(const std::string& name, bool active) {
     for (const TileEntity* entity : AllWhere(Everyone(), Named(name))) {
-        Logger::DebugCh("battle", "Found entity named '", name, "'");
+        Logger::DebugCh("battle", fmt::format("Found entity named '{}'", name));
         for (const auto& component : entity->components) component->SetActive(active);
     }
 }

@@ -70,8 +70,8 @@ int TileMap::DistributeResourceAmongStorages(ResourceTypes resource, int amount)
         return stored;
     });
     ChangedResource(resource);
-    Logger::LogCh("world", "Distributing ", amount, " ", ResourceTypesUtil::GetName(resource),
-                  " among storages - successfully distributed ", amount - rest);
+    Logger::LogCh("world", fmt::format("Distributing {} {} among storages - successfully distributed {}", amount,
+                                       ResourceTypesUtil::GetName(resource), amount - rest));
     return amount - rest;
 }
 
@@ -86,8 +86,8 @@ bool TileMap::SpendResourceFromStorages(ResourceTypes resource, int amount, bool
         return given;
     });
     ChangedResource(resource);
-    Logger::LogCh("world", "Spending ", amount, " ", ResourceTypesUtil::GetName(resource),
-                  " from storage - amount left to spend = ", rest);
+    Logger::LogCh("world", fmt::format("Spending {} {} from storage - amount left to spend = {}", amount,
+                                       ResourceTypesUtil::GetName(resource), rest));
     return true;
 }
 
@@ -122,8 +122,9 @@ void TileMap::TakeResourceFromBuilding(ResourceTypes resource, int buildingId, i
             return;
         }
     }
-    Logger::ErrorCh("gamelogic", ErrorCode::GAMELOGIC_ERROR, "Failed to find storage with id ", buildingId,
-                    " to spennd ", quantity, " ", ResourceTypesUtil::GetName(resource));
+    Logger::ErrorCh("gamelogic", ErrorCode::GAMELOGIC_ERROR,
+                    fmt::format("Failed to find storage with id {} to spennd {} {}", buildingId, quantity,
+                                ResourceTypesUtil::GetName(resource)));
 }
 
 int TileMap::GetTroopCap() {

@@ -3,6 +3,7 @@
 #include <asio/ip/udp.hpp>
 #include <nlohmann/json.hpp>
 
+#include "behaviours/buffs/ChangePowerScaleEntityComponent.h"
 #include "clans/Clan.h"
 #include "contests/enrolment/ActiveAllianceContest.h"
 #include "contests/enrolment/ActivePersonalContest.h"
@@ -15,6 +16,7 @@
 #include "telemetry/crashes/EngineErrorsHandler.h"
 #include "telemetry/crashes/UnhandledExceptionLogger.h"
 #include "telemetry/editor/MetaFileUtils.h"
+#include "telemetry/logs/DvConsoleLogger.h"
 #include "telemetry/logs/LogstashLoggers.h"
 #include "telemetry/recorders/CommsInspectorUtil.h"
 #include "telemetry/recorders/PerformanceLogger.h"
@@ -260,6 +262,21 @@ TEST(LogStore, FoldsRepeatsAndTrimsAHundredUnprotectedLinesAtOnce) {
     ASSERT_THAT(logs, SizeIs(401));
     EXPECT_EQ(logs[0].repeats, 1);
     EXPECT_EQ(logs[1].message, "101");
+}
+
+// The console puts a blank between a call's values, so the pieces of one sentence must reach it as one text.
+TEST_F(Telemetry, TheConsoleShowsALineMadeOfPiecesAsOneSentence) {
+    Logger::Init({std::make_shared<DvConsoleLogger>()});
+    ChangePowerScaleEntityComponent::PowerScalingParams::CreateFromCommaColonSeperatedString(
+        "a:b:c, scaleoverseconds:soon, sparkle:1");
+    std::vector<std::string> messages;
+    for (const ConsoleLog& log : DvLogger::instance().Logs()) messages.push_back(log.message);
+    EXPECT_THAT(messages, IsSupersetOf({
+                              "Power scaling properties didn't have enough parameters / too many parameters for "
+                              "'a:b:c'.",
+                              "Failed to parse value 'soon' for property 'scaleoverseconds'. Using default.",
+                              "Failed to parse property 'sparkle' as it is not valid.",
+                          }));
 }
 
 TEST_F(Telemetry, TheMailedLogStartsWithEachErrorAndTwoLinesAfterIt) {

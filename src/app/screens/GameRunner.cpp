@@ -131,10 +131,10 @@ bool GameRunner::SetUpReplay() {
     if (!nodeId.empty() && (!world->battleNode || world->battleNode->nodeTemplate->id != nodeId)) {
         const NodeTemplate* campaignNode = GameManager::gameConfig()->GetNodeTemplate(nodeId);
         if (!campaignNode) {
-            Logger::Error(ErrorCode::CMS_ERROR, "Node not found: ", nodeId);
+            Logger::Error(ErrorCode::CMS_ERROR, "Node not found: " + nodeId);
             return false;
         }
-        Logger::DebugCh(LogChannels::Battle, "Creating battle node for replay ", nodeId);
+        Logger::DebugCh(LogChannels::Battle, "Creating battle node for replay " + nodeId);
         world->battleNode = std::dynamic_pointer_cast<BattleNode>(NodeTemplateHelper::CreateNode(*campaignNode));
     }
     battle = std::make_shared<BattleManager>();

@@ -61,8 +61,8 @@ const TroopTemplate* OwnedHero::GetTroopTemplate() const {
 
 std::string OwnedHero::GetHeroId() const {
     if (const HeroTemplate* hero = GetTemplate()) return hero->id;
-    Logger::ErrorCh(LogChannels::Config, ErrorCode::HERO_ERROR, "Hero template not found: ", heroType, " level ",
-                    heroLevel);
+    Logger::ErrorCh(LogChannels::Config, ErrorCode::HERO_ERROR,
+                    fmt::format("Hero template not found: {} level {}", heroType, heroLevel));
     return "INVALID_HERO";
 }
 

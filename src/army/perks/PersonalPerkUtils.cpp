@@ -27,8 +27,9 @@ bool PersonalPerkUtils::IsFeatureEnabled() {
 
 UserProfile* PersonalPerkUtils::GetUserProfileForOwnerType(OwnerType owner) {
     if (const GameWorld* world = GameManager::activeWorld()) return world->ProfileOf(owner);
-    Logger::DebugCh(LogChannels::PersonalPerks, "Cannot find owner profile as ",
-                    GameManager::HasInstance() ? "no active world." : "GameManager doesn't exist.");
+    Logger::DebugCh(LogChannels::PersonalPerks,
+                    std::string("Cannot find owner profile as ") +
+                        (GameManager::HasInstance() ? "no active world." : "GameManager doesn't exist."));
     return nullptr;
 }
 

@@ -52,7 +52,7 @@ void FinishUpgradingTroopCommand::executeAndPopulateAuditForRemote(BaseAuditChan
     change.type = AuditChangeType::FinishUpgradeTroopType;
     const ProductKind kind = TroopProductionUtils::DecideProductKind(product);
     if (kind == ProductKind::Unknown) {
-        Logger::Debug("Cannot decide product type of '", product, "'.");
+        Logger::Debug(fmt::format("Cannot decide product type of '{}'.", product));
         return;
     }
     auto& record = change.finishUpgradeTroop.Ensure();

@@ -63,8 +63,8 @@ PayToSkipProductionQueueCommand::PayToSkipProductionQueueCommand(const Productio
 
 void PayToSkipProductionQueueCommand::executeAndPopulateAuditForRemote(BaseAuditChange& change) {
     GameManager::profile()->SpendPremiumResourceAmount(premiumCost);
-    Logger::Debug("Pay to skip troop: buildingId = ", buildingId, " timeToSkip = ", timeToSkip,
-                  " itemId = ", trackingItemId);
+    Logger::Debug(fmt::format("Pay to skip troop: buildingId = {} timeToSkip = {} itemId = {}", buildingId, timeToSkip,
+                              trackingItemId));
     EconomyEvent("PayToSkipProductionQueue")
         .Item(trackingItemId)
         .Price({premiumCost, ResourceTypes::Premium})
@@ -85,7 +85,8 @@ void PayToSkipSharedProductionQueueCommand::executeAndPopulateAuditForRemote(Bas
     for (const PayToSkipProduction& skip : skipList) {
         halls += fmt::format(" timeToSkip: {}  productionBuildingId: {}", skip.timeToSkip, skip.productionBuildingId);
     }
-    Logger::InfoCh(LogChannels::Audit, "Shared troop skiping: ", halls, "Shared troop skip premiumCost: ", premiumCost);
+    Logger::InfoCh(LogChannels::Audit,
+                   fmt::format("Shared troop skiping: {}Shared troop skip premiumCost: {}", halls, premiumCost));
     EconomyEvent("PayToSkipSharedProductionQueue")
         .Price({premiumCost, ResourceTypes::Premium})
         .Quantity(1)

@@ -34,15 +34,15 @@ void OwnedTroop::FindLowestLevelTemplate() {
     const std::string fallback =
         lowestLevelTemplate ? " - Using template at level " + std::to_string(lowestLevelTemplate->level()) : "";
     Logger::ErrorCh(LogChannels::Asset, ErrorCode::TROOP_TEMPLATE_NOT_FOUND,
-                    "OwnedTroop can not find level 1 of troop type: ", troopType, fallback);
+                    fmt::format("OwnedTroop can not find level 1 of troop type: {}{}", troopType, fallback));
 }
 
 void OwnedTroop::LoadVariations(const std::vector<std::string>& ids, std::string_view activeId) {
     const auto find = [](const std::string& id, const char* what) {
         const auto* variation = GameManager::gameConfig()->GetTroopVariationById(id);
         if (!variation) {
-            Logger::ErrorCh(LogChannels::Asset, ErrorCode::NOT_FOUND, "OwnedTroop can not find ", what,
-                            " in config: ", id);
+            Logger::ErrorCh(LogChannels::Asset, ErrorCode::NOT_FOUND,
+                            fmt::format("OwnedTroop can not find {} in config: {}", what, id));
         }
         return variation;
     };

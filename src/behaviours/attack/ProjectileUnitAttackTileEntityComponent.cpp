@@ -26,8 +26,8 @@ void ProjectileUnitAttackTileEntityComponent::DoAttack() {
 void ProjectileUnitAttackTileEntityComponent::SpawnProjectile() {
     const ProjectileTemplate* kind = parent->Config().getProjectileTemplate(projectile, true);
     if (!kind) {
-        Logger::ErrorCh(LogChannels::Battle, ErrorCode::NOT_FOUND, "No projectile template for id '", projectile,
-                        "'. Skipping projectile.");
+        Logger::ErrorCh(LogChannels::Battle, ErrorCode::NOT_FOUND,
+                        fmt::format("No projectile template for id '{}'. Skipping projectile.", projectile));
         return;
     }
     const TileEntityPtr shot = kind->createEntity(parent->owner, parent, parent->Parameters.get());

@@ -16,7 +16,7 @@ void KeepIfParsed(std::optional<Number>& field, std::optional<Number> parsed, co
     if (parsed) {
         field = parsed;
     } else {
-        Logger::Debug("Failed to parse value '", value, "' for property '", key, "'. Using default.");
+        Logger::Debug(fmt::format("Failed to parse value '{}' for property '{}'. Using default.", value, key));
     }
 }
 
@@ -30,8 +30,8 @@ auto ChangePowerScaleEntityComponent::PowerScalingParams::CreateFromCommaColonSe
     for (const std::string& entry : StringUtils::SplitByComma(text)) {
         const std::vector<std::string> pieces = StringUtils::SplitByColon(entry);
         if (pieces.size() != 2) {
-            Logger::Debug("Power scaling properties didn't have enough parameters / too many parameters for '", entry,
-                          "'.");
+            Logger::Debug(fmt::format(
+                "Power scaling properties didn't have enough parameters / too many parameters for '{}'.", entry));
             continue;
         }
         const std::string key = StringUtils::ToLower(pieces[0]);
@@ -41,7 +41,7 @@ auto ChangePowerScaleEntityComponent::PowerScalingParams::CreateFromCommaColonSe
         } else if (key == "scaleoverseconds") {
             KeepIfParsed(params.SecondsToScaleOver, NumberFormat::TryParseFloat(value), key, value);
         } else if (!ParsePowerScalingProperty(key)) {
-            Logger::Warn("Failed to parse property '", key, "' as it is not valid.");
+            Logger::Warn(fmt::format("Failed to parse property '{}' as it is not valid.", key));
         }
     }
     return params;
@@ -50,8 +50,10 @@ auto ChangePowerScaleEntityComponent::PowerScalingParams::CreateFromCommaColonSe
 void ChangePowerScaleEntityComponent::Init() {
     powerScalingParams = dynamic_cast<TroopPowerScalingParameters*>(parent->Parameters.get());
     if (!powerScalingParams) {
-        Logger::Warn("TileEntity of type '", parent->Template()->id,
-                     "' had ChangePowerOverTimeEntityComponent but didn't have TroopPowerScalingParameters.");
+        Logger::Warn(
+            fmt::format("TileEntity of type '{}' had ChangePowerOverTimeEntityComponent but didn't have "
+                        "TroopPowerScalingParameters.",
+                        parent->Template()->id));
         return;
     }
     ScalingParams = PowerScalingParams::CreateFromCommaColonSeperatedString(

@@ -148,8 +148,8 @@ TileEntity* StructureTileEntityComponent::FinishUpgrade() {
     const std::string& id = keepsTemplate ? Template()->id : UpgradeTargetRefId;
     const BuildingTemplate* next = parent->Config().getBuildingTemplate(id, true);
     if (!next) {
-        Logger::ErrorCh(LogChannels::World, ErrorCode::BUILDING_UPGRADE_ERROR, "Couldn't find upgrade template for ",
-                        id);
+        Logger::ErrorCh(LogChannels::World, ErrorCode::BUILDING_UPGRADE_ERROR,
+                        fmt::format("Couldn't find upgrade template for {}", id));
         return parent;
     }
 
@@ -346,7 +346,8 @@ void StructureTileEntityComponent::LoadVariations(const BuildingTO& record) {
         if (const Variation* variation = config.GetBuildingVariation(id)) {
             Variations.push_back(variation);
         } else {
-            Logger::WarnCh(LogChannels::Config, "Could not find varient id: ", id, " for building: ", Template()->id);
+            Logger::WarnCh(LogChannels::Config,
+                           fmt::format("Could not find varient id: {} for building: {}", id, Template()->id));
         }
     }
 }

@@ -32,11 +32,11 @@ constexpr NumberProperty kNumberProperties[] = {
 void SetNumberProperty(ExplosiveDeathSettings& settings, const std::string& key, const std::string& value) {
     const auto property = std::ranges::find(kNumberProperties, key, &NumberProperty::key);
     if (property == std::end(kNumberProperties)) {
-        Logger::Warn("Failed to parse property '", key, "' as it is not valid.");
+        Logger::Warn(fmt::format("Failed to parse property '{}' as it is not valid.", key));
         return;
     }
     const std::optional<float> number = NumberFormat::TryParseFloat(value);
-    if (!number) Logger::Debug("Failed to parse value '", value, "' for property '", key, "'. Using default.");
+    if (!number) Logger::Debug(fmt::format("Failed to parse value '{}' for property '{}'. Using default.", value, key));
     const ExplosiveDeathSettings defaults;
     settings.*property->field = number.value_or(defaults.*property->field);
 }
@@ -48,8 +48,8 @@ ExplosiveDeathSettings ExplosiveDeathSettings::CreateFromCommaColonSeperatedStri
     for (const std::string& part : StringUtils::SplitByComma(text)) {
         const std::vector<std::string> pieces = StringUtils::SplitByColon(part);
         if (pieces.size() != 2) {
-            Logger::Debug("Explosive damage settings didn't have enough parameters / too many parameters for '", part,
-                          "'.");
+            Logger::Debug(fmt::format(
+                "Explosive damage settings didn't have enough parameters / too many parameters for '{}'.", part));
             continue;
         }
         const std::string key = StringUtils::ToLower(pieces[0]);

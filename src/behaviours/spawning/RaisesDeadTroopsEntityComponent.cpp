@@ -46,7 +46,8 @@ void RaisesDeadTroopsEntityComponent::Update(float timeDelta) {
 TileEntity* RaisesDeadTroopsEntityComponent::SpawnTroop(const TroopToResurrect& entry) {
     const TroopTemplate* kind = parent->Config().getTroopTemplate(entry.TroopId);
     if (!kind) {
-        Logger::WarnCh(LogChannels::Battle, "Couldn't find troop template to spawn for id ", entry.TroopId);
+        Logger::WarnCh(LogChannels::Battle,
+                       fmt::format("Couldn't find troop template to spawn for id {}", entry.TroopId));
         return nullptr;
     }
     const TileEntityPtr troop = kind->createEntity(entry.SpawnedUnitOwner, parent->World()->mode());

@@ -47,7 +47,8 @@ TileEntity* TroopSpawningEntityComponent::SpawnTroop() {
     timeSinceSpawn = 0;
     const TroopTemplate* kind = parent->Config().getTroopTemplate(SpawnedUnitId);
     if (!kind) {
-        Logger::WarnCh(LogChannels::Battle, "Couldn't find troop template to spawn for id ", SpawnedUnitId);
+        Logger::WarnCh(LogChannels::Battle,
+                       fmt::format("Couldn't find troop template to spawn for id {}", SpawnedUnitId));
         return nullptr;
     }
     TileEntityPtr troop = GetSpawnedPatrollerEntity(*kind);

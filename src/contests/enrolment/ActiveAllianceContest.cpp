@@ -27,7 +27,7 @@ bool ActiveAllianceContest::ContestIdExists(const ContestTO* to) {
 void ActiveAllianceContest::LogContestNotFound(const ContestTO* to) {
     Logger::ErrorCh(
         LogChannels::Contests, ErrorCode::CONTEST_TEMPLATE_ERROR,
-        "Could not find contest template defined in clan event TO: ", to ? std::string(to->contestId) : "NULL");
+        "Could not find contest template defined in clan event TO: " + (to ? std::string(to->contestId) : "NULL"));
 }
 
 void ActiveAllianceContest::PopulateFromTO(const ContestTO* to) {

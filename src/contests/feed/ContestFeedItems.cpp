@@ -151,9 +151,10 @@ void FeedPersonalTournamentEndedV2::ShowCanvasDialog() { ContestHelper::ShowPost
 bool FeedLeagueStarted::Process(bool isHistoric) {
     const auto& start = payload.OrDefault();
     Logger::DebugCh(LogChannels::Leagues,
-                    isHistoric ? "Skipping historic start League 'id: " : "Starting League 'id: ", start.leagueId,
-                    ", roomId:", start.leagueRoomId, ", startTime:", DateTime::FromUnixMs(start.leagueStartTime),
-                    ", isHistoric:", isHistoric);
+                    fmt::format("{}{}, roomId:{}, startTime:{}, isHistoric:{}",
+                                isHistoric ? "Skipping historic start League 'id: " : "Starting League 'id: ",
+                                start.leagueId, start.leagueRoomId,
+                                DateTime::FromUnixMs(start.leagueStartTime).ToString(), isHistoric ? "True" : "False"));
     if (!isHistoric) {
         UserProfile& profile = *GameManager::profile();
         profile.OnEnrollLeagueNotification(payload.Get());
@@ -171,8 +172,8 @@ void ResultNotice::MarkSeen() {
 
 bool FeedLeagueEnded::Process(bool) {
     if (!payload) return true;
-    Logger::DebugCh(LogChannels::Leagues, "Ending League 'id: ", GetLeagueId(), ", roomId:", GetRoomId(),
-                    ", rewardId:", GetRewardId());
+    Logger::DebugCh(LogChannels::Leagues, fmt::format("Ending League 'id: {}, roomId:{}, rewardId:{}", GetLeagueId(),
+                                                      GetRoomId(), GetRewardId()));
     AnalyticsParams parameters = LeagueHelper::GetStandardLeagueAnalyticParams();
     parameters["pv_contest_score"] = GetScore();
     parameters["pv_contest_rank"] = GetPosition();
@@ -187,8 +188,8 @@ void FeedLeagueEnded::ShowCanvasDialog() {
 
 bool FeedClanTournamentEnded::Process(bool) {
     if (!payload) return true;
-    Logger::DebugCh(LogChannels::Leagues, "Ended Clan Tournament 'id: ", payload->clanTournamentId,
-                    ", position:", payload->position, ", rewardId:", payload->rewardId);
+    Logger::DebugCh(LogChannels::Leagues, fmt::format("Ended Clan Tournament 'id: {}, position:{}, rewardId:{}",
+                                                      payload->clanTournamentId, payload->position, payload->rewardId));
     AnalyticsParams parameters{{"pv_contest_rank", std::to_string(payload->position)},
                                {"pv_contest_score", std::to_string(payload->score)},
                                {"pv_league_level", payload->clanTournamentId}};

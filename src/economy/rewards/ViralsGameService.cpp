@@ -57,8 +57,8 @@ void ViralsGameService::Initialize() {
 
 void ViralsGameService::RegisterViral(const std::string& actionName, std::unique_ptr<IViralAction> action) {
     if (viralActions.try_emplace(actionName, std::move(action)).second) return;
-    Logger::Error(ErrorCode::VIRALS_GENERAL_ERROR, "Couldn't register viral action '", actionName,
-                  "' as one already existed.");
+    Logger::Error(ErrorCode::VIRALS_GENERAL_ERROR,
+                  fmt::format("Couldn't register viral action '{}' as one already existed.", actionName));
 }
 
 IViralAction* ViralsGameService::GetViralActionForViralTemplate(const ViralTemplate& viral) const {
@@ -75,7 +75,8 @@ bool ViralsGameService::CanUserClaimViral(const UserProfile& profile, const Vira
     if (viral.abGroup != 0 && viral.abGroup != GameManager::gameConfig()->globalSettings().viralOffersAbGroup)
         return false;
     if (GetViralActionForViralTemplate(viral)) return true;
-    Logger::Log("Cannot claim viral '", viral.id, "' because viral action '", viral.action, "' couldn't be found.");
+    Logger::Log(
+        fmt::format("Cannot claim viral '{}' because viral action '{}' couldn't be found.", viral.id, viral.action));
     return false;
 }
 
@@ -106,8 +107,8 @@ std::optional<std::string> ViralsGameService::GetPlatformActionData(const ViralT
     const ActionData data = ParsePlatformActionData(viral);
     if (const std::string* own = FindValue(data, GetPlatformKey())) return *own;
     if (const std::string* common = FindValue(data, VIRAL_ALL_PLATFORMS_KEY)) return *common;
-    Logger::Warn("Couldn't find platform action data for platform '", GetPlatformKey(),
-                 "' and ViralTemplate action data '", viral.actionData, "'.");
+    Logger::Warn(fmt::format("Couldn't find platform action data for platform '{}' and ViralTemplate action data '{}'.",
+                             GetPlatformKey(), viral.actionData));
     return std::nullopt;
 }
 
@@ -115,8 +116,10 @@ ViralsGameService::ActionData ViralsGameService::ParsePlatformActionData(const V
     if (viral.actionData.empty()) return {};
     const std::vector<std::string> pieces = StringUtils::Split(viral.actionData, ',');
     if (pieces.size() % 2 != 0) {
-        Logger::Error(ErrorCode::VIRALS_GENERAL_ERROR, "Platform action data from viral template '", viral.id,
-                      "' do not have sufficient elements to be key value pairs.");
+        Logger::Error(ErrorCode::VIRALS_GENERAL_ERROR,
+                      fmt::format("Platform action data from viral template '{}' do not have sufficient elements to be "
+                                  "key value pairs.",
+                                  viral.id));
         return {};
     }
     ActionData data;

@@ -24,7 +24,8 @@ RewardedCollectable CollectableRewardPicker::PickCollectablePreBattle(UserProfil
     const std::string id = NonBattleRandomGenerator::GetInstance().ChooseRandomFromArray(wanted);
     const Collectable* collectable = config.FindCollectableById(id);
     if (!collectable)
-        Logger::ErrorCh(LogChannels::Config, ErrorCode::CMS_ERROR, "Couldn't find collectable with id ", id);
+        Logger::ErrorCh(LogChannels::Config, ErrorCode::CMS_ERROR,
+                        fmt::format("Couldn't find collectable with id {}", id));
     return {collectable, forcedGroupId.empty()};
 }
 

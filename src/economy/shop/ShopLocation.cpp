@@ -64,7 +64,7 @@ bool ItemShopLocation::Goto(IShopNavigator& shop) const {
         case ItemIdType::Viral: return GotoViral(shop);
         case ItemIdType::BlackMarket: shop.GotoCategory(Constants::BLACK_MARKET_SHOP_CATEGORY); return false;
     }
-    Logger::Warn("Couldn't follow shop link '", type, ":", id, "' as its type was not supported.");
+    Logger::Warn(fmt::format("Couldn't follow shop link '{}:{}' as its type was not supported.", EnumText(type), id));
     return FallBackToCategories(shop);
 }
 

@@ -29,7 +29,7 @@ void SignIn(LoginStrategy* strategy, const char* serviceName) {
     if (!strategy) return;
     const auto restart = [serviceName] {
         GameManager::instance().GotoLogin();
-        Logger::InfoCh(LogChannels::Login, "User clicked ", serviceName, " login - succeeded");
+        Logger::InfoCh(LogChannels::Login, fmt::format("User clicked {} login - succeeded", serviceName));
     };
     strategy->StartPromptedLogin(restart, [] {});
 }
@@ -41,8 +41,9 @@ bool SettingsDialog::ShouldShowButtonsForLoginStrategy(const LoginStrategy* stra
         Logger::Warn("Cannot check if buttons for null login strategy should be shown.");
         return false;
     }
-    Logger::Debug("Should show login buttons for '", strategy->ClassName(), "' - ", "enabled = ", strategy->isEnabled(),
-                  ", hasInteractiveLogin = ", strategy->hasInteractiveLogin());
+    Logger::Debug(fmt::format("Should show login buttons for '{}' - enabled = {}, hasInteractiveLogin = {}",
+                              strategy->ClassName(), strategy->isEnabled() ? "True" : "False",
+                              strategy->hasInteractiveLogin() ? "True" : "False"));
     return strategy->isEnabled() && strategy->hasInteractiveLogin();
 }
 
@@ -54,7 +55,7 @@ void SettingsDialog::SetupLoginButtons() {
 void SettingsDialog::SignOut(LoginStrategy* strategy, const char* serviceName) {
     if (!strategy) return;
     strategy->Logout([panel = Ref(this), serviceName] {
-        Logger::InfoCh(LogChannels::Login, "User clicked ", serviceName, " logout - succeeded");
+        Logger::InfoCh(LogChannels::Login, fmt::format("User clicked {} logout - succeeded", serviceName));
         if (panel) panel->SetupLoginButtons();
     });
 }

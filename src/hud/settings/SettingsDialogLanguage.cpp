@@ -60,15 +60,16 @@ void SettingsDialog::OnLanguageSelected(bool ticked) {
     const auto* chosen =
         FindIf(SortedLanguageSelectors(), [](const Ref<Node>& box) { return BoxOf(*box).IsChecked(); });
     const std::string key = chosen ? (*chosen)->name : "";
-    Logger::DebugCh(kChannel, "selectedLanguage=", key, " status=", ticked);
+    Logger::DebugCh(kChannel, fmt::format("selectedLanguage={} status={}", key, ticked ? "True" : "False"));
     if (key.empty() || key == Lang::GetSelectedLocaleKey()) return;
 
     isSettingLanguage = true;
-    Logger::InfoCh(kChannel, "Changing language from ", Lang::GetSelectedLocaleKey(), " to ", key,
-                   " this=", node().name);
+    Logger::InfoCh(kChannel, fmt::format("Changing language from {} to {} this={}", Lang::GetSelectedLocaleKey(), key,
+                                         node().name));
     AppInitializer::Transitions().ToBamboo();
     Lang::SetAndLoadLanguageByKey(key, [panel = Ref(this), key, previous = Lang::GetSelectedLocaleKey()](bool success) {
-        Logger::DebugCh(kChannel, "Changed language success=", success, " this", panel ? panel->node().name : "");
+        Logger::DebugCh(kChannel, fmt::format("Changed language success={} this{}", success ? "True" : "False",
+                                              panel ? panel->node().name : ""));
         if (!success) Lang::SoftSetLanguageKey(previous);
         // The cover keeps input off, and only a new world would lift it.
         if (!success || !panel) AppInitializer::Transitions().TransitionOut();
@@ -82,7 +83,7 @@ void SettingsDialog::OnLanguageLoaded(const std::string& key, bool success) {
         NewsFeedHandler::GetInstance().Invalidate();
         return GameManager::instance().GotoHomeWorld(TransitionType::Instant, [] { Show(true); });
     }
-    Logger::WarnCh(kChannel, "Failed to change language to ", key);
+    Logger::WarnCh(kChannel, "Failed to change language to " + key);
     SetOptions();
     BasicDialog::Show(Lang::GetString("LanguageLoadError"));
 }

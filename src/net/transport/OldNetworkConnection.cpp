@@ -245,7 +245,7 @@ void OldNetworkConnection::OpenSocket(const SocketConfiguration& settings, Time 
         try {
             socket->StartTls(settings.host);
         } catch (const std::exception& error) {
-            Logger::DebugCh(LogChannels::Comms, "Error initing streams: ", error.what());
+            Logger::DebugCh(LogChannels::Comms, std::string("Error initing streams: ") + error.what());
             throw NotConnectedException("Failed to connect");
         }
     }

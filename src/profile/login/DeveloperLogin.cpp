@@ -109,7 +109,7 @@ Routine LoadViewingAccount(WebQuery query) {
         if (!request->error.empty()) throw std::runtime_error(request->error);
         ViewPlayerVillage(request->bytes);
     } catch (const std::exception& error) {
-        Logger::WarnCh(LogChannels::Login, "Error attempting to load village: ", error);
+        Logger::WarnCh(LogChannels::Login, std::string("Error attempting to load village: ") + error.what());
         Presenter<AppPresenter>().HideLoadingPanel();
         GameManager::instance().ResetSession();
         GameManager::instance().mockedComms = false;
@@ -119,7 +119,7 @@ Routine LoadViewingAccount(WebQuery query) {
 }  // namespace
 
 void LoginProcessUserName::Login(const std::string& userName) {
-    Logger::DebugCh(LogChannels::Comms, "Login With username ", userName);
+    Logger::DebugCh(LogChannels::Comms, fmt::format("Login With username {}", userName));
     if (host.empty()) Presenter<AppPresenter>().ShowDialog({.message = "Username login requires host path."});
     OnStartLogin();
     AddLoadingProgress(0.1f);
@@ -141,7 +141,7 @@ bool DeveloperLogin::IsProduction(const std::string& host) { return Contains(kPr
 
 bool DeveloperLogin::ShouldUseSSL(const std::string& host) {
     const bool useSsl = !IsOnOurNetwork(host);
-    Logger::Debug("Should use ssl? ", host, useSsl);
+    Logger::Debug(fmt::format("Should use ssl? {}{}", host, useSsl ? "True" : "False"));
     return useSsl;
 }
 

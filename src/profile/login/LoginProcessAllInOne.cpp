@@ -44,7 +44,8 @@ std::vector<LoginPresenter::VillageChoice> ChoicesOf(const Villages& villages) {
 }  // namespace
 
 void LoginProcessAllInOne::StartLogin() {
-    Logger::DebugCh(LogChannels::Login, "LoginProcessAllInOne started with ", strategies.size(), " strategies.");
+    Logger::DebugCh(LogChannels::Login,
+                    fmt::format("LoginProcessAllInOne started with {} strategies.", strategies.size()));
     GameManager::GetRoutineHelper().StartRoutine(StartInvisibleLogins(Shared()));
 }
 
@@ -54,7 +55,7 @@ Routine LoginProcessAllInOne::StartInvisibleLogins(Self self) {
     for (const auto& strategy : self->strategies) {
         const auto answered = std::make_shared<bool>(false);
         const auto onAnswer = [answered] { *answered = true; };
-        Logger::DebugCh(LogChannels::Login, strategy->ClassName(), ".StartSilentLogin");
+        Logger::DebugCh(LogChannels::Login, fmt::format("{}.StartSilentLogin", strategy->ClassName()));
         strategy->StartSilentLogin(onAnswer, onAnswer);
         while (!*answered) co_await NextFrame();
     }
@@ -76,7 +77,7 @@ void LoginProcessAllInOne::onSuccess(const BaseResp& response) {
 }
 
 Routine LoginProcessAllInOne::PromptUserToChooseFromConflicts(Self self, std::vector<LoginConflict> conflicts) {
-    Logger::InfoCh(LogChannels::Login, "Prompting user to choose from ", conflicts.size(), " conflicts");
+    Logger::InfoCh(LogChannels::Login, fmt::format("Prompting user to choose from {} conflicts", conflicts.size()));
     const auto sync = Awaited::Send(std::make_shared<SyncProfileCommand>());
     while (!sync->response) co_await NextFrame();
     if (!sync->succeeded) {
@@ -89,8 +90,9 @@ Routine LoginProcessAllInOne::PromptUserToChooseFromConflicts(Self self, std::ve
     std::vector<LoginConflict> others;
     for (const LoginConflict& conflict : conflicts) {
         const bool isMain = conflict.clide == GameManager::instance().clide;
-        Logger::InfoCh(LogChannels::Login, "Filter conflict type=", conflict.type, " clide=", conflict.clide,
-                       " result main=", isMain);
+        Logger::InfoCh(LogChannels::Login,
+                       fmt::format("Filter conflict type={} clide={} result main={}", EnumText(conflict.type),
+                                   conflict.clide, isMain ? "True" : "False"));
         if (isMain) {
             villages.emplace(conflict.type, sync->response->respSyncProfile.OrDefault().playerState.OrDefault());
         } else {
@@ -100,16 +102,18 @@ Routine LoginProcessAllInOne::PromptUserToChooseFromConflicts(Self self, std::ve
 
     std::shared_ptr<Awaited> lookUp;
     for (const LoginConflict& other : others) {
-        Logger::InfoCh(LogChannels::Login, "Starting to load ", other.clide);
+        Logger::InfoCh(LogChannels::Login, fmt::format("Starting to load {}", other.clide));
         lookUp = Awaited::Send(std::make_shared<GetProfileCommand>(other.clide));
         while (!lookUp->response) co_await NextFrame();
         const BaseResp& answer = *lookUp->response;
         if (lookUp->succeeded) {
-            Logger::InfoCh(LogChannels::Login, "Loaded conflicted profile clide=", other.clide, " type=", other.type);
+            Logger::InfoCh(LogChannels::Login, fmt::format("Loaded conflicted profile clide={} type={}", other.clide,
+                                                           EnumText(other.type)));
             villages.emplace(other.type, answer.respGetProfile.OrDefault().playerState.OrDefault());
         } else {
-            Logger::WarnCh(LogChannels::Login, "Failed to load conflicted profile clide=", other.clide,
-                           " type=", other.type, " code=", answer.errorCode, " message=", answer.errorMessage);
+            Logger::WarnCh(LogChannels::Login,
+                           fmt::format("Failed to load conflicted profile clide={} type={} code={} message={}",
+                                       other.clide, EnumText(other.type), answer.errorCode, answer.errorMessage));
         }
     }
     // An earlier failure only costs that village its pane.

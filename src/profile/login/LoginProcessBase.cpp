@@ -27,11 +27,11 @@ constexpr int kUnderAttack = static_cast<int>(ErrorCode::UNDER_ATTACK);
 
 void LogFailure(const BaseResp& response) {
     if (response.errorCode == kUnderAttack) {
-        Logger::InfoCh(LogChannels::Comms, "Under attack: ", response.errorMessage);
+        Logger::InfoCh(LogChannels::Comms, fmt::format("Under attack: {}", response.errorMessage));
     } else {
         Logger::ErrorCh(LogChannels::Comms, ErrorCode::RPC_ERROR_LOGIN,
-                        "Log in error response with error code: ", response.errorCode, " ", response.errorMessage,
-                        " and status: ", response.status);
+                        fmt::format("Log in error response with error code: {} {} and status: {}", response.errorCode,
+                                    response.errorMessage, EnumText(response.status)));
     }
 }
 
@@ -133,7 +133,7 @@ void LoginProcessBase::ShowForceUpgrade() {
 
 void LoginProcessBase::GoToUpgradeURL() {
     if (const auto newVersion = GameManager::instance().remoteVersionInfo()) {
-        Logger::Info("androidUpgradeUrl = ", newVersion->androidUpgradeUrl);
+        Logger::Info(fmt::format("androidUpgradeUrl = {}", newVersion->androidUpgradeUrl));
         Device::Get().OpenAddress(newVersion->androidUpgradeUrl);
     }
     Device::Get().Quit();

@@ -47,7 +47,7 @@ LoginStrategy* LoginStrategy::FindInvitable() {
 }
 
 void LoginStrategy::StartSilentLogin(Action onSuccess, Action onFailure) {
-    Logger::DebugCh(LogChannels::Login, ClassName(), ".StartSilentLogin");
+    Logger::DebugCh(LogChannels::Login, fmt::format("{}.StartSilentLogin", ClassName()));
     Run(isLoggedIn() ? onSuccess : onFailure);
 }
 
@@ -80,7 +80,7 @@ std::shared_ptr<GooglePlayLoginStrategy> GooglePlayLoginStrategy::Create() {
 
 bool GooglePlayLoginStrategy::isEnabled() const {
     const bool enabled = GameManager::instance().envConfig->googlePlayEnabled;
-    Logger::DebugCh(LogChannels::Login, "googlePlayEnabled: ", enabled);
+    Logger::DebugCh(LogChannels::Login, std::string("googlePlayEnabled: ") + (enabled ? "True" : "False"));
     return enabled;
 }
 
@@ -97,10 +97,12 @@ std::optional<std::string> GooglePlayLoginStrategy::getLoggedInKey() const {
 bool GooglePlayLoginStrategy::isLoggedIn() const {
     try {
         const bool authenticated = GooglePlayPlatform::Get().IsAuthenticated();
-        Logger::DebugCh(LogChannels::Login, " Google Play isLoggedIn: ", authenticated);
+        Logger::DebugCh(LogChannels::Login,
+                        std::string(" Google Play isLoggedIn: ") + (authenticated ? "True" : "False"));
         return authenticated;
     } catch (const std::exception& error) {
-        Logger::Warn(ErrorCode::GOOGLE_PLAY_SIGN_IN_ERROR, "Error checking if signed in to google play: ", error);
+        Logger::Warn(ErrorCode::GOOGLE_PLAY_SIGN_IN_ERROR,
+                     std::string("Error checking if signed in to google play: ") + error.what());
         return false;
     }
 }
@@ -115,10 +117,11 @@ void GooglePlayLoginStrategy::StartPromptedLogin(Action onSuccess, Action onFail
     GooglePlayPlatform::Get().Authenticate(
         [self = shared_from_this(), onSuccess, onFailure](bool signedIn, const std::string& error) {
             if (!signedIn) {
-                Logger::WarnCh(LogChannels::Login, "Login to Google Play failed: ", error);
+                Logger::WarnCh(LogChannels::Login, "Login to Google Play failed: " + error);
                 return Run(onFailure);
             }
-            Logger::InfoCh(LogChannels::Login, "Login to Google Play success:  name=", self->getLoggedInName());
+            const std::string name = self->getLoggedInName().value_or("null");
+            Logger::InfoCh(LogChannels::Login, "Login to Google Play success:  name=" + name);
             Run(onSuccess);
             Achievements::OnLoggedIn();
         });
@@ -141,12 +144,13 @@ struct GameCenterLoginStrategy::SignIn {
     void OnPlatformAnswer(bool signedIn) {
         if (std::exchange(resultReceived, true)) {
             AnalyticsTimer::Cancel(kGameCenterTimer);
-            Logger::WarnCh(LogChannels::Login, "Additional callback result from ", strategy->ClassName(),
-                           ".StartPromptedLogin success=", signedIn);
+            Logger::WarnCh(LogChannels::Login,
+                           fmt::format("Additional callback result from {}.StartPromptedLogin success={}",
+                                       strategy->ClassName(), signedIn ? "True" : "False"));
             return;
         }
-        Logger::WarnCh(LogChannels::Login, "Callback result from ", strategy->ClassName(),
-                       ".StartPromptedLogin success=", signedIn);
+        Logger::WarnCh(LogChannels::Login, fmt::format("Callback result from {}.StartPromptedLogin success={}",
+                                                       strategy->ClassName(), signedIn ? "True" : "False"));
         if (signedIn) {
             strategy->hasSucceeded = true;
             AnalyticsTimer::End(kGameCenterTimer);
@@ -197,7 +201,7 @@ void GameCenterLoginStrategy::StartPromptedLogin(Action onSuccess, Action onFail
 }
 
 Routine GameCenterLoginStrategy::LoginSequenceWithTimeout(std::shared_ptr<SignIn> signIn, int seconds) {
-    Logger::LogCh(LogChannels::Login, "Gamecentre login with timeout: ", seconds);
+    Logger::LogCh(LogChannels::Login, fmt::format("Gamecentre login with timeout: {}", seconds));
     AnalyticsTimer::Start(kGameCenterTimer);
     GameCenterPlatform::Get().Authenticate([signIn](bool signedIn) { signIn->OnPlatformAnswer(signedIn); });
     co_await WaitSeconds(seconds);

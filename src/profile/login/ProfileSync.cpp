@@ -45,10 +45,11 @@ void InstallContent(const Box<GameContentTO>& content) {
 
 void InstallLocale(const Box<LocaleTO>& locale, const std::string& profileKey) {
     const std::string selectedKey = Lang::GetSelectedLocaleKey();
-    Logger::DebugCh(LogChannels::Lang, "respSyncProfile.locale ", locale.OrDefault().localeKey);
-    Logger::DebugCh(LogChannels::Lang, "selected local ", selectedKey, "loaded local ", profileKey);
+    Logger::DebugCh(LogChannels::Lang, fmt::format("respSyncProfile.locale {}", locale.OrDefault().localeKey));
+    Logger::DebugCh(LogChannels::Lang, fmt::format("selected local {}loaded local {}", selectedKey, profileKey));
     if (locale) {
-        Logger::LogCh(LogChannels::Lang, "Got new locale from server. ", locale->localeKey, " ", locale->lang.size());
+        Logger::LogCh(LogChannels::Lang,
+                      fmt::format("Got new locale from server. {} {}", locale->localeKey, locale->lang.size()));
         Lang::SetLanguageUsingLocale(locale.Get());
     } else if (!profileKey.empty() && profileKey != selectedKey) {
         Logger::DebugCh(
@@ -117,7 +118,7 @@ void LoginProcessBase::InstallSyncedState(const RespSyncProfile& sync) {
     ServerTime::GetInstance().SetCurrentTime(sync.serverTime);
     GameManager::FeedCollection()->Clear();
     BaseMessageNotificationItem::ClearClaimedNotificationList();
-    Logger::DebugCh(LogChannels::Comms, "onSyncProfile waiting time ", sync.waitingTime);
+    Logger::DebugCh(LogChannels::Comms, fmt::format("onSyncProfile waiting time {}", sync.waitingTime));
     Analytics::TrackEvent("tutorial_first_getconfig", true);
 
     InstallContent(sync.gameContent);

@@ -45,7 +45,7 @@ std::string DescribeHeld(const TileMap& map) {
 
 void GiveUp(const std::string& remaining) {
     Logger::FatalCh(LogChannels::Map, ErrorCode::CANNOT_AUTOMATICALLY_LAYOUT_CANVAS,
-                    "Cannot fit all buildings out on the canvas. Remaining buildings:\n", remaining);
+                    "Cannot fit all buildings out on the canvas. Remaining buildings:\n" + remaining);
     GameManager::instance().RestartDueToError("Cannot lay out the village", true,
                                               ErrorCode::CANNOT_AUTOMATICALLY_LAYOUT_CANVAS);
 }
@@ -70,8 +70,8 @@ void VillageLayoutRepair::EnsureValidVillageLayout(Action onValid) {
     const std::size_t invalidCount = home ? FindInvalidBuildings(*GameManager::profile(), *home).size() : 0;
     if (invalidCount == 0) return onValid();
 
-    Logger::ErrorCh(LogChannels::Map, ErrorCode::BUILDINGS_INVALID_ON_STARTUP_ERROR, "Found ", invalidCount,
-                    " invalid buildings. Relaying out village.");
+    Logger::ErrorCh(LogChannels::Map, ErrorCode::BUILDINGS_INVALID_ON_STARTUP_ERROR,
+                    fmt::format("Found {} invalid buildings. Relaying out village.", invalidCount));
     AppPresenter::Dialog warning;
     warning.message = Lang::GetString("CanvasLoadInvalidBuildingWarningMessage");
     warning.okText = Lang::GetString("OK");
@@ -105,8 +105,8 @@ void VillageLayoutRepair::RelayoutAllBuildings(const Action& onSuccess,
     const CanvasSizeTemplate& canvas = CanvasSizeUtils::GetCanvasSize(GameManager::profile()->canvasSizeId);
     int buildingArea = 0;
     for (const EntityTemplate* building : buildings) buildingArea += Footprint(building);
-    Logger::DebugCh(LogChannels::Map, "CanvasArea: ", canvas.width * canvas.height,
-                    ", TotalBuildingArea: ", buildingArea);
+    Logger::DebugCh(LogChannels::Map,
+                    fmt::format("CanvasArea: {}, TotalBuildingArea: {}", canvas.width * canvas.height, buildingArea));
 
     const TilePosition centre{canvas.width / 2, canvas.height / 2};
     for (const EntityTemplate* building : buildings) {
@@ -127,7 +127,7 @@ void VillageLayoutRepair::SellRebuyableDecorativeBuildings() {
     // One that is hidden in the shop was a prize, which the player could not get back.
     for (TileEntity* entity : EntityList(map.getAllEntitiesByOwnerType(Owner_Defence))) {
         if (entity->entityType != EntityType_Decoration || entity->Template()->hideInShop()) continue;
-        Logger::WarnCh(LogChannels::Map, "Sell: ", entity->Template()->id);
+        Logger::WarnCh(LogChannels::Map, "Sell: " + entity->Template()->id);
         SellBuildingCommand(*GameManager::profile(), *entity).execute();
     }
     // Takes the sold ones off the grid.

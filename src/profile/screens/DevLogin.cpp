@@ -118,9 +118,9 @@ void DevLogin::OnNormalLoginClicked() {
 
 void DevLogin::OverrideProfileSettings(UserProfile& profile) const {
     if (tutorialLabel) {
-        Logger::Log("parsing tutorialABGroup from label: ", tutorialLabel->Text());
+        Logger::Log(fmt::format("parsing tutorialABGroup from label: {}", tutorialLabel->Text()));
         profile.tutorialABGroup = NumberOrZero(tutorialLabel->Text());
-        Logger::Log("Got ", profile.tutorialABGroup);
+        Logger::Log(fmt::format("Got {}", profile.tutorialABGroup));
     }
     if (mapNodesLabel) profile.nodeABGroup = NumberOrZero(mapNodesLabel->Text());
 }

@@ -18,7 +18,8 @@ Prompt* Shown() {
 template <class Prompt>
 Prompt* ShowOnce(const char* name, const char* view) {
     const bool canShow = Prompt::CanShow();
-    Logger::InfoCh(LogChannels::UI, name, " canShow: ", canShow, ". prev instance: ", Shown<Prompt>() ? name : "null");
+    Logger::InfoCh(LogChannels::UI, fmt::format("{} canShow: {}. prev instance: {}", name, canShow ? "True" : "False",
+                                                Shown<Prompt>() ? name : "null"));
     if (!canShow || Shown<Prompt>()) return nullptr;
     return (AppWide<Ref<Prompt>>::Get() = RootUI::Add<Prompt>(view)).Get();
 }
@@ -54,9 +55,10 @@ void LoginPrompt::Describe(ComponentType<LoginPrompt>& type) {
 bool LoginPrompt::CanShow() {
     const GameManager& game = GameManager::instance();
     if (const auto service = game.googlePlayLogin ? game.googlePlayLogin : game.gameCenterLogin) {
-        Logger::InfoCh(LogChannels::UI,
-                       game.googlePlayLogin ? "GooglePlay enabled:" : "GameCenter enabled:", service->isEnabled(),
-                       " logged in: ", service->isLoggedIn());
+        Logger::InfoCh(
+            LogChannels::UI,
+            fmt::format("{}{} logged in: {}", game.googlePlayLogin ? "GooglePlay enabled:" : "GameCenter enabled:",
+                        service->isEnabled() ? "True" : "False", service->isLoggedIn() ? "True" : "False"));
     }
     return SignInInvitation::CanShow();
 }

@@ -30,7 +30,7 @@ struct BundleLoad {
     }
 
     Routine Attempt(int attempt) {
-        Logger::InfoCh(kChannel, "Begining bundle attempt ", attempt, "/", kAttempts, " for '", entry.url, "'.");
+        Logger::InfoCh(kChannel, fmt::format("Begining bundle attempt {}/{} for '{}'.", attempt, kAttempts, entry.url));
         auto request =
             WWWUtils::CreateWWWLoadFromCacheOrDownloadWithTryCatch(entry.url, kVersion, entry.crc, entry.local);
         if (!request) co_return;
@@ -40,7 +40,8 @@ struct BundleLoad {
         const Routine download = timeout.Watch(web, [this](float progress) { Report(progress); });
         co_await download;
 
-        if (timeout.TimedOut()) Logger::WarnCh(kChannel, "Timeout downloading asset bundle '", entry.url, "'.");
+        if (timeout.TimedOut())
+            Logger::WarnCh(kChannel, fmt::format("Timeout downloading asset bundle '{}'.", entry.url));
         if (timeout.TimedOut() || !web.error.empty() || web.progress < 1) {
             handler.OnBundleRetry(entry, ErrorCode::ASSET_BUNDLE_DOWNLOAD_TIMEOUT_ERROR,
                                   timeout.TimedOut() ? "Timed out." : web.error, attempt, kAttempts);
@@ -77,8 +78,8 @@ Routine AssetBundleLoader::LoadViaRoutine(std::vector<BundleManifestEntry> manif
         selected.push_back(entry);
         totalBytes += std::clamp<std::int64_t>(entry.sizeBytes, 0, kLargestBundle);
     }
-    Logger::DebugCh(kChannel, "Found ", selected.size(), "/", manifestEntries.size(),
-                    " which should be loaded at start up.");
+    Logger::DebugCh(kChannel, fmt::format("Found {}/{} which should be loaded at start up.", selected.size(),
+                                          manifestEntries.size()));
     if (!selected.empty()) progressHandler.OnBundleLoadProgress({});
 
     float progress = 0;

@@ -5,6 +5,7 @@
 #include "config/Lang.h"
 #include "foundation/Containers.h"
 #include "foundation/DebugUtils.h"
+#include "foundation/NumberFormat.h"
 #include "foundation/Rounding.h"
 #include "foundation/RoutineHelperManager.h"
 #include "platform/system/Device.h"
@@ -44,7 +45,7 @@ struct AssetBundleManager::ManifestProgressHandler : AssetBundleManifestLoader::
 
     void OnManifestLoadProgress(float percentage) override {
         Presenter<ServicesPresenter>().SetPreloaderProgress(percentage);
-        Logger::DebugCh(kChannel, "Manifest load progress ", percentage, ".");
+        Logger::DebugCh(kChannel, "Manifest load progress " + NumberFormat::General(percentage) + ".");
     }
 
     void OnClearCachedManifestDueToError() override {
@@ -79,8 +80,9 @@ struct AssetBundleManager::BundleProgressHandler : AssetBundleLoader::IProgressH
 
     void OnBundleRetry(const BundleManifestEntry& entry, ErrorCode code, const std::string& error, int attempt,
                        int retries) override {
-        Logger::ErrorCh(kChannel, code, RetryPrefix(), entry.url, "' attempt (", attempt, "/", retries,
-                        ") for language key '", langKey, "'. Will retry. ", error);
+        Logger::ErrorCh(kChannel, code,
+                        fmt::format("{}{}' attempt ({}/{}) for language key '{}'. Will retry. {}", RetryPrefix(),
+                                    entry.url, attempt, retries, langKey, error));
     }
 
     virtual void LogLoaded(const std::string& url) const = 0;
@@ -102,8 +104,8 @@ struct AssetBundleManager::StartupAssetBundleLoaderProgressHandler : BundleProgr
     void OnBundleLoadProgress(const AssetBundleLoader::Progress& progress) override {
         const std::int64_t loaded =
             TruncateToLong(static_cast<float>(progress.totalBytesForAllBundles) * progress.percentage);
-        Logger::DebugCh(kChannel, "Bundle load progress ", progress.percentage, ", ", loaded, "/", progress.sizesBytes,
-                        ".");
+        Logger::DebugCh(kChannel, fmt::format("Bundle load progress {}, {}/{}.",
+                                              NumberFormat::General(progress.percentage), loaded, progress.sizesBytes));
         const auto text = progress.isCached ? HardCodedText::LoadingScreenCachedAssetBundlesWithSize
                                             : HardCodedText::LoadingScreenDownloadingAssetBundlesWithSize;
         Presenter<ServicesPresenter>().SetPreloaderProgress(progress.percentage);
@@ -114,7 +116,7 @@ struct AssetBundleManager::StartupAssetBundleLoaderProgressHandler : BundleProgr
     void OnBundleLoadFailed(const BundleManifestEntry&) override { ++errors; }
 
     void OnBundleLoadFinished() override {
-        Logger::InfoCh(kChannel, "Finished download of asset bundles with ", errors, " errors.");
+        Logger::InfoCh(kChannel, fmt::format("Finished download of asset bundles with {} errors.", errors));
         HideLoadingScreen();
         if (errors > 0) {
             RestartWith(ErrorCode::ASSET_BUNDLE_DOWNLOAD_ERROR);
@@ -126,7 +128,7 @@ struct AssetBundleManager::StartupAssetBundleLoaderProgressHandler : BundleProgr
     }
 
     void LogLoaded(const std::string& url) const override {
-        Logger::InfoCh(kChannel, "Downloaded asset bundle '", url, "' complete.");
+        Logger::InfoCh(kChannel, fmt::format("Downloaded asset bundle '{}' complete.", url));
     }
     const char* RetryPrefix() const override { return "Error downloading asset bundle '"; }
 
@@ -147,7 +149,7 @@ struct AssetBundleManager::BackgroundAssetBundleLoaderProgressHandler : BundlePr
     }
 
     void LogLoaded(const std::string& url) const override {
-        Logger::DebugCh(kChannel, "Background downloaded asset bundle '", url, "'.");
+        Logger::DebugCh(kChannel, fmt::format("Background downloaded asset bundle '{}'.", url));
     }
     const char* RetryPrefix() const override { return "Error background downloading asset bundle '"; }
 };
@@ -180,12 +182,12 @@ void AssetBundleManager::OnLanguageChangeHandler(const std::string& languageKey)
 }
 
 Routine AssetBundleManager::LoadAssetBundlesForLanguageRoutine(std::string languageKey) {
-    Logger::DebugCh(kChannel, "Starting background load of asset bundles for language '", languageKey, "'.");
+    Logger::DebugCh(kChannel, fmt::format("Starting background load of asset bundles for language '{}'.", languageKey));
     const bool inProgress = !bundleByLanguageLoader.expired();
     if (inProgress || !manifestLoader || !manifestLoader->ManifestEntries) {
-        co_return Logger::WarnCh(
-            kChannel, "Skipping asset bundle load for language '", languageKey,
-            inProgress ? "' because one is already in progress." : "' because manifest wasn't already available.");
+        co_return Logger::WarnCh(kChannel, fmt::format("Skipping asset bundle load for language '{}{}", languageKey,
+                                                       inProgress ? "' because one is already in progress."
+                                                                  : "' because manifest wasn't already available."));
     }
     const auto loader = std::make_shared<AssetBundleByLanguageLoader>();
     bundleByLanguageLoader = loader;
@@ -218,24 +220,25 @@ void AssetBundleManager::RegisterManifestEntries(const std::vector<BundleManifes
 void AssetBundleManager::RegisterAssetBundle(const BundleManifestEntry& entry,
                                              std::shared_ptr<const AssetBundle> bundle) {
     if (bundle && bundlesByUrl.emplace(entry.url, std::move(bundle)).second) return;
-    Logger::DebugCh(kChannel, "Ignoring asset budle '", entry.url, "' as its already loaded.");
+    Logger::DebugCh(kChannel, fmt::format("Ignoring asset budle '{}' as its already loaded.", entry.url));
 }
 
 std::string_view AssetBundleManager::GetResourceNameForFlatAbStructure(std::string_view name) {
     const auto slash = name.rfind('/');
     if (slash == std::string_view::npos || slash == 0 || slash + 1 == name.size()) return name;
     const std::string_view stripped = name.substr(slash + 1);
-    Logger::DebugCh(LogChannels::ResourceLoader, "Stripping name to match AB flat structure '", name, "' -> '",
-                    stripped, "'.");
+    Logger::DebugCh(LogChannels::ResourceLoader,
+                    fmt::format("Stripping name to match AB flat structure '{}' -> '{}'.", name, stripped));
     return stripped;
 }
 
 std::optional<std::string_view> AssetBundleManager::LoadResource(std::string_view name, std::string_view kind) const {
-    Logger::DebugCh(LogChannels::ResourceLoader, "Finding asset '", name, "' from bundles.");
+    Logger::DebugCh(LogChannels::ResourceLoader, fmt::format("Finding asset '{}' from bundles.", name));
     const std::string_view flatName = GetResourceNameForFlatAbStructure(name);
     const auto* holder = FindIf(bundlesByUrl, [flatName](const auto& held) { return held.second->Contains(flatName); });
     const auto bytes = holder ? holder->second->Load(flatName, kind) : std::nullopt;
-    if (!bytes) Logger::DebugCh(LogChannels::ResourceLoader, "Failed to find asset '", flatName, "' from bundles.");
+    if (!bytes)
+        Logger::DebugCh(LogChannels::ResourceLoader, fmt::format("Failed to find asset '{}' from bundles.", flatName));
     return bytes;
 }
 

@@ -39,12 +39,12 @@ void from_json(const Json& json, BundleManifestList& list) {
 
 Routine AssetBundleManifestLoader::LoadViaRoutine(IProgressHandler& handler) {
     const std::string address = GameManager::safeEnvConfig()->assetBundle;
-    Logger::DebugCh(kChannel, "Starting download of asset manifest '", address, "'.");
+    Logger::DebugCh(kChannel, fmt::format("Starting download of asset manifest '{}'.", address));
     handler.OnStartManifestLoad();
 
     ReadCachedManifest(address, handler);
     for (int attempt = 1; !ManifestEntries && attempt <= kAttempts; ++attempt) {
-        Logger::InfoCh(kChannel, "Begining manifest attempt ", attempt, "/", kAttempts, ".");
+        Logger::InfoCh(kChannel, fmt::format("Begining manifest attempt {}/{}.", attempt, kAttempts));
         co_await Attempt(address, handler);
     }
     if (!HasEntries()) co_return FailManifestDownload(handler);

@@ -3,6 +3,7 @@
 #include "config/GameConfig.h"
 #include "foundation/Constants.h"
 #include "foundation/Containers.h"
+#include "foundation/NumberFormat.h"
 #include "foundation/StringUtils.h"
 #include "platform/system/Device.h"
 
@@ -27,8 +28,9 @@ bool MeasuresAsTablet(const DeviceInfo& info) {
     const float width = static_cast<float>(info.screenWidth) / info.dpi;
     const float height = static_cast<float>(info.screenHeight) / info.dpi;
     const bool isTablet = width >= Constants::MIN_TABLET_SCREEN_WIDTH_INCHES;
-    Logger::InfoCh(LogChannels::UI, "Estimated physical screen size: ", width, "x", height, "inches.");
-    Logger::InfoCh(LogChannels::UI, "Is Tablet: ", isTablet);
+    Logger::InfoCh(LogChannels::UI, fmt::format("Estimated physical screen size: {}x{}inches.",
+                                                NumberFormat::General(width), NumberFormat::General(height)));
+    Logger::InfoCh(LogChannels::UI, std::string("Is Tablet: ") + (isTablet ? "True" : "False"));
     return isTablet;
 }
 
@@ -46,12 +48,13 @@ bool Matches(std::string_view model, std::string_view expression) {
 
 void BrambleDevice::UpdateDeviceDetails() {
     const DeviceInfo& info = Device::Get().info;
-    Logger::InfoCh(LogChannels::UI, "Screen size: ", info.screenWidth, "x", info.screenHeight, " DPI: ", info.dpi);
+    Logger::InfoCh(LogChannels::UI, fmt::format("Screen size: {}x{} DPI: {}", info.screenWidth, info.screenHeight,
+                                                NumberFormat::General(info.dpi)));
     Profile().isTablet = MeasuresAsTablet(info);
-    Logger::Info("SystemInfo.systemMemorySize = ", info.memoryMegabytes);
-    Logger::Info("SystemInfo.graphicsMemorySize = ", info.graphicsMemoryMegabytes);
-    Logger::Info("SystemInfo.deviceModel = ", info.model);
-    Logger::Info("IsLowPerformance = ", IsLowPerformance());
+    Logger::Info(fmt::format("SystemInfo.systemMemorySize = {}", info.memoryMegabytes));
+    Logger::Info(fmt::format("SystemInfo.graphicsMemorySize = {}", info.graphicsMemoryMegabytes));
+    Logger::Info("SystemInfo.deviceModel = " + info.model);
+    Logger::Info(std::string("IsLowPerformance = ") + (IsLowPerformance() ? "True" : "False"));
 }
 
 void BrambleDevice::UpdateSettingsUsingConfig(const GameConfig& gameConfig) {
@@ -59,7 +62,8 @@ void BrambleDevice::UpdateSettingsUsingConfig(const GameConfig& gameConfig) {
     const GlobalSettings& settings = gameConfig.globalSettings();
     Profile().isLowPerformance = Contains(StringUtils::SplitByPipe(settings.lowPerformanceDevices), model);
     Profile().isLowMemory = Contains(StringUtils::SplitByPipe(settings.lowMemoryDevices), model);
-    Logger::Info("Device Model: ", model, "  IsLowPerformance=", IsLowPerformance(), "  IsLowMemory=", IsLowMemory());
+    Logger::Info(fmt::format("Device Model: {}  IsLowPerformance={}  IsLowMemory={}", model,
+                             IsLowPerformance() ? "True" : "False", IsLowMemory() ? "True" : "False"));
 }
 
 void BrambleDevice::SetSafeRegions(const GameConfig& config) {

@@ -68,7 +68,7 @@ Node* LoadBuiltIn(const std::string& name) {
 Node* LoadStreamed(const std::string& id, std::string_view channel, const char* announcement) {
     StreamingContentLoader& loader = StreamingContentLoader::Instance();
     if (!loader.IsLoaded(id)) return nullptr;
-    Logger::InfoCh(channel, announcement, id);
+    Logger::InfoCh(channel, announcement + id);
     const auto bundle = loader.GetAssetBundle(id);
     Node* instance = bundle ? BundleViews::InstantiateMainAsset(*bundle) : nullptr;
     if (instance) AudioEvents::Load(*instance);
@@ -121,7 +121,8 @@ void SoundEngine::EnsureInitialized() {
         Logger::DebugCh(LogChannels::Audio, "Sound Loaded");
     } catch (const std::exception& error) {
         state.musicEnabled = state.sfxEnabled = false;
-        Logger::ErrorCh(LogChannels::Audio, ErrorCode::AUDIO_ERROR, "Error initialising sound engine: ", error);
+        Logger::ErrorCh(LogChannels::Audio, ErrorCode::AUDIO_ERROR,
+                        std::string("Error initialising sound engine: ") + error.what());
     }
 }
 
@@ -138,7 +139,7 @@ void SoundEngine::LoadLocation(Locations location) {
                               " is not loaded");
     if (location == Locations::Other || !State().loadedLocations.insert(location).second) return;
     const std::string name = ContentName(location);
-    Logger::InfoCh(LogChannels::Audio, "LOAD: audio/", name);
+    Logger::InfoCh(LogChannels::Audio, "LOAD: audio/" + name);
     try {
         Node* instance = LoadBuiltIn(name);
         if (!instance) throw std::runtime_error("There is no such asset");
@@ -146,8 +147,8 @@ void SoundEngine::LoadLocation(Locations location) {
         if (Node* streamed = LoadStreamed(name, LogChannels::Audio, "Loading streamed audio "))
             streamed->name = instance->name;
     } catch (const std::exception& error) {
-        Logger::ErrorCh(LogChannels::Audio, ErrorCode::ASSET_ERROR, "Error loading location audio asset ", name, "  ",
-                        error);
+        Logger::ErrorCh(LogChannels::Audio, ErrorCode::ASSET_ERROR,
+                        fmt::format("Error loading location audio asset {}  {}", name, error.what()));
     }
 }
 
@@ -162,7 +163,8 @@ void SoundEngine::PostEvent(std::string_view eventName) {
     if (!SfxEnabled()) return;
     try {
         EnsureInitialized();
-        if (!HasManagers()) return Logger::WarnCh(LogChannels::Audio, "No Audio Event Manager Sound FAIL: ", eventName);
+        if (!HasManagers())
+            return Logger::WarnCh(LogChannels::Audio, fmt::format("No Audio Event Manager Sound FAIL: {}", eventName));
         const bool played = AudioEvents::Post(eventName);
         if (!LogPostEvents()) return;
         if (played) {
@@ -171,13 +173,14 @@ void SoundEngine::PostEvent(std::string_view eventName) {
             Console::Warning("Sound FAILED: " + std::string(eventName));
         }
     } catch (const std::exception& error) {
-        Logger::ErrorCh(LogChannels::Audio, ErrorCode::AUDIO_ERROR, "Error posting audio event: ", error);
+        Logger::ErrorCh(LogChannels::Audio, ErrorCode::AUDIO_ERROR,
+                        std::string("Error posting audio event: ") + error.what());
     }
 }
 
 void SoundEngine::StartMusic(std::string_view music) {
     const std::string eventName = MusicEvent(music);
-    Logger::InfoCh(LogChannels::Asset, "StartMusic: ", music);
+    Logger::InfoCh(LogChannels::Asset, fmt::format("StartMusic: {}", music));
     try {
         if (MusicEnabled()) {
             EnsureInitialized();
@@ -196,8 +199,8 @@ void SoundEngine::StartMusic(std::string_view music) {
         // Also with the music off, so that switching it on plays what belongs to this place.
         State().lastMusic = eventName;
     } catch (const std::exception& error) {
-        Logger::ErrorCh(LogChannels::Audio, ErrorCode::AUDIO_ERROR, "Error starting music, Music: ", music,
-                        " error: ", error);
+        Logger::ErrorCh(LogChannels::Audio, ErrorCode::AUDIO_ERROR,
+                        fmt::format("Error starting music, Music: {} error: {}", music, error.what()));
     }
 }
 
@@ -208,15 +211,15 @@ void SoundEngine::LoadMusic(std::string_view music) {
     if (!HasManagers())
         return Logger::WarnCh(LogChannels::Asset, "The audio manager is missing, so ", name, " is not loaded");
     if (!State().loadedMusic.insert(name).second) return;
-    Logger::InfoCh(LogChannels::Asset, "LOAD MUSIC: audio/", name);
+    Logger::InfoCh(LogChannels::Asset, "LOAD MUSIC: audio/" + name);
     Node* builtIn = LoadBuiltIn(name);
-    if (!builtIn) return Logger::WarnCh(LogChannels::Asset, "FAILED TO LOAD MUSIC: ", name);
+    if (!builtIn) return Logger::WarnCh(LogChannels::Asset, "FAILED TO LOAD MUSIC: " + name);
     try {
         if (Node* streamed = LoadStreamed(name, LogChannels::Asset, "Loading streamed music "))
             MergeMusic(*streamed, *builtIn);
     } catch (const std::exception& error) {
-        Logger::ErrorCh(LogChannels::Asset, ErrorCode::STREAM_ERROR, "Error loading streamed music asset ", name, "  ",
-                        error);
+        Logger::ErrorCh(LogChannels::Asset, ErrorCode::STREAM_ERROR,
+                        fmt::format("Error loading streamed music asset {}  {}", name, error.what()));
     }
 }
 

@@ -27,7 +27,7 @@ CachedURLImageLoader::CachedURLImageLoader() {
 }
 
 void CachedURLImageLoader::Load(const std::string& url, Callback callback) {
-    if (url.empty()) return Logger::WarnCh(LogChannels::Asset, "Requesting invalid cached image '", url, "'.");
+    if (url.empty()) return Logger::WarnCh(LogChannels::Asset, "Requesting invalid cached image '" + url + "'.");
     if (!IsLoaded(url)) return Queue.push_back({url, std::move(callback)});
     if (callback) callback(url);
 }
@@ -56,15 +56,15 @@ void CachedURLImageLoader::LoadNext() {
 
 Routine CachedURLImageLoader::Fetch(CachedURLImageQueue image) {
     if (!IsLoaded(image.URL)) {
-        Logger::InfoCh(LogChannels::Asset, "Load Cached Image: ", image.URL);
+        Logger::InfoCh(LogChannels::Asset, "Load Cached Image: " + image.URL);
         const auto request = WWWUtils::CreateWWWWithTryCatch(image.URL);
         while (request && !request->isDone) co_await NextFrame();
         if (!request || !request->error.empty() || request->bytes.empty()) {
-            co_return Logger::WarnCh(LogChannels::Asset, "Failed to download cached image at url: ", image.URL);
+            co_return Logger::WarnCh(LogChannels::Asset, "Failed to download cached image at url: " + image.URL);
         }
         const auto path = GetFilePath(image.URL);
         if (!SaveDownloadedImage(path, request->bytes, image.URL)) co_return;
-        Logger::InfoCh(LogChannels::Asset, "Loaded CachedImage: ", image.URL, " @ ", path.string());
+        Logger::InfoCh(LogChannels::Asset, fmt::format("Loaded CachedImage: {} @ {}", image.URL, path.string()));
     }
     if (image.callback) image.callback(image.URL);
 }

@@ -9,7 +9,7 @@ bool SaveDownloadedImage(const std::filesystem::path& path, std::string_view byt
     try {
         Files::Write(path, bytes);
     } catch (const std::system_error& error) {
-        Logger::WarnCh(LogChannels::Asset, "Writing stream failed. ", subject, " ", error);
+        Logger::WarnCh(LogChannels::Asset, fmt::format("Writing stream failed. {} {}", subject, error.what()));
         return false;
     }
     NoBackupUtil::SetDoNotBackup(path);

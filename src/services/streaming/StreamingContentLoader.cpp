@@ -26,26 +26,27 @@ std::optional<Files::Path> ImagePath(const StreamedContentTemplate& item) {
 bool IsBundle(const StreamedContentTemplate& item) { return item.type == StreamingContentLoader::TYPE_ASSET_BUNDLE; }
 
 Routine LoadImage(std::string id, std::string url, Files::Path path) {
-    Logger::InfoCh(kChannel, "Load Streamed JPG: ", id, " @ ", url);
+    Logger::InfoCh(kChannel, fmt::format("Load Streamed JPG: {} @ {}", id, url));
     const auto request = WWWUtils::CreateWWWWithTryCatch(url);
     while (request && !request->isDone) co_await NextFrame();
     if (!request || !request->error.empty() || request->bytes.empty()) {
-        Logger::WarnCh(kChannel, "Failed to download image at url: ", url);
+        Logger::WarnCh(kChannel, "Failed to download image at url: " + url);
     } else if (SaveDownloadedImage(path, request->bytes, id)) {
-        Logger::InfoCh(kChannel, "Loaded Streamed: ", id, " @ ", url, ". Save to ", path.string());
+        Logger::InfoCh(kChannel, fmt::format("Loaded Streamed: {} @ {}. Save to {}", id, url, path.string()));
     }
 }
 
 Routine LoadBundle(std::string id, std::string url, int version) {
-    Logger::InfoCh(kChannel, "Load Streamed Bundle: ", id, " @ ", url, "   ", version);
+    Logger::InfoCh(kChannel, fmt::format("Load Streamed Bundle: {} @ {}   {}", id, url, version));
     auto request = WWWUtils::CreateWWWLoadFromCacheOrDownloadWithTryCatch(url, version);
     if (!request) co_return;
     while (!request->web->isDone) co_await NextFrame();
     co_await NextFrame();
     if (request->Bundle()) {
-        Logger::InfoCh(kChannel, "Loaded Bundle: ", id, " @ ", url);
+        Logger::InfoCh(kChannel, fmt::format("Loaded Bundle: {} @ {}", id, url));
     } else {
-        Logger::WarnCh(kChannel, "Failed to download asset bundle at url: ", url, " ", request->web->error);
+        Logger::WarnCh(kChannel,
+                       fmt::format("Failed to download asset bundle at url: {} {}", url, request->web->error));
     }
 }
 
@@ -136,7 +137,7 @@ void StreamingContentLoader::LoadNext() {
 }
 
 Routine StreamingContentLoader::LoadTemplate(StreamedContentTemplate item) {
-    if (item.url.empty()) co_return Logger::WarnCh(kChannel, "Blank streming content url: ", item.id);
+    if (item.url.empty()) co_return Logger::WarnCh(kChannel, "Blank streming content url: " + item.id);
     const std::string url = GetUrl(item, true);
     const auto path = ImagePath(item);
     if (item.type == TYPE_JPG && path) {
@@ -144,7 +145,7 @@ Routine StreamingContentLoader::LoadTemplate(StreamedContentTemplate item) {
     } else if (IsBundle(item)) {
         co_await LoadBundle(item.id, url, GetBundleVersion(item));
     } else {
-        Logger::WarnCh(kChannel, "Invalid streaming content template: ", item.id, " ", url);
+        Logger::WarnCh(kChannel, fmt::format("Invalid streaming content template: {} {}", item.id, url));
     }
 }
 

@@ -76,8 +76,9 @@ void ReportOffensiveGlobalChatCommand::executeAndPopulateAuditForRemote(BaseAudi
 }
 
 void ReportCommand::executeAndPopulateAuditForRemote(BaseAuditChange& change) {
-    Logger::Debug("Reporting ", isClan ? "clan" : "player", " name : ", name, " clide: ", clide,
-                  " for reason: ", reason, " (timestamp: ", DateTime::FromUnixMs(timestamp).ToString(), " )");
+    Logger::Debug(fmt::format("Reporting {} name : {} clide: {} for reason: {} (timestamp: {} )",
+                              isClan ? "clan" : "player", name, clide, reason,
+                              DateTime::FromUnixMs(timestamp).ToString()));
     change.type = AuditChangeType::ReportToCSAgentType;
     ReportToCSAgentAuditChange& report = change.reportToCSAgent.Ensure();
     report.reportType = ReportTypeOf(reason);

@@ -18,7 +18,7 @@ AnalyticsLoggerManager::AnalyticsLoggerManager() {
 }
 
 void AnalyticsLoggerManager::AddLogger(std::unique_ptr<AnalyticsLogger> newLogger) {
-    Logger::DebugCh(LogChannels::Analytics, "Adding new Logger of type '", newLogger->Name(), "'");
+    Logger::DebugCh(LogChannels::Analytics, fmt::format("Adding new Logger of type '{}'", newLogger->Name()));
     loggers.push_back(std::move(newLogger));
 }
 

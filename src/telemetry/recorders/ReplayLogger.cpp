@@ -145,7 +145,7 @@ std::string ReplayLogger::GetReplayString(const BattleOutcome& outcome) {
 
 std::shared_ptr<BattleOutcome> ReplayLogger::GetOutcomeFromString(const std::string& text) {
     const auto read = JsonWrapper::Deserialize<SerializableOutcome>(text);
-    if (read && !read->hasReplay) Logger::WarnCh(LogChannels::Replay, "Null replay found in outcome:\n", text);
+    if (read && !read->hasReplay) Logger::WarnCh(LogChannels::Replay, "Null replay found in outcome:\n" + text);
     return read ? read->outcome : nullptr;
 }
 

@@ -63,7 +63,7 @@ void BuildingBoostPanel::ShowStat(const BuildingTemplate& building) {
 }
 
 void BuildingBoostPanel::ConfirmClicked() {
-    // An upgrade that finished meanwhile has put another building in its place.
+    // An upgrade that finished meanwhile has put another building in its place: boosting the old one pays for nothing.
     if (!entity || !entity->IsAlive()) return Close();
     const auto check = [this](UserProfile& player) { return RequirementChecker::CanBoostBuilding(player, *entity); };
     RequirementFlow::TryOperation(PlayerCheck(this, check), [this] {

@@ -139,6 +139,7 @@ void HomelandConfirmPanel::OnFullyShown() {
 }
 
 void HomelandConfirmPanel::OnConfirm() {
+    // A second tap before the panel is gone would send the change twice.
     if (IsMarkedForDestruction()) return;
     GameManager::profile()->Homeland = Template->id;
     ChangeHomelandCommand(Template->id).execute();

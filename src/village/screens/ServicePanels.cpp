@@ -35,10 +35,12 @@ void OneOrAllPanel::SetBuildings(const EntityList& all, TileEntity& one, Action 
     onDone = std::move(done);
 }
 
+// A building sold, or replaced by a finished upgrade, while the panel stood open would be paid for and not served.
 void OneOrAllPanel::ServeIfStanding(const Ref<TileEntity>& building) {
     if (GameManager::profile() && building && building->IsAlive()) Serve(*building);
 }
 
+// A second tap in the frame that closed the panel would pay again.
 void OneOrAllPanel::ConfirmOneClicked() {
     if (!IsMarkedForDestruction()) ServeIfStanding(selected);
 }

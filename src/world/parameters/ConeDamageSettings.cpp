@@ -25,10 +25,11 @@ void SetProperty(ConeDamageSettings& settings, const std::string& name, const st
         settings.BuffId = value;
     } else if (const auto field = numbers.find(name); field != numbers.end()) {
         const std::optional<float> number = NumberFormat::TryParseFloat(value);
-        if (!number) Logger::Debug("Failed to parse value '", value, "' for property '", name, "'. Using default.");
+        if (!number)
+            Logger::Debug(fmt::format("Failed to parse value '{}' for property '{}'. Using default.", value, name));
         settings.*field->second = number.value_or(ConeDamageSettings().*field->second);
     } else {
-        Logger::Warn("Failed to parse property '", name, "' as it is not valid.");
+        Logger::Warn(fmt::format("Failed to parse property '{}' as it is not valid.", name));
     }
 }
 
@@ -41,8 +42,8 @@ ConeDamageSettings ConeDamageSettings::CreateFromCommaColonSeperatedString(std::
         if (parts.size() == 2) {
             SetProperty(settings, StringUtils::ToLower(parts[0]), parts[1]);
         } else {
-            Logger::Debug("Cone Damage Settings didn't have enough parameters / too many parameters for '", property,
-                          "'.");
+            Logger::Debug(fmt::format(
+                "Cone Damage Settings didn't have enough parameters / too many parameters for '{}'.", property));
         }
     }
     return settings;

@@ -80,7 +80,8 @@ std::string EntityParameters::RefId() const { return variation ? Id() + ":" + va
 
 // ---- Perks and boosts ----
 
-// A replay or a recovered battle is filled while another world is on screen, so an entity asks its own world.
+// An entity asks its own world: a replay or a recovered battle, filled while another world is on screen, would fight
+// with the perks of whoever is shown there.
 PerkApplicator* EntityParameters::PerkApplicator() const {
     UserProfile* profile = perkProfile.Get();
     if (const GameWorld* world = entity ? entity->World() : nullptr) {
@@ -113,8 +114,8 @@ const EntityParameters::PerkList& EntityParameters::Perks() const {
     const int oldVersion = std::exchange(perksVersion, applicator->Version());
     applicator->ApplyPerksToParameters(const_cast<EntityParameters&>(*this));
     if (oldVersion >= 0) {
-        Logger::DebugCh("PersonalPerk", "Re-applying perks for '", RefId(), "'. Version = ", oldVersion, "->",
-                        perksVersion);
+        Logger::DebugCh("PersonalPerk",
+                        fmt::format("Re-applying perks for '{}'. Version = {}->{}", RefId(), oldVersion, perksVersion));
     }
     return perks;
 }

@@ -36,8 +36,8 @@ void TroopPowerScalingParameters::LoadProperties(std::string_view text) {
     for (const std::string& entry : StringUtils::SplitByComma(text)) {
         const std::vector<std::string> parts = StringUtils::SplitByColon(entry);
         if (parts.size() != 2) {
-            Logger::Debug("Power scaling properties didn't have enough parameters / too many parameters for '", entry,
-                          "'.");
+            Logger::Debug(fmt::format(
+                "Power scaling properties didn't have enough parameters / too many parameters for '{}'.", entry));
             continue;
         }
         // These two belong to the behaviour that drains the power, which reads the same text.
@@ -45,7 +45,7 @@ void TroopPowerScalingParameters::LoadProperties(std::string_view text) {
         if (key == "scaleoverattacks" || key == "scaleoverseconds") continue;
 
         const std::optional<PowerScalingProperty> property = ParsePowerScalingProperty(key);
-        if (!property) Logger::Warn("Failed to parse property '", key, "' as it is not valid.");
+        if (!property) Logger::Warn(fmt::format("Failed to parse property '{}' as it is not valid.", key));
         if (property.value_or(None) == None) continue;
 
         if (const std::optional<float> limit = NumberFormat::TryParseFloat(parts[1])) {
@@ -53,7 +53,7 @@ void TroopPowerScalingParameters::LoadProperties(std::string_view text) {
             scalingInfoByProperty[*property] = {*limit,
                                                 std::count(std::begin(growing), std::end(growing), *property) > 0};
         } else {
-            Logger::Debug("Failed to parse value '", parts[1], "' for property '", key, "'. Using default.");
+            Logger::Debug(fmt::format("Failed to parse value '{}' for property '{}'. Using default.", parts[1], key));
         }
     }
 }

@@ -12,7 +12,7 @@
 namespace bramble {
 namespace {
 
-// A hero whose troop the content lacks goes last.
+// A hero whose troop the content lacks goes last: equal to every hero, it would make an order the sort cannot follow.
 bool IsListedBefore(const OwnedHero* a, const OwnedHero* b) {
     const TroopTemplate* first = a->GetTroopTemplate();
     const TroopTemplate* second = b->GetTroopTemplate();

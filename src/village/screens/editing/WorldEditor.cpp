@@ -190,6 +190,7 @@ void WorldEditor::EnsureIntegrityOfSelections() {
     if (!FollowReplacedEntities() && std::all_of(_selections.begin(), _selections.end(), IsLive)) return;
 
     std::vector<SelectableComponent*> remaining = LiveSelections();
+    // With every selected building gone, a drag, a wall run and the footprint grid would stay on over nothing.
     if (remaining.empty()) {
         selector.reset();
         CancelMoveInProgress(false);

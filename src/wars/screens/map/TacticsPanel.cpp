@@ -137,6 +137,7 @@ void TacticsPanel::Close() {
 void TacticsPanel::InfoClick() { GameManager::Triggers()->ShowPrompt("warchestSlide"); }
 
 void TacticsPanel::WeaponClicked(std::size_t slot) {
+    // Without a territory the purchase would read a node that is not there.
     if (!weapons[slot] || !territory || !PlayersClan()) return;
     const WarWeaponTemplate& weapon = *weapons[slot];
     const ResourceTypes resource = WarWeaponRules::PriceOf(weapon).resource;
@@ -157,6 +158,7 @@ void TacticsPanel::PurchaseWeapon(const WarWeaponTemplate& weapon) {
         BasicDialog::Show(Lang::GetString(objection, names));
         return;
     }
+    // The panel may be gone, or the war over, by the time the player confirms, and placing would read what is gone.
     BasicDialog::Show(Lang::GetString("TW_WeaponConfirm", names), Lang::GetString("TW_WeaponConfirmYes"),
                       Lang::GetString("TW_WeaponConfirmNo"), Guarded(this, [this, weapon](bool confirmed) {
                           if (confirmed && TerritoryWarHelper::PlayersWar()) Place(weapon);
@@ -186,8 +188,8 @@ void WarWeaponSymbol::Set(const WarWeaponTemplate* weapon, const ClanPtr& clan) 
     UIUtils::SetActiveIfExists(Owner, known);
     if (!known) {
         return Logger::ErrorCh(LogChannels::UI, ErrorCode::WAR_WEAPON_SYMBOL,
-                               "Attempting to populate war weapon symbol with template ",
-                               weapon ? weapon->id.Text() : "", " and alliance ", clan ? clan->GetName() : "");
+                               fmt::format("Attempting to populate war weapon symbol with template {} and alliance {}",
+                                           weapon ? weapon->id.Text() : "", clan ? clan->GetName() : ""));
     }
     UIUtils::SetText(Label, TerritoryWarHelper::GetLocalisedWeaponName(weapon));
     UIUtils::SetImage(Image, TerritoryWarHelper::GetUiSpriteForWeapon(weapon));

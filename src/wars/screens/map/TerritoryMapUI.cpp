@@ -75,7 +75,7 @@ void TerritoryMapUI::Start() {
     if (UserProfile* player = GameManager::profile()) player->ForceEnergyToCurrentWar();
     if (const char* missing = BindToMap()) {
         Logger::ErrorCh(LogChannels::Config, ErrorCode::TERRITORY_WAR_UI_INIT_ERROR,
-                        "Attempting to start territory war UI, but no ", missing, " found");
+                        fmt::format("Attempting to start territory war UI, but no {} found", missing));
         return Close();
     }
 
