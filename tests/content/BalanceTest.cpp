@@ -79,6 +79,14 @@ public:
         return battle;
     }
 
+    /// The defence just fought, as the result screen's Replay shows it.
+    std::shared_ptr<BattleManager> WatchAgain(const BattleManager& live) {
+        const auto replay = RaidStage::Watch(live.outcome, hedge);
+        for (int frame = 0; frame < 6000 && !RaidStage::IsOver(*replay); ++frame) RaidStage::Tick(*replay);
+        EXPECT_TRUE(RaidStage::IsOver(*replay));
+        return replay;
+    }
+
     std::shared_ptr<BattleNode> hedge;
 };
 
@@ -142,6 +150,18 @@ TEST_F(Balance, HoldTheHedgeIsWonByTheWholeArmyAndAWreckEarnsNothing) {
     EXPECT_EQ(wrecked->outcome->percentageComplete, 100);
     EXPECT_EQ(wrecked->outcome->stars, 0);
     EXPECT_TRUE(wrecked->world->tilemap->commandCenter->IsAlive()) << "the gang leaves the oak alone";
+    ExpectNoWarnings();
+}
+
+// A replay of a defence goes on after the player's last troop falls, as the gang did, and stops with the last raider.
+TEST_F(Balance, HoldTheHedgeReplaysAsItWasFought) {
+    for (const int drops : {18, 3, 0}) {
+        const auto live = Defend(drops);
+        const auto replay = WatchAgain(*live);
+        EXPECT_EQ(replay->frameCount, live->frameCount) << drops << " dropped";
+        EXPECT_EQ(replay->GetPercentageComplete100(), live->GetPercentageComplete100()) << drops << " dropped";
+        EXPECT_EQ(replay->GetStarsEarned(), live->outcome->stars) << drops << " dropped";
+    }
     ExpectNoWarnings();
 }
 
