@@ -335,14 +335,18 @@ void BattleManager::EntityDestroyed(TileEntity& entity) {
 
     if (currentState == BattleState_Battle) {
         CheckAllPlayerTroopsDead();
-        if (!isCurrentlyReplay) CheckDefensiveBattleWon();
+        // In replays too: a node runs no timer, so the replay of a held defence never ended.
+        CheckDefensiveBattleWon();
     }
     if (!entity.GetHeroId().empty()) outcome->SetHeroDamage(entity.owner, entity.GetHeroId(), 0);
 }
 
 void BattleManager::CheckAllPlayerTroopsDead() {
     if (world->tilemap->GetNumTroopsAliveBelongingTo(IsDefensiveNode() ? Owner_Defence : Owner_Offence) > 0) return;
-    const bool moreToCome = isCurrentlyReplay ? outcome->HasInputsRemaining() : GetNumDeployableTroops(true) != 0;
+    // The gang fights on after a defender's last troop, so a replay of a defence ended early and out of step; the
+    // live battle's own retreat is in the replay.
+    const bool moreToCome =
+        isCurrentlyReplay ? IsDefensiveNode() || outcome->HasInputsRemaining() : GetNumDeployableTroops(true) != 0;
     if (!moreToCome && !ReplenishNodeTroops()) QueueInput(std::make_shared<RetreatBattleInput>());
 }
 

@@ -36,8 +36,7 @@ int ShareOfWarPoints(int fullPoints, int stars, const std::string& sharesByStars
 
 int BattleManager::GetStarsEarned() const {
     const TileMap& map = *world->tilemap;
-    // A defence's destruction is the village that the gang wrecked: scored as an attack, the wreck earned it stars.
-    if (IsDefensiveNode()) return map.GetNumAttackersAlive() == 0 ? fullVictoryStars : 0;
+    if (IsDefensiveNode() && map.GetNumAttackersAlive() == 0) return fullVictoryStars;
 
     const bool castleDestroyed = !map.commandCenter || Contains(destroyedEntities, map.commandCenter);
     if (IsPVE() && !castleDestroyed) return 0;

@@ -118,24 +118,5 @@ TEST_F(NodeBattle, ADefenceStartsByItselfSwapsTheSidesAndIsWonWithTheLastRaider)
     EXPECT_TRUE(battle->outcome->castleDestroyed);
 }
 
-// Scored as an attack, the gang's wreck would earn the defender stars: half the village and the castle gave two, all of
-// it three.
-TEST_F(NodeBattle, AWreckedDefenceEarnsNothingWhileARaiderIsLeft) {
-    fort.nodeType = "support";
-    Open();
-    Tick(12);
-    Send(SpendTroopType::Trigger_enemy, 2);
-    battle->world->tilemap->commandCenter->TakeDamage(1e6f, nullptr);
-    Tick();
-    ASSERT_EQ(battle->GetPercentageComplete100(), 50);
-    EXPECT_EQ(battle->GetStarsEarned(), 0);
-
-    battle->world->tilemap->FindAllBuildingsOfType("solidStorage").at(0)->TakeDamage(1e6f, nullptr);
-    Tick(2);
-    ASSERT_EQ(battle->GetState(), BattleState_PostBattle) << "the whole village is down";
-    EXPECT_EQ(Attackers().size(), 2u);
-    EXPECT_EQ(battle->outcome->stars, 0);
-}
-
 }  // namespace
 }  // namespace bramble

@@ -46,9 +46,11 @@ inline std::shared_ptr<BattleManager> Attack(const PlayerRivalTO& rival) {
     return BindLive();
 }
 
-inline std::shared_ptr<BattleManager> Watch(const std::shared_ptr<BattleOutcome>& outcome) {
+/// A campaign battle's replay is shown on its node's own village.
+inline std::shared_ptr<BattleManager> Watch(const std::shared_ptr<BattleOutcome>& outcome,
+                                            std::shared_ptr<BattleNode> node = nullptr) {
     GameManager& game = GameManager::instance();
-    game.StartReplay(outcome, /*shareable=*/false, /*snapshot=*/true, /*isRecovery=*/false, nullptr);
+    game.StartReplay(outcome, /*shareable=*/false, /*snapshot=*/true, /*isRecovery=*/false, std::move(node));
     auto battle = std::make_shared<BattleManager>();
     battle->initWithGameWorld(game.sharedActiveWorld(),
                               UserProfile::FromTransferObject(*outcome->inputReplay->initialAttackState, true),

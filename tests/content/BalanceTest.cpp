@@ -59,14 +59,15 @@ public:
     /// Hold the Hedge, with as many of its lent troops as `drops` says dropped by the oak as the gang comes out.
     std::shared_ptr<BattleManager> Defend(int drops, const std::function<void(BattleManager&)>& meanwhile = {}) {
         RaidStage::LogIn(state);
-        const auto node =
-            std::dynamic_pointer_cast<BattleNode>(NodeTemplateHelper::CreateNode(*config().GetNodeTemplate("n05")));
-        game().startBattle(node, *VillageManager::GetVillageInFile(node->nodeTemplate->battleVillageId), false);
+        hedge = std::dynamic_pointer_cast<BattleNode>(NodeTemplateHelper::CreateNode(*config().GetNodeTemplate("n05")));
+        VillageManager::GetInstance().GetVillage(hedge->nodeTemplate->battleVillageId, [&](const Village* village) {
+            game().startBattle(hedge, *village, false);
+        });
         auto battle = RaidStage::BindLive();
-        node->ApplyPlayerTroopAvailabilityToBattle(*battle);
+        hedge->ApplyPlayerTroopAvailabilityToBattle(*battle);
         RaidStage::Tick(*battle, 10);
         const TilePosition oak = battle->world->tilemap->commandCenter->tilePos;
-        for (const TroopCountAndVariation& lent : NodeTemplateHelper::GetPlayerTroopList(*node->nodeTemplate)) {
+        for (const TroopCountAndVariation& lent : NodeTemplateHelper::GetPlayerTroopList(*hedge->nodeTemplate)) {
             for (int i = 0; i < lent.count && drops > 0; ++i, --drops) {
                 RaidStage::Drop(*battle, lent.troopTemplate->id, {oak.x - 1, oak.y - 1}, SpendTroopType::Free);
             }
@@ -77,6 +78,16 @@ public:
         EXPECT_TRUE(RaidStage::IsOver(*battle));
         return battle;
     }
+
+    /// The defence just fought, as the result screen's Replay shows it.
+    std::shared_ptr<BattleManager> WatchAgain(const BattleManager& live) {
+        const auto replay = RaidStage::Watch(live.outcome, hedge);
+        for (int frame = 0; frame < 6000 && !RaidStage::IsOver(*replay); ++frame) RaidStage::Tick(*replay);
+        EXPECT_TRUE(RaidStage::IsOver(*replay));
+        return replay;
+    }
+
+    std::shared_ptr<BattleNode> hedge;
 };
 
 // Each army fits the camps and the troops that a player has by then.
@@ -138,6 +149,19 @@ TEST_F(Balance, HoldTheHedgeIsWonByTheWholeArmyAndAWreckEarnsNothing) {
     const auto wrecked = Defend(3);
     EXPECT_EQ(wrecked->outcome->percentageComplete, 100);
     EXPECT_EQ(wrecked->outcome->stars, 0);
+    EXPECT_TRUE(wrecked->world->tilemap->commandCenter->IsAlive()) << "the gang leaves the oak alone";
+    ExpectNoWarnings();
+}
+
+// A replay of a defence goes on after the player's last troop falls, as the gang did, and stops with the last raider.
+TEST_F(Balance, HoldTheHedgeReplaysAsItWasFought) {
+    for (const int drops : {18, 3, 0}) {
+        const auto live = Defend(drops);
+        const auto replay = WatchAgain(*live);
+        EXPECT_EQ(replay->frameCount, live->frameCount) << drops << " dropped";
+        EXPECT_EQ(replay->GetPercentageComplete100(), live->GetPercentageComplete100()) << drops << " dropped";
+        EXPECT_EQ(replay->GetStarsEarned(), live->outcome->stars) << drops << " dropped";
+    }
     ExpectNoWarnings();
 }
 

@@ -361,8 +361,8 @@ TEST_F(CampaignJourney, TheStagedFirstRaidPaysHonour) {
     }
 }
 
-// Three of the lent troops are not enough: the gang wrecks the whole village, gets no final volley on the way, and the
-// defence is lost and earns nothing.
+// Three of the lent troops are not enough: the gang wrecks every home but the oak, gets no final volley on the way, and
+// the defence is lost and earns nothing. Its replay goes on after the last of the three falls, as the gang did.
 TEST_F(CampaignJourney, AtHoldTheHedgeAWreckedVillageEarnsNoStars) {
     const TilePosition oak = DefendTheHedge();
     Deploy("TRP_swordsman_1", 3, {oak.x - 2, oak.y - 2});
@@ -376,6 +376,14 @@ TEST_F(CampaignJourney, AtHoldTheHedgeAWreckedVillageEarnsNoStars) {
     EXPECT_TRUE(Shows(Lang::GetString("BattleResultsOverlayFailedText!")));
     EXPECT_TRUE(Shows(Lang::GetString("node_hedge_lost")));
     EXPECT_FALSE(Shows("Victory"));
+    EXPECT_TRUE(Building("castle").IsAlive()) << "the gang leaves the oak alone";
+
+    const int frames = battle().frameCount;
+    WatchTheReplay();
+    WaitFor([] { return battle().GetState() == BattleState_PostBattle; }, 120);
+    ShootAtBothWidths("hold_the_hedge_lost_replay");
+    EXPECT_EQ(battle().frameCount, frames);
+    EXPECT_EQ(battle().GetPercentageComplete100(), 100);
 }
 
 // All the lent troops, dropped by the oak as the gang comes out, drive it off.
