@@ -96,12 +96,13 @@ TEST_F(DefenceLog, ListsTheNewestFirstAndRefillsItsRows) {
     EXPECT_FALSE(Find("000002/revenge")->Get<SimpleButtonSymbol>()->Enabled);
 
     // The hero's symbol keeps the name that it came with, so the grid, which orders by name, puts it after the troops
-    // named by their position.
+    // named by their position; the troop that the game no longer knows leaves its place empty.
     const std::vector<Node*> shown = Find("000000/troops")->Children();
     ASSERT_EQ(shown.size(), 4u);
     EXPECT_EQ(shown[0]->name, "000000");
     EXPECT_EQ(shown[1]->name, ViewAsset::Load("UI/Symbols/BattlelogTroop")->Name());
-    EXPECT_EQ(shown[2]->name, "000002");
+    EXPECT_EQ(shown[2]->name, "000003");
+    EXPECT_EQ(shown[3]->name, "000004") << "the gift comes after every place";
     EXPECT_GT(shown[1]->LocalPosition().x, shown[3]->LocalPosition().x);
 
     Find("000000")->Get<BattleLogTableItem>()->PopulateWithBattle(attacks.back());

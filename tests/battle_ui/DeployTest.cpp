@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/Navigation.h"
 #include "battle_ui/deploy/DirectionEditor.h"
 #include "battle_ui/deploy/WorldNoDeployGrid.h"
@@ -13,7 +15,7 @@ namespace {
 
 class Deploying : public RaidFixture {
 protected:
-    /// Ten kinds of troops: more than eight slots.
+    /// Ten kinds of troops and a hero: eleven slots.
     void GiveALongArmy() {
         PlayAs("thorne");
         for (const char* type : {"ninja", "tank", "ramcrew", "berserker", "healer", "master", "mongol", "dragon"})
@@ -189,23 +191,33 @@ TEST_F(Deploying, ALongBarStartsAtTheLeftAndScrollsOnANarrowScreen) {
     EXPECT_EQ(Drops(), 0);
 }
 
-// The bar takes the narrowest window's width once, so a long bar still scrolls to its end after the window narrows.
-TEST_F(Deploying, ALongBarScrollsToItsEndAfterTheWindowNarrows) {
+// Eleven slots stand side by side in a wide window; once the window is made narrower the bar fits it again, and its
+// last slot is reached by scrolling.
+TEST_F(Deploying, ALongBarFitsAWideWindowAndReachesItsEndOnceTheWindowNarrows) {
     GiveALongArmy();
     onLaunch = [] { Stage::Get().SetScreenSize(1280, 720); };
     Raid();
-    ASSERT_GE(bar().slots.size(), 10u);
-    for (const auto& slot : bar().slots) EXPECT_TRUE(slot->node().FindChild("normal")->IsActiveSelf()) << slot->id;
+    ASSERT_EQ(std::ranges::count_if(bar().slots, [](const auto& slot) { return !slot->id.empty(); }), 11);
+    for (const auto& slot : bar().slots) {
+        EXPECT_TRUE(slot->node().FindChild("normal")->IsActiveSelf()) << slot->id;
+        EXPECT_THAT(PointOf(slot->node()).x, testing::AllOf(testing::Gt(40), testing::Lt(1280 - 40))) << slot->id;
+    }
     Screenshot("battle_long_bar_1280x720");
-    Stage::Get().SetScreenSize(960, 720);
-    Run(0.5f);
-    Screenshot("battle_long_bar_960x720");
-    Drag({900, 60}, {100, 60});
-    Run(1);
+
     BattleDeployTroopItem& last = *bar().slots.back();
-    EXPECT_LT(PointOf(last.node()).x, 960 - 40);
-    Click(last.node());
-    EXPECT_EQ(bar().SelectedSlot(), &last);
+    for (const int width : {960, 640}) {
+        Stage::Get().SetScreenSize(width, 720);
+        Run(0.5f);
+        Screenshot(fmt::format("battle_long_bar_{}x720", width));
+        const float y = PointOf(last.node()).y;
+        Drag({width - 60.0f, y}, {60, y});
+        Run(1);
+        const float pitch = PointOf(last.node()).x - PointOf(bar().slots.end()[-2]->node()).x;
+        EXPECT_LE(PointOf(last.node()).x + pitch / 2, width + 1.0f) << width;
+        Click(last.node());
+        EXPECT_EQ(bar().SelectedSlot(), &last) << width;
+        bar().DeselectCurrent();
+    }
     EXPECT_EQ(Drops(), 0);
 }
 

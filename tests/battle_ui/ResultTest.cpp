@@ -99,9 +99,8 @@ TEST_F(BattleResult, ALongArmyFitsTheTroopsSpentRow) {
                                             "healer",    "dragon", "tank",    "mongol",    "assassin"};
     for (const std::string& kind : kinds) SetTroops(kind, 2);
     Raid();
-    // Picked in the bar's own way: its last slots lie past the tray's rim until the bar is scrolled.
     for (const std::string& kind : kinds) {
-        bar().SelectSlotForTroop("TRP_" + kind + "_1");
+        Tap(Slot("TRP_" + kind + "_1").node());
         TapTile(kMeadow);
     }
     Run(0.3f);

@@ -1,3 +1,4 @@
+#include "foundation/Utf16.h"
 #include "platform/input/Input.h"
 #include "platform/widgets/HitBox.h"
 #include "platform/widgets/InputWidget.h"
@@ -265,6 +266,28 @@ TEST_F(TextArea, ACaretWhereALineWrapsStandsAtTheEndOfThatLine) {
     EXPECT_GT(atEnd.y, lastLine);
     Hit(Key::Down);
     EXPECT_EQ(editor->LineOfCarat(), 1);
+}
+
+// Inside a word that the text carries over to the next line, the caret stands on that line, after its letters.
+TEST_F(TextArea, ACaretInAWordCarriedOverStandsAmongItsLetters) {
+    const std::u32string typed = U"the quick brown vole jumps over the lazy newt";
+    Type(Utf8::Encode(typed));
+    const LabelWidget& label = *Find("label")->Get<LabelWidget>();
+    const WrappedLines lines(label, typed);
+    const int last = lines.Count() - 1;
+    const int inWord = lines.StartOf(last) + 1;
+    ASSERT_EQ(WrappedLines(label, typed.substr(0, inWord)).Count() - 1, last - 1)
+        << "cut short after its first letter, the last word would still fit the line before";
+
+    editor->SetCaratTo(inWord + 1);
+    const Vector3 further = label.node().WorldToLocal(editor->CaratWorldPosition());
+    editor->SetCaratTo(inWord);
+    EXPECT_EQ(editor->LineOfCarat(), last);
+    const Vector3 here = label.node().WorldToLocal(editor->CaratWorldPosition());
+    EXPECT_FLOAT_EQ(here.y, further.y);
+    EXPECT_LT(here.x, further.x);
+    Hit(Key::Up);
+    EXPECT_EQ(editor->LineOfCarat(), last - 1);
 }
 
 // As tall as the text once that is taller than the field, hanging from the label's top; and back to its own box.

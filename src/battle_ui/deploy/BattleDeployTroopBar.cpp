@@ -156,13 +156,17 @@ void BattleDeployTroopBar::SwitchToVarrowMode() {
     troopsGrid->Reposition();
 }
 
-// Once: the slots stand in the middle, unless there are too many: then they start at the left, and scroll.
+// The slots stand in the middle, unless there are too many: then they start at the left, and scroll.
 void BattleDeployTroopBar::FitLayout() {
-    if (haveUpdatedSize || !DraggablePanel || !PanelBackground) return;
+    if (!DraggablePanel || !PanelBackground) return;
+    const float width = RoundHalfEven(PanelBackground->LocalScale().x);
+    // Fitted again when the window's width changes: fitted once, a window made narrower leaves the last slots off it.
+    if (haveUpdatedSize && width == fittedWidth) return;
     haveUpdatedSize = true;
+    fittedWidth = width;
 
     Vector4& window = DraggablePanel->panel().clipRange;
-    window = {0, window.y, RoundHalfEven(PanelBackground->LocalScale().x), window.w};
+    window = {0, window.y, width, window.w};
     DraggablePanel->node().SetLocalX(0);
     troopsGrid->node().SetLocalX((1 - static_cast<float>(slots.size())) * slotWidth / 2);
 

@@ -87,8 +87,9 @@ private:
     std::string selectedHeroId;
     SpendTroopType spendType = SpendTroopType::Regular;
     bool hasSwitchedToVarrowMode = false;
-    /// The layout has been fitted to the screen.
+    /// The layout has been fitted to the screen, and the width that it was fitted to.
     bool haveUpdatedSize = false;
+    float fittedWidth = 0;
 
     static constexpr float notPressed = -1;
     float autoDeployDelay = 0.1f;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/AppPresenter.h"
 #include "app/GameManager.h"
 #include "army/troops/OwnedTroop.h"
@@ -127,12 +129,14 @@ void BattleLogTableItem::ShowStars() {
 void BattleLogTableItem::ShowTroops() {
     for (const auto& symbol : troopItems) symbol->node().SetActive(false);
     std::size_t position = 0;
+    // A troop that the game no longer knows leaves its place empty.
     for (const auto& [id, count] : battle->troopsSpent) {
+        const std::size_t place = position++;
         if (const TroopTemplate* troop = Content().getTroopTemplate(id, false)) {
-            ShowTroop(TakeSymbol(position++), *troop, count);
+            ShowTroop(TakeSymbol(place), *troop, count);
         } else if (const HeroTemplate* hero = Content().getHeroTemplate(id, false)) {
             // A hero's symbol keeps the name that it had; only the others are named by their position.
-            TakeSymbol(position++, /*nameByPosition=*/false).SetHero(hero);
+            TakeSymbol(place, /*nameByPosition=*/false).SetHero(hero);
         }
     }
     if (battle->spentDonatedAttackingTroops) TakeSymbol(position++).SetToDonatedTroopIcon();
@@ -148,9 +152,10 @@ void BattleLogTableItem::ShowTroop(TroopDisplaySymbol& symbol, const TroopTempla
 }
 
 TroopDisplaySymbol& BattleLogTableItem::TakeSymbol(std::size_t position, bool nameByPosition) {
-    if (position == troopItems.size())
+    // Past the end of the list a new symbol is added to it, whatever place it stands for.
+    if (position >= troopItems.size())
         troopItems.emplace_back(UIUtils::AddChild<TroopDisplaySymbol>(troopGrid, "UI/Symbols/BattlelogTroop"));
-    TroopDisplaySymbol& symbol = *troopItems[position];
+    TroopDisplaySymbol& symbol = *troopItems[std::min(position, troopItems.size() - 1)];
     if (nameByPosition) symbol.node().name = fmt::format("{:06}", position);
     symbol.node().SetActive(true);
     // Undoes what its last troop may have left on it.

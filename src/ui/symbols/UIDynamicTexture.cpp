@@ -23,7 +23,7 @@ void UIDynamicTexture::Describe(ComponentType<UIDynamicTexture>& type) {
 
 void UIDynamicTexture::SetPath(std::string path) {
     // A picture that is asked for again is fetched again, even when its last download failed.
-    if (path != Path) requestedUrl.clear();
+    requestedUrl.clear();
     Path = std::move(path);
     DrawIfRequired();
 }

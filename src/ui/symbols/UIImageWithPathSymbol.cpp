@@ -73,6 +73,7 @@ void UIImageWithPathSymbol::SetPath(const std::string& path) {
     if (path.starts_with(buildingPrefix) && path.size() > buildingPrefix.size()) {
         const BuildingTemplate* building =
             GameManager::gameConfig()->getBuildingTemplate(path.substr(buildingPrefix.size()));
+        // Not when the building's picture is this same path, which would come back here without end.
         if (building && building->uiImage() != path) return SetStructureTemplate(building);
     }
     Path = path;

@@ -63,8 +63,12 @@ LabelWidget& UIInputExtender::Label() const { return *input->label; }
 
 WrappedLines UIInputExtender::Lines() const { return {Label(), text}; }
 
-WrappedLines UIInputExtender::LinesBeforeCarat() const {
-    return {Label(), text.substr(0, static_cast<std::size_t>(carat))};
+// Not the text before it wrapped on its own: a word cut short there could fit a line that the word does not.
+int UIInputExtender::CaratLine(const WrappedLines& lines) const {
+    const int line = lines.LineOf(carat);
+    const bool wrapsHere =
+        line > 0 && carat == lines.StartOf(line) && text[static_cast<std::size_t>(carat) - 1] != U'\n';
+    return wrapsHere ? line - 1 : line;
 }
 
 std::pair<int, int> UIInputExtender::Selection() const {
@@ -207,12 +211,9 @@ void UIInputExtender::CheckSelection() {
 
 void UIInputExtender::MoveCaratByLines(int step) {
     const WrappedLines lines = Lines();
-    const WrappedLines before = LinesBeforeCarat();
-    const int last = before.Count() - 1;
-    const int line = last + step;
+    const int line = CaratLine(lines) + step;
     if (line < 0 || line >= lines.Count()) return;
-    const float x = before.WidthOf(last, before.LengthOf(last)) - insideCharacter;
-    SetCaratTo(line, lines.ColumnAt(line, x));
+    SetCaratTo(line, lines.ColumnAt(line, CaratX(lines) - insideCharacter));
 }
 
 void UIInputExtender::HandleClipboardKeys() {
@@ -232,6 +233,7 @@ Vector3 UIInputExtender::PointerInWorld() const {
 }
 
 void UIInputExtender::OnAreaPress(bool state) {
+    // Ended by the release too: a drag let go outside the field has no click, and would select again at the next press.
     mouseSelecting = false;
     if (!state || !textSelection) return;
     selectionStart = -1;
@@ -272,15 +274,20 @@ std::optional<std::pair<int, int>> UIInputExtender::WorldToTextPos(Vector3 world
     return std::pair(line, lines.ColumnAt(line, point.x));
 }
 
-// After the last line of the text before it.
-Vector3 UIInputExtender::CaratWorldPosition() const {
-    const WrappedLines lines = LinesBeforeCarat();
-    const int line = lines.Count() - 1;
-    const int column = lines.LengthOf(line);
+// After the text before it on its line.
+float UIInputExtender::CaratX(const WrappedLines& lines) const {
+    const int start = lines.StartOf(CaratLine(lines));
     // At the start of a line it stands a quarter of its own width inside the text.
-    const float x =
-        column > 0 ? lines.WidthOf(line, column) : Label().GetFont()->CalculatePrintedSize(caratChar, false).x / 4;
-    return Label().node().LocalToWorld({x, -(static_cast<float>(line) + 0.5f) * lines.LineHeight(), 0});
+    if (carat <= start) return Label().GetFont()->CalculatePrintedSize(caratChar, false).x / 4;
+    const std::u32string_view before =
+        std::u32string_view(text).substr(static_cast<std::size_t>(start), static_cast<std::size_t>(carat - start));
+    return Label().GetFont()->CalculatePrintedSize(Utf8::Encode(before), false).x;
+}
+
+Vector3 UIInputExtender::CaratWorldPosition() const {
+    const WrappedLines lines = Lines();
+    const float line = static_cast<float>(CaratLine(lines));
+    return Label().node().LocalToWorld({CaratX(lines), -(line + 0.5f) * lines.LineHeight(), 0});
 }
 
 void UIInputExtender::SpringDragPanelToCarat() {
@@ -328,6 +335,7 @@ void UIInputExtender::RefreshSelection() {
     for (const Ref<Node>& piece : std::exchange(selectionBackgrounds, {})) UIUtils::Destroy(piece);
     if (!IsTextSelected() || !input->IsSelected()) return;
 
+    // As the whole text wraps: the selection wrapped on its own would break where the text does not.
     const WrappedLines lines = Lines();
     const Vector2 scale = Label().Size();
     const float height = lines.LineHeight() * scale.y;

@@ -22,14 +22,15 @@ public:
     std::pair<int, int> Selection() const;
     bool IsTextSelected() const { return selectionStart >= 0 && selectionStart != carat; }
     std::string SelectedText() const;
-    /// Of the text before the caret, as wrapped: a caret where a line wraps stands at the end of that line.
-    int LineOfCarat() const { return LinesBeforeCarat().Count() - 1; }
+    /// The last line with text before the caret: a caret where a line wraps stands at the end of that line.
+    int LineOfCarat() const { return CaratLine(Lines()); }
     /// At the middle of its line's height.
     Vector3 CaratWorldPosition() const;
     std::string BuildString(bool withCarat) const;
 
     /// A position outside the text leaves the caret where it is.
     void SetCaratTo(int pos);
+    /// The text stays as it is: rebuilt from the wrapped lines, each place where a line wraps would become a break.
     void SetCaratTo(int line, int pos) { SetCaratTo(LinePosToStringPos(line, pos)); }
     void SetCaratToWorldPos(Vector3 worldPos);
     /// The wrapped line at a point, and the position in it.
@@ -58,7 +59,8 @@ private:
     int Length() const { return static_cast<int>(text.size()); }
     LabelWidget& Label() const;
     WrappedLines Lines() const;
-    WrappedLines LinesBeforeCarat() const;
+    int CaratLine(const WrappedLines& lines) const;
+    float CaratX(const WrappedLines& lines) const;
     void AdoptOutsideChange();
 
     void OnValidation(char32_t nextChar);
