@@ -66,8 +66,8 @@ TEST_F(NewsPanel, TheCallToActionShowsForAMacroListAndItsTapClosesThePanelToRunI
 }
 
 
-// Nothing hides the stand-in face of a story without a picture once it has one, so every layout keeps that face
-// within what a picture covers: a square picture, or one twice as wide as high where the box is wide.
+// The face of a story without a picture is not taken away when a story has one, so every layout keeps that face
+// within what a picture covers (a square one, or one twice as wide as high where the box is wide): none peeks out.
 TEST_F(NewsPanel, APictureCoversTheFaceOfAStoryWithoutOne) {
     struct Case {
         const char* layout;
