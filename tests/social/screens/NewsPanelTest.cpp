@@ -1,3 +1,4 @@
+#include "platform/widgets/Widget.h"
 #include "social/screens/news/NewsFeedPanel.h"
 #include "tests/support/screens/PanelFixture.h"
 #include "ui/Ui.h"
@@ -59,6 +60,54 @@ TEST_F(NewsPanel, TheCallToActionShowsForAMacroListAndItsTapClosesThePanelToRunI
         EXPECT_EQ(EventsNamed("ClickNewsStoryCTA").size(), 1u);
         EXPECT_EQ(Current<NewsFeedPanel>() == nullptr, c.closes);
         EXPECT_EQ(log->Has("Macro: openshop"), c.runsTheMacro);
+        RootUI::ClearAllPanels();
+        Frames(2);
+    }
+}
+
+
+// The face of a story without a picture is not taken away when a story has one, so every layout keeps that face
+// within what a picture covers (a square one, or one twice as wide as high where the box is wide): none peeks out.
+TEST_F(NewsPanel, APictureCoversTheFaceOfAStoryWithoutOne) {
+    struct Case {
+        const char* layout;
+        const char* picture;
+        const char* thumbnail;
+    };
+    Start();
+    for (const Case& c : {Case{"LargeImageSmallTextWithCTA", "BrambleUICharactersArt.archer_L", "Icons.news"},
+                          Case{"LargeImageSmallText", "jpgs/contests/Cup", "jpgs/contests/Cup"},
+                          Case{"SmallImageText", "BrambleUICharactersArt.archer_L", "BrambleUICharactersArt.archer_L"}}) {
+        SCOPED_TRACE(std::string(c.layout) + " with " + c.picture);
+        NewsFeedStoryTO record;
+        record.id = "fair";
+        record.templateId = c.layout;
+        record.status = NewsFeedStoryStatus::Live;
+        NewsFeedStoryItemTO& item = record.items.emplace_back();
+        item.languageCode = "en";
+        item.headerText = "Harvest fair";
+        item.thumbnailText = "Fair";
+        item.storyImageUrl = c.picture;
+        item.thumbnailImageUrl = c.thumbnail;
+        NewsFeedPanel::Show()->Populate({std::make_shared<NewsFeedStory>(std::move(record))});
+        Frames(2);
+        Node* layout = Find(c.layout);
+        Node* thumbnail = Find("000");
+        ASSERT_TRUE(layout && thumbnail);
+        for (Node* shown : {layout, thumbnail}) {
+            Node* picture = shown->FindDescendant("image");
+            Node* face = shown->FindDescendant("stock");
+            ASSERT_TRUE(picture && face);
+            const Bounds over = Widget::WorldBoundsOf(*picture);
+            const Bounds under = Widget::WorldBoundsOf(*face);
+            ASSERT_GT(over.Size().x, 0) << "the picture shows";
+            // A pixel or so of rounding, in world units.
+            const float slack = over.Size().x / 100;
+            EXPECT_TRUE(over.min.x <= under.min.x + slack && over.min.y <= under.min.y + slack &&
+                        under.max.x <= over.max.x + slack && under.max.y <= over.max.y + slack)
+                << shown->name << ": the face peeks out from under the picture";
+        }
+        Screenshot(std::string("news_picture_") + c.layout);
         RootUI::ClearAllPanels();
         Frames(2);
     }
