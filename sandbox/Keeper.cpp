@@ -48,16 +48,14 @@ void AddAccount(const UserProfile& player, PlayerStateTO& state) {
     profile.clanRole = player.GetClanRole();
     if (player.GetClan()) profile.clanJoinTime = player.GetClanJoinTime().ToUnixMs();
 
-    // What the player's battles have earned in the war under way, which a server counts from the battles: the points
-    // of a classic war, or the clan's points on each territory of a conquest.
+    // What the player's battles have earned in the war under way, which a server counts from the battles: the clans'
+    // war points, which place them in either kind of war, and in a conquest the clan's points on each territory.
     if (const ClanWar* war = player.GetClanWar(); war && war->Status == ClanWarStatusTO::InProgress) {
         ClanWarTO& tally = state.clanWar.Ensure();
         tally.warId = war->id;
-        if (!war->IsTerritoryWar()) {
-            tally.rivals = war->Rivals();
-        } else if (war->TerritoryState) {
+        tally.rivals = war->Rivals();
+        if (war->IsTerritoryWar() && war->TerritoryState)
             state.territoryWarTO = SiegeOf(*war->TerritoryState, player.GetClanId());
-        }
     }
 
     ProfileDataTO& data = state.profileData.Ensure();

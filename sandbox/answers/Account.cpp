@@ -81,13 +81,11 @@ void KeepWhatIsOurs(const PlayerStateTO& ours, PlayerStateTO& saved) {
     saved.territoryWarTO = ours.territoryWarTO;
 }
 
-// The points of a classic war that is still on, as the client counted them after each of its battles.
+// The war points of a war that is still on, of either kind, as the client counted them after each of its battles.
 void CountWarPoints(const PlayerStateTO& sent, PlayerStateTO& saved) {
     const auto& tally = sent.clanWar;
     auto& war = saved.clanWar;
-    if (!tally || !war || war->isTerritoryWar || war->clanwarStatus != ClanWarStatusTO::InProgress ||
-        war->warId != tally->warId)
-        return;
+    if (!tally || !war || war->clanwarStatus != ClanWarStatusTO::InProgress || war->warId != tally->warId) return;
     for (ClanWarRivalTO& rival : war->rivals) {
         const auto* counted =
             FindIf(tally->rivals, [&](const ClanWarRivalTO& each) { return each.clanId == rival.clanId; });

@@ -69,7 +69,7 @@ int EarlierConquestPoints(const std::string& clanId) {
     return authored ? authored->conquestPoints : 0;
 }
 
-int OpeningWarPoints(int clanLevel) { return 45 * clanLevel; }
+int OpeningWarPoints(int clanLevel, bool conquest) { return conquest ? 0 : 45 * clanLevel; }
 
 namespace {
 
@@ -119,15 +119,13 @@ ClanTO Build(Realm& realm, const AuthoredClan& authored) {
     return clan;
 }
 
-// A clan's points in a classic war are its members': the player's are what their battles have added since the war
-// began, and the rest fall to the others by their levels, the remainder to the first. Alone, the player has them all.
+// A clan's war points are its members': the player's are what their battles have added since the war began, and the
+// rest fall to the others by their levels, the remainder to the first. Alone, the player has them all.
 void ShareWarPoints(const Realm& realm, ClanTO& clan) {
     for (ClanMemberTO& member : clan.members) member.pointsContributed = 0;
     const auto& war = realm.player.clanWar;
     const ClanWarRivalTO* rival =
-        war && !war->isTerritoryWar
-            ? FindIf(war->rivals, [&](const ClanWarRivalTO& each) { return each.clanId == clan.id; })
-            : nullptr;
+        war ? FindIf(war->rivals, [&](const ClanWarRivalTO& each) { return each.clanId == clan.id; }) : nullptr;
     if (!rival) return;
     const std::string& clide = realm.player.profile->clide;
     ClanMemberTO* player = FindIf(clan.members, [&](const ClanMemberTO& member) { return member.clide == clide; });
@@ -139,7 +137,8 @@ void ShareWarPoints(const Realm& realm, ClanTO& clan) {
         levels += member.level;
     }
     if (player)
-        player->pointsContributed = levels > 0 ? rival->warPoints - OpeningWarPoints(rival->level) : rival->warPoints;
+        player->pointsContributed =
+            levels > 0 ? rival->warPoints - OpeningWarPoints(rival->level, war->isTerritoryWar) : rival->warPoints;
     if (levels == 0) return;
     const int pool = rival->warPoints - (player ? player->pointsContributed : 0);
     int shared = 0;

@@ -12,8 +12,9 @@ std::optional<ClanTO> PlayersClan(Realm& realm);
 void StoreClan(Realm& realm, const ClanTO& clan);
 /// An authored clan's score from the conquests before this one; none for the player's own.
 int EarlierConquestPoints(const std::string& clanId);
-/// What a clan of that level has won in a classic war by the time that the player's first battle in it begins.
-int OpeningWarPoints(int clanLevel);
+/// What a clan of that level has won in a war by the time that the player's first battle in it begins: nothing yet in
+/// a conquest.
+int OpeningWarPoints(int clanLevel, bool conquest);
 /// Makes the player a member without a word to the client, which learns of it at the next sync.
 void JoinClan(Realm& realm, const std::string& clanId, ClanRoleTO role);
 

@@ -62,7 +62,7 @@ void BeginWar(Realm& realm, const ClanTO& ours, bool conquest, std::int64_t dela
         rival.level = clan.level;
         rival.clanFlagSetting = clan.clanSettings.OrDefault().flagSetting;
         rival.startTrophies = conquest ? clan.level : clan.trophies;
-        rival.warPoints = conquest ? 0 : OpeningWarPoints(clan.level);
+        rival.warPoints = OpeningWarPoints(clan.level, conquest);
         rival.chestInWar = ChestOf(realm, clan.id);
     }
     realm.player.territoryWarTO = conquest ? Box(OpeningMap(realm, war)) : nullptr;

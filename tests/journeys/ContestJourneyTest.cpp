@@ -18,7 +18,6 @@
 #include "foundation/TextLookup.h"
 #include "hud/village/CanvasHUD.h"
 #include "platform/widgets/LabelWidget.h"
-#include "platform/widgets/UIDraggablePanel.h"
 #include "platform/widgets/Widget.h"
 #include "proto/content/Contests.pb.h"
 #include "sandbox/Gateway.h"
@@ -315,22 +314,15 @@ TEST_F(ContestJourney, AClanClimbsTheLadderAndSeesWhatItWon) {
     EXPECT_EQ(FindAll("prizes/won").size(), 2u);
     EXPECT_EQ(FindAll("prizes/lost").size(), 6u);
 
-    // Eight prizes are more than the dialog's row shows at their size: the row scrolls to either end.
-    Node& row = *Find("prizeRow");
-    const auto inView = [&row](const Node& tile) {
-        const Bounds window = row.Get<UIDraggablePanel>()->panel().Window();
-        const Bounds box = Widget::BoundsOf(tile, row);
-        return box.min.x >= window.min.x - 1 && box.max.x <= window.max.x + 1;
-    };
-    const Node& first = *Find("prizes")->Children().front();
-    const Node& last = *Find("prizes")->Children().back();
-    EXPECT_FALSE(inView(first) && inView(last));
-    for (const float across : {500.f, -1000.f}) {
-        Drag(PointOf(row), PointOf(row) + Vector2{across, 0});
-        Run(1);
-        EXPECT_TRUE(inView(across > 0 ? first : last)) << across;
+    // Eight prizes, twice the longest row of our contests, still fit inside the dialog's inset, none hidden.
+    const Bounds inset = Widget::WorldBoundsOf(*Find("inset"));
+    for (const Node* tile : Find("prizes")->Children()) {
+        const Bounds box = Widget::WorldBoundsOf(*tile);
+        EXPECT_GE(box.min.x, inset.min.x) << tile->name;
+        EXPECT_LE(box.max.x, inset.max.x) << tile->name;
+        EXPECT_GE(box.min.y, inset.min.y) << tile->name;
+        EXPECT_LE(box.max.y, inset.max.y) << tile->name;
     }
-    Screenshot("contest_clan_over_scrolled");
 }
 
 TEST_F(ContestJourney, ATournamentIsLostOrLeadsToTheNext) {

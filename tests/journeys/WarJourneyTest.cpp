@@ -293,8 +293,8 @@ TEST_F(WarJourney, AClassicWarKeepsWhatTheRaidsEarnedAcrossARestart) {
     EXPECT_TRUE(Shows(std::to_string(earned)));
 }
 
-// The same for a conquest: the clan's points on the field that the battle won come back after a restart, as does the
-// energy that the attack spent.
+// The same for a conquest: the clan's points on the field that the battle won come back after a restart, as do the war
+// points that place the clan and the player's share of them, and the energy that the attack spent.
 TEST_F(WarJourney, AConquestKeepsThePointsThatItsBattlesWonAcrossARestart) {
     PlayOswinWithoutEvents();
     SetTroops("oni", 12, 3);
@@ -310,10 +310,19 @@ TEST_F(WarJourney, AConquestKeepsThePointsThatItsBattlesWonAcrossARestart) {
     Click("returnHome");
     WaitFor([] { return TerritoryMap::Current() != nullptr; });
     ASSERT_EQ(points(), before + earned);
+    const auto warPoints = [] { return profile().GetClanWar()->FindRival("clan-river")->warPoints; };
+    const auto share = [] { return profile().GetClan()->FindMember(profile().clide)->contributionPoints; };
+    ASSERT_EQ(warPoints(), earned);
+    ASSERT_EQ(share(), earned);
 
     Restart(1min);
     EXPECT_EQ(points(), before + earned);
     EXPECT_FALSE(Territory("tw_b1").HasOwner());
+    EXPECT_EQ(warPoints(), earned);
+    EXPECT_EQ(share(), earned);
+    for (const ClanMemberPtr& member : profile().GetClan()->GetMembers()) {
+        if (member->clide != profile().clide) EXPECT_EQ(member->contributionPoints, 0) << member->username;
+    }
     EXPECT_EQ(profile().GetEnergyCountForCurrentWar(), energy - 1);
     OpenMap();
     Select("tw_b1");

@@ -50,6 +50,8 @@ TEST_F(WarPanels, TheScoresGiveEachClanABarWithItsNameAndPointsAlone) {
     EXPECT_EQ(TextOf("bar1/barName"), "moles");
     EXPECT_EQ(TextOf("bar2/number"), "300");
     EXPECT_FALSE(Find("bar3")) << "two clans, two bars";
+    // The bars that no clan uses are hidden, and the others stay where the view puts them.
+    EXPECT_FLOAT_EQ(Find("scores")->Children().front()->LocalPosition().y, 0);
     Screenshot("war-scores");
 }
 
