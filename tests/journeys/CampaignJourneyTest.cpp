@@ -304,7 +304,35 @@ TEST_F(CampaignJourney, OnlyABattleOfThePlayersOwnArmyOffersToTopItUp) {
     EXPECT_EQ(profile().GetResource(Premium), berries);
 }
 
-// A retry from the result screen, or the tutorial's macro, starts such a node the same way.
+// Hold the Hedge has no loot, so its card speaks of stars and offers none, neither before the first defence nor after
+// a lost one.
+TEST_F(CampaignJourney, HoldTheHedgesCardOffersNoLoot) {
+    const auto lookAtTheCard = [this](const std::string& says, const std::string& name) {
+        OpenMap();
+        Select("n05");
+        EXPECT_EQ(TextOf("status"), says);
+        EXPECT_FALSE(Shows("Loot"));
+        for (const int width : {1280, 960}) {
+            Stage::Get().SetScreenSize(width, 720);
+            Run(0.5f);
+            Screenshot(fmt::format("{}_{}x720", name, width));
+        }
+    };
+    CompleteCampaignUpTo("n04");
+    Start();
+    lookAtTheCard("Stars to win", "map_hedge_card");
+
+    Quit();
+    gateway().Edit([](sandbox::Realm& realm) {
+        NodeProgressTO& lost = realm.player.nodeProgress.emplace_back();
+        lost.nodeId = "n05";
+        lost.stars = 0;
+    });
+    Start();
+    lookAtTheCard("Stars still to win", "map_hedge_card_lost");
+}
+
+// A retry from the result screen starts such a node the same way.
 TEST_F(CampaignJourney, AStartOfANodeThatBarsTheArmyFromOutsideTheMapOffersNoTopUp) {
     CompleteCampaignUpTo("n04");
     state.troops.clear();
