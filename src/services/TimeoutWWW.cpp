@@ -9,16 +9,12 @@
 namespace bramble {
 
 std::shared_ptr<WebRequest> TimeoutWebClient::DownloadData(const std::string& url) const {
-    if (!WWWUtils::IsWebAddress(url)) {
-        return std::make_shared<WebRequest>(
-            WebRequest{.isDone = true, .error = "Only http and https addresses are downloaded."});
-    }
-    return Web::Get().Send({.url = url, .timeoutMilliseconds = Timeout});
+    return WWWUtils::CreateWWWWithTryCatch(url, LocalAddresses::Refuse, Timeout);
 }
 
-TimeoutWWW::TimeoutWWW(const std::string& url, int timeoutMilliseconds) {
-    const TimeoutWebClient client{.Timeout = timeoutMilliseconds};
-    request = client.DownloadData(url);
+TimeoutWWW::TimeoutWWW(const std::string& url, int timeoutMilliseconds)
+    : request(TimeoutWebClient{.Timeout = timeoutMilliseconds}.DownloadData(url)) {
+    if (!request) Fail("Download cancelled.");
     FrameScheduler::OnFrame().Add(this, [this] { Poll(); });
 }
 

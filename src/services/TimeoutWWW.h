@@ -11,7 +11,8 @@ namespace bramble {
 
 struct WebRequest;
 
-/// A web client whose every request fails once it has taken `Timeout` milliseconds. It fetches web addresses only.
+/// A web client whose every request fails once it has taken `Timeout` milliseconds. It fetches web addresses only;
+/// a request that cannot start gives none, and is logged.
 class TimeoutWebClient {
 public:
     std::shared_ptr<WebRequest> DownloadData(const std::string& url) const;

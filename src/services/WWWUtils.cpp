@@ -20,9 +20,10 @@ std::shared_ptr<WebRequest> Failed(std::string error) {
     return std::make_shared<WebRequest>(WebRequest{.isDone = true, .error = std::move(error)});
 }
 
-std::shared_ptr<WebRequest> Start(const std::string& url, LocalAddresses local) {
+std::shared_ptr<WebRequest> Start(const std::string& url, LocalAddresses local, int timeoutMilliseconds = 0) {
     const bool allowLocal = local == LocalAddresses::Allow;
-    if (WWWUtils::IsWebAddress(url) || (allowLocal && HasScheme(url, "file://"))) return Web::Get().Send({url});
+    if (WWWUtils::IsWebAddress(url) || (allowLocal && HasScheme(url, "file://")))
+        return Web::Get().Send({.url = url, .timeoutMilliseconds = timeoutMilliseconds});
     if (!allowLocal) return Failed("Only http and https addresses are downloaded.");
     auto bytes = Resources::Load(url, "");
     return bytes ? Succeeded(std::move(*bytes)) : Failed("There is no built-in file '" + url + "'.");
@@ -32,9 +33,10 @@ std::shared_ptr<WebRequest> Start(const std::string& url, LocalAddresses local) 
 
 bool WWWUtils::IsWebAddress(std::string_view url) { return HasScheme(url, "http://") || HasScheme(url, "https://"); }
 
-std::shared_ptr<WebRequest> WWWUtils::CreateWWWWithTryCatch(const std::string& url, LocalAddresses local) {
+std::shared_ptr<WebRequest> WWWUtils::CreateWWWWithTryCatch(const std::string& url, LocalAddresses local,
+                                                            int timeoutMilliseconds) {
     try {
-        return Start(url, local);
+        return Start(url, local, timeoutMilliseconds);
     } catch (const std::exception& error) {
         Logger::Error(ErrorCode::WWW_ERROR, fmt::format("Couldn't create WWW for url '{}'. {}", url, error.what()));
         return nullptr;

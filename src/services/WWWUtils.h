@@ -11,11 +11,12 @@ namespace bramble {
 enum class LocalAddresses { Refuse, Allow };
 
 /// Starts downloads. A refused address gives a request that has failed; one that cannot start gives none, and is
-/// logged.
+/// logged. A web download with a time-out fails once it has taken that many milliseconds.
 struct WWWUtils {
     static bool IsWebAddress(std::string_view url);
     static std::shared_ptr<WebRequest> CreateWWWWithTryCatch(const std::string& url,
-                                                             LocalAddresses local = LocalAddresses::Refuse);
+                                                             LocalAddresses local = LocalAddresses::Refuse,
+                                                             int timeoutMilliseconds = 0);
     static std::optional<BundleRequest> CreateWWWLoadFromCacheOrDownloadWithTryCatch(
         const std::string& url, int version, std::optional<std::uint32_t> crc = {},
         LocalAddresses local = LocalAddresses::Refuse);

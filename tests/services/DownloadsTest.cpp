@@ -160,6 +160,23 @@ TEST_F(Downloads, ATimedDownloadSucceedsOrGivesUp) {
     EXPECT_EQ(stuck.error, "Timeout was reached");
 }
 
+// It leaves the game only by the way that checks every address.
+TEST_F(Downloads, ATimedDownloadThatCannotStartFailsAndSaysWhy) {
+    struct BrokenWeb : Web {
+        std::shared_ptr<WebRequest> Send(const WebQuery&) override { throw std::runtime_error("no sockets left"); }
+    };
+    InstallContent();
+    const TimeoutWWW local("file:///etc/hostname");
+    RunFrames(1);
+    EXPECT_EQ(local.error, "Only http and https addresses are downloaded.");
+    EXPECT_TRUE(web.queries.empty());
+    InstallPresenter<Web, BrokenWeb>();
+    const TimeoutWWW broken("http://cdn/a");
+    EXPECT_EQ(broken.status, DownloadStatus::Error);
+    EXPECT_EQ(broken.error, "Download cancelled.");
+    EXPECT_TRUE(log->Has(ErrorCode::WWW_ERROR));
+}
+
 }  // namespace
 
 }  // namespace bramble

@@ -85,7 +85,9 @@ void Buff::HealOnApply() {
     if (amount > 0) ChangeHealth(amount);
 }
 
-// The comma list is split once: the template keeps the pieces for every later buff of its kind.
+// The comma list is split once: the template keeps the pieces for every later buff of its kind. The template is a
+// record of the content's own document, which the content owns as a mutable object, and only an empty list is filled,
+// with the pieces that a fresh split would give, so no buff draws from anything else.
 std::string Buff::GetProjectileToSpawn() const {
     auto& candidates = const_cast<BuffTemplate*>(buffTemplate)->projectiles;
     if (candidates.empty() && !buffTemplate->spawnedProjectile.empty()) {

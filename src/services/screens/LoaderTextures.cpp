@@ -1,4 +1,5 @@
-#include "services/screens/LoaderTextures.h"
+// The two background loaders keep pictures as files; reading one back makes a texture, which only the screens may
+// do, so their GetTexture is defined here rather than beside the rest of them.
 
 #include <stdexcept>
 
@@ -19,7 +20,7 @@ std::shared_ptr<Texture> ReadPicture(const Files::Path& file) {
     return picture;
 }
 
-std::shared_ptr<Texture> GetTexture(const Files::Path& file, const std::string& getting, const std::string& failure) {
+std::shared_ptr<Texture> ReadTexture(const Files::Path& file, const std::string& getting, const std::string& failure) {
     Logger::LogCh(LogChannels::Asset, getting + file.string());
     try {
         return ReadPicture(file);
@@ -31,15 +32,14 @@ std::shared_ptr<Texture> GetTexture(const Files::Path& file, const std::string& 
 
 }  // namespace
 
-std::shared_ptr<Texture> LoaderTextures::GetStreamedTexture(const std::string& id) {
-    const auto file = StreamingContentLoader::Instance().GetImageFile(id);
-    return file ? GetTexture(*file, "Get Streamed Texture: ", "Error loading streamed asset cache: ") : nullptr;
+std::shared_ptr<Texture> StreamingContentLoader::GetTexture(const std::string& id) {
+    const auto file = GetImageFile(id);
+    return file ? ReadTexture(*file, "Get Streamed Texture: ", "Error loading streamed asset cache: ") : nullptr;
 }
 
-std::shared_ptr<Texture> LoaderTextures::GetCachedImageTexture(const std::string& url) {
-    if (!CachedURLImageLoader::IsLoaded(url)) return nullptr;
-    return GetTexture(CachedURLImageLoader::GetFilePath(url),
-                      "Get Cached Image Texture: ", "Error loading cached image: ");
+std::shared_ptr<Texture> CachedURLImageLoader::GetTexture(const std::string& url) {
+    if (!IsLoaded(url)) return nullptr;
+    return ReadTexture(GetFilePath(url), "Get Cached Image Texture: ", "Error loading cached image: ");
 }
 
 }  // namespace bramble

@@ -13,7 +13,6 @@
 #include "platform/render/Atlas.h"
 #include "platform/render/Texture.h"
 #include "services/bundles/AssetBundleManager.h"
-#include "services/screens/LoaderTextures.h"
 #include "services/streaming/CachedURLImageLoader.h"
 #include "services/streaming/StreamingContentLoader.h"
 
@@ -77,7 +76,7 @@ TexturePtr Obtained(TexturePtr texture, const std::string& name, Request& reques
 TexturePtr LoadStreamed(const std::string& id, Request& request) {
     if (!request.idsMet.insert(id).second) return nullptr;
     StreamingContentLoader& loader = StreamingContentLoader::Instance();
-    if (TexturePtr streamed = LoaderTextures::GetStreamedTexture(id)) {
+    if (TexturePtr streamed = loader.GetTexture(id)) {
         Logger::DebugCh(LogChannels::Asset, "Found cached version of streaming asset '" + id + "'.");
         return Obtained(streamed, id, request);
     }
@@ -96,7 +95,7 @@ TexturePtr LoadPicture(const std::string& path, Request& request) {
     const std::string rest = L::GetJpgPath(path);
     if (L::IsURLPath(rest)) {
         if (!CachedURLImageLoader::IsLoaded(rest)) return nullptr;
-        return Obtained(LoaderTextures::GetCachedImageTexture(rest), rest, request);
+        return Obtained(CachedURLImageLoader::GetTexture(rest), rest, request);
     }
     if (L::IsStreamedPath(rest)) return LoadStreamed(L::GetStreamedPath(rest), request);
     const std::string_view prefix = L::IsResPath(rest)           ? L::RES_DIR_PREFIX

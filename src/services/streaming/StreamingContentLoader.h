@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 namespace bramble {
 
 class GameConfig;
+class Texture;
 
 /// Fetches the images and bundles that the content lists, in the background, one at a time and by priority.
 class StreamingContentLoader : public Tracked {
@@ -28,8 +30,11 @@ public:
     StreamingContentLoader();
 
     bool IsLoaded(const std::string& id);
-    /// Where the image is, if it is on the device. SpritesLibrary makes the texture.
+    /// Where the image is, if it is on the device.
     std::optional<std::filesystem::path> GetImageFile(const std::string& id);
+    /// The image as a texture, or none when it is not on the device or is no picture. Making a texture is the screens'
+    /// work, so this is defined with them (services/screens/LoaderTextures.cpp) and only they can call it.
+    std::shared_ptr<Texture> GetTexture(const std::string& id);
     std::shared_ptr<const AssetBundle> GetAssetBundle(const std::string& id);
     /// The built-in picture that stands in for an item.
     std::optional<std::string> GetFallBackPath(const std::string& id) const;
