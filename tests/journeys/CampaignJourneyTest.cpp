@@ -2,7 +2,6 @@
 
 #include "app/screens/SceneTranistion.h"
 #include "army/screens/training/TopUpTroopsPanel.h"
-#include "village/production/TroopProductionComponent.h"
 #include "campaign/screens/MapContestNodeView.h"
 #include "campaign/screens/MapNodeView.h"
 #include "campaign/screens/MapScenery.h"
@@ -19,6 +18,7 @@
 #include "triggers/screens/UIPointer.h"
 #include "ui/dialogs/BasicPrompt.h"
 #include "views/camera/IsoCamera.h"
+#include "village/production/TroopProductionComponent.h"
 
 namespace bramble {
 namespace {

@@ -3,7 +3,6 @@
 #include "army/perks/UserPerks.h"
 #include "army/screens/TroopCampPanel.h"
 #include "behaviours/village/ICanvasTroop.h"
-#include "world/EntityLists.h"
 #include "clans/ClanHandler.h"
 #include "clans/screens/details/ClanDetails.h"
 #include "clans/screens/search/FindClanPanel3.h"
@@ -18,6 +17,7 @@
 #include "social/chat/ChatCommands.h"
 #include "social/feed/FeedCollection.h"
 #include "tests/support/screens/Journey.h"
+#include "world/EntityLists.h"
 
 namespace bramble {
 namespace {

@@ -277,7 +277,8 @@ TEST_F(TutorialAtEverySize, TheHintsStayClearOfTheHudAndTheShopAnswersEveryTapOn
                 for (int frame = 0; frame < 10; ++frame) {
                     for (const Node* part : clear) {
                         if (part && part->IsActiveInHierarchy())
-                            EXPECT_FALSE(Overlap(arrow->node(), *part)) << "on " << part->Parent()->name << " at " << width;
+                            EXPECT_FALSE(Overlap(arrow->node(), *part))
+                                << "on " << part->Parent()->name << " at " << width;
                     }
                     Run(0.1f);
                 }

@@ -65,7 +65,6 @@ TEST_F(NewsPanel, TheCallToActionShowsForAMacroListAndItsTapClosesThePanelToRunI
     }
 }
 
-
 // The face of a story without a picture is not taken away when a story has one, so every layout keeps that face
 // within what a picture covers (a square one, or one twice as wide as high where the box is wide): none peeks out.
 TEST_F(NewsPanel, APictureCoversTheFaceOfAStoryWithoutOne) {
@@ -75,9 +74,10 @@ TEST_F(NewsPanel, APictureCoversTheFaceOfAStoryWithoutOne) {
         const char* thumbnail;
     };
     Start();
-    for (const Case& c : {Case{"LargeImageSmallTextWithCTA", "BrambleUICharactersArt.archer_L", "Icons.news"},
-                          Case{"LargeImageSmallText", "jpgs/contests/Cup", "jpgs/contests/Cup"},
-                          Case{"SmallImageText", "BrambleUICharactersArt.archer_L", "BrambleUICharactersArt.archer_L"}}) {
+    for (const Case& c :
+         {Case{"LargeImageSmallTextWithCTA", "BrambleUICharactersArt.archer_L", "Icons.news"},
+          Case{"LargeImageSmallText", "jpgs/contests/Cup", "jpgs/contests/Cup"},
+          Case{"SmallImageText", "BrambleUICharactersArt.archer_L", "BrambleUICharactersArt.archer_L"}}) {
         SCOPED_TRACE(std::string(c.layout) + " with " + c.picture);
         NewsFeedStoryTO record;
         record.id = "fair";
