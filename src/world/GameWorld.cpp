@@ -140,8 +140,9 @@ void GameWorld::MoveToFreePosition(TileEntity* building) const {
         EntityPlacementHelper::FindFreeTilePosition(*building->Template(), building->tilePos, *tilemap, Owner_Defence);
     if (free == building->tilePos) return;
     if (free.x < 0) {
-        Logger::WarnCh("gamelogic", ErrorCode::GAMELOGIC_ERROR, "Entity ", building->ToString(),
-                       " was in an invalid position on load, and there is no room for it anywhere");
+        Logger::WarnCh("gamelogic", ErrorCode::GAMELOGIC_ERROR,
+                       fmt::format("Entity {} was in an invalid position on load, and there is no room for it anywhere",
+                                   building->ToString()));
         return;
     }
     Logger::WarnCh("gamelogic", ErrorCode::GAMELOGIC_ERROR,

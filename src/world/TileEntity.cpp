@@ -193,7 +193,7 @@ void TileEntity::RaiseDestroyFlag() const {
     if (flagOnDestroy.empty()) return;
     const int flag = NumberFormat::TryParseInt(flagOnDestroy).value_or(0);
     if (flag > 0) {
-        Logger::WarnCh("trigger", "Why are you trying to set a permanent flag from a level? ", flag);
+        Logger::WarnCh("trigger", "Why are you trying to set a permanent flag from a level? " + std::to_string(flag));
     } else if (flag < 0 && GameManager::profile()) {
         GameManager::profile()->AddOnboardingFlag(flagOnDestroy);
     }

@@ -7,6 +7,7 @@
 #include "config/GameConfig.h"
 #include "foundation/Console.h"
 #include "foundation/Logger.h"
+#include "foundation/NumberFormat.h"
 #include "foundation/Trig.h"
 #include "world/TileMap.h"
 #include "world/parameters/TroopPowerScalingParameters.h"
@@ -179,7 +180,10 @@ void TileEntity::PerformDamageInCone(const ConeDamageSettings& settings) {
 
         // The cosine is not clamped: just above 1 the angle is not a number, and the candidate is spared.
         const float angle = Trig::Acos(Vector3::Dot(toCandidate.Normalized(), axis));
-        if (CONE_DAMAGE_LOGGING) Logger::Debug("Cone tested ", candidate->ToString(), " at an angle of ", angle);
+        if (CONE_DAMAGE_LOGGING) {
+            Logger::Debug(
+                fmt::format("Cone tested {} at an angle of {}", candidate->ToString(), NumberFormat::General(angle)));
+        }
         if (!(angle <= settings.ArcInRadians * 0.5f)) continue;
         coneDamageResults->RecordDamagedEntity(candidate);
 

@@ -32,7 +32,7 @@ void TileEntity::PopulateFromTransferObject(const BuildingTO& record, bool snaps
         if (ResourceComponent* component = ComponentFor(*this, kind)) {
             component->PopulateFromTransferObject(entry, snapshot);
         } else {
-            Logger::Error(ErrorCode::GAMELOGIC_ERROR, "Couldn't map type: ", EnumName(kind));
+            Logger::Error(ErrorCode::GAMELOGIC_ERROR, fmt::format("Couldn't map type: {}", EnumName(kind)));
         }
     }
     if (productionComponent && record.productionQueue) {

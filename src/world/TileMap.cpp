@@ -137,7 +137,8 @@ void TileMap::UpdateFootball(float timeDelta) {
     try {
         if (!footballManager->Update(timeDelta)) footballManager.reset();
     } catch (const std::exception& error) {
-        Logger::ErrorCh("world", ErrorCode::FOOTBALL_ERROR, "Error updating football manager: ", error.what());
+        Logger::ErrorCh("world", ErrorCode::FOOTBALL_ERROR,
+                        std::string("Error updating football manager: ") + error.what());
         // A match that failed once is in no state to go on.
         footballManager.reset();
     }

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "behaviours/buffs/ChangePowerScaleEntityComponent.h"
+#include "behaviours/defence/PatrollerEntityComponent.h"
 #include "clans/Clan.h"
 #include "contests/enrolment/ActiveAllianceContest.h"
 #include "contests/enrolment/ActivePersonalContest.h"
@@ -269,6 +270,7 @@ TEST_F(Telemetry, TheConsoleShowsALineMadeOfPiecesAsOneSentence) {
     Logger::Init({std::make_shared<DvConsoleLogger>()});
     ChangePowerScaleEntityComponent::PowerScalingParams::CreateFromCommaColonSeperatedString(
         "a:b:c, scaleoverseconds:soon, sparkle:1");
+    PatrollerEntityComponent::ParseScript("wander");
     std::vector<std::string> messages;
     for (const ConsoleLog& log : DvLogger::instance().Logs()) messages.push_back(log.message);
     EXPECT_THAT(messages, IsSupersetOf({
@@ -276,6 +278,7 @@ TEST_F(Telemetry, TheConsoleShowsALineMadeOfPiecesAsOneSentence) {
                               "'a:b:c'.",
                               "Failed to parse value 'soon' for property 'scaleoverseconds'. Using default.",
                               "Failed to parse property 'sparkle' as it is not valid.",
+                              "Failed to parse patrol instruction wander",
                           }));
 }
 

@@ -40,9 +40,10 @@ void ProjectileUnitAttackTileEntityComponent::ThrowTroop() {
     if (!kind) return;
     const GameWorld* world = parent->World();
     if (!world) {
-        Logger::ErrorCh(LogChannels::Battle, ErrorCode::NOT_FOUND, "A tile entity of type '", temp->id,
-                        "' was trying to throw a troop '", projectile,
-                        "' but it stood on no tile map. Skipping projectile.");
+        Logger::ErrorCh(LogChannels::Battle, ErrorCode::NOT_FOUND,
+                        fmt::format("A tile entity of type '{}' was trying to throw a troop '{}' but it stood on no "
+                                    "tile map. Skipping projectile.",
+                                    temp->id, projectile));
         return;
     }
     if (const TileEntityPtr troop = kind->createEntity(parent->owner, world->mode()))

@@ -174,8 +174,9 @@ void StructureTileEntityComponent::FinishUpgradeVarient() {
 TileEntity* StructureTileEntityComponent::ReplaceWith(const BuildingTemplate& next) {
     TileMap* map = parent->parentTileMap;
     if (!map) {
-        Logger::ErrorCh(LogChannels::World, ErrorCode::BUILDING_UPGRADE_ERROR, "Couldn't finish the upgrade of ",
-                        parent->ToString(), " to ", next.id, ": it stands on no tile map");
+        Logger::ErrorCh(LogChannels::World, ErrorCode::BUILDING_UPGRADE_ERROR,
+                        fmt::format("Couldn't finish the upgrade of {} to {}: it stands on no tile map",
+                                    parent->ToString(), next.id));
         return nullptr;
     }
     const TileEntityPtr replacement = next.createEntity(Owner_Defence, parent->Variation(), false);

@@ -58,7 +58,7 @@ PatrolInstruction PatrollerEntityComponent::ParseInstruction(const std::string& 
         const auto instruction = ReadInstruction(StringUtils::ToLower(parts[0]), StringUtils::SplitByComma(parts[1]));
         if (instruction) return *instruction;
     }
-    Logger::ErrorCh(LogChannels::Battle, ErrorCode::GAMELOGIC_ERROR, "Failed to parse patrol instruction ", text);
+    Logger::ErrorCh(LogChannels::Battle, ErrorCode::GAMELOGIC_ERROR, "Failed to parse patrol instruction " + text);
     return {};
 }
 

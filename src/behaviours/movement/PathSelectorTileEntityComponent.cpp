@@ -122,7 +122,7 @@ void PathSelectorTileEntityComponent::FindNextNode(bool dispatch) {
     if ((!currentTargetNode || parent->IsAtNode(currentTargetNode)) && nodesTaken < calculatedRoute.size()) {
         currentTargetNode = calculatedRoute[nodesTaken++];
     }
-    if (!currentTargetNode) Logger::LogCh("gamelogic", "Couldn't find target for ", parent->ToString());
+    if (!currentTargetNode) Logger::LogCh("gamelogic", "Couldn't find target for " + parent->ToString());
 
     if (dispatch) SendTargetNode();
     if (nextTarget && !hasIndicatedFirstTarget) {

@@ -128,7 +128,7 @@ Routine LoginProcessAllInOne::PromptUserToChooseFromConflicts(Self self, std::ve
 
 void LoginProcessAllInOne::OnVillageSelected(LoginBy selected) {
     const Self keepAlive = Shared();
-    Logger::DebugCh(LogChannels::Login, "Selected ", selected);
+    Logger::DebugCh(LogChannels::Login, "Selected " + EnumText(selected));
     loginBy = selected;
     SetLoadingMessage({});
     AnalyticsTimer::Cancel(kLoadProfileTimer);

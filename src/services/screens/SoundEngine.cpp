@@ -128,7 +128,7 @@ void SoundEngine::EnsureInitialized() {
 
 void SoundEngine::SwitchLocation(Locations location) {
     if (std::exchange(State().currentLocation, location) == location) return;
-    Logger::InfoCh(LogChannels::Asset, "SwitchLocation ", location);
+    Logger::InfoCh(LogChannels::Asset, "SwitchLocation " + EnumText(location));
     LoadLocation(location);
 }
 
