@@ -20,10 +20,11 @@ bool Is(const ErrorCodeDetails* details, ErrorCode code) { return details && det
 std::string MessageFor(const ErrorCodeDetails* details, bool major) {
     if (details) {
         const std::string message = details->GetFriendlyText();
-        Logger::WarnCh(LogChannels::Comms, "Show error dialog : ", details->code, " = ", message);
+        Logger::WarnCh(LogChannels::Comms, fmt::format("Show error dialog : {} = {}", details->code, message));
         if (!message.empty()) return message;
     }
-    Logger::WarnCh(LogChannels::Comms, "Show error dialog with empty error code. isMajor: ", major);
+    Logger::WarnCh(LogChannels::Comms,
+                   std::string("Show error dialog with empty error code. isMajor: ") + (major ? "True" : "False"));
     return Lang::GetString("FriendlyRestart");
 }
 

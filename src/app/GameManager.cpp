@@ -159,7 +159,7 @@ void GameManager::InitVersion() {
 }
 
 void GameManager::InitDeps() {
-    Logger::Log("EnvConfig = ", envConfig->ToLogString());
+    Logger::Log("EnvConfig = " + envConfig->ToLogString());
     localFilePath = std::make_shared<LiveLocalFilePath>();
     gameConfigRepository = std::make_shared<GameConfigRepository>(localFilePath);
 

@@ -99,7 +99,7 @@ bool GameManager::RefreshGameConfigDiff(bool handleRestart) {
 }
 
 void GameManager::TemporarySetGameConfigDiff(std::int64_t time) {
-    Logger::LogCh(LogChannels::Config, "TemporarySetGameConfigDiff ", time);
+    Logger::LogCh(LogChannels::Config, fmt::format("TemporarySetGameConfigDiff {}", time));
     GameContentDiffProcessor::Run(installedConfig.get(), time);
 }
 

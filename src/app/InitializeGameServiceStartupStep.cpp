@@ -16,7 +16,7 @@ void LoggingFailure(void (*step)()) {
         step();
     } catch (const std::exception& error) {
         Logger::ErrorCh(LogChannels::GameServices, ErrorCode::GAME_SERVICE_GENERAL_ERROR,
-                        "Error initializing the game services. ", error);
+                        std::string("Error initializing the game services. ") + error.what());
     }
 }
 

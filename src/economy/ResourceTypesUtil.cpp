@@ -49,7 +49,7 @@ std::optional<ResourceTypes> ResourceTypesUtil::TryParse(std::string_view name) 
 
 ResourceTypes ResourceTypesUtil::ResourceFromString(std::string_view name) {
     if (const auto type = TryParse(name)) return *type;
-    Logger::Warn("Could not resolve resource name: ", StringUtils::ToLower(name));
+    Logger::Warn("Could not resolve resource name: " + StringUtils::ToLower(name));
     return ResourceTypes::Solid;
 }
 

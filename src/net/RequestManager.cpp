@@ -45,7 +45,7 @@ std::function<std::shared_ptr<INetwork>()>& RequestManager::TransportFactory() {
 std::string RequestManager::GetIpAddress() {
     ifaddrs* interfaces = nullptr;
     if (getifaddrs(&interfaces) != 0) {
-        Logger::Warn("Couldn't get ip address. ", std::strerror(errno));
+        Logger::Warn(std::string("Couldn't get ip address. ") + std::strerror(errno));
         return {};
     }
     char text[INET_ADDRSTRLEN] = "";
@@ -107,8 +107,8 @@ std::shared_ptr<INetworkCall> RequestManager::send(const BaseReq& request, std::
 std::shared_ptr<INetworkCall> RequestManager::send(const BaseReq& request, ClientServerMessageHeader header,
                                                    std::shared_ptr<INetworkResponseListener> listener) {
     if (!listener) {
-        Logger::ErrorCh(LogChannels::Comms, ErrorCode::SOCKET_SEND_ERROR, header.tokenid,
-                        " message must have a listener");
+        Logger::ErrorCh(LogChannels::Comms, ErrorCode::SOCKET_SEND_ERROR,
+                        header.tokenid + " message must have a listener");
         return nullptr;
     }
     if (!_authenticationToken.empty()) header.authentication = _authenticationToken;

@@ -25,7 +25,8 @@ BaseResp ParseEnvelope(const Externalizer& externalizer, const std::string& payl
     try {
         return externalizer.Parse<BaseResp>(payload);
     } catch (const std::exception& error) {
-        Logger::ErrorCh(LogChannels::Comms, ErrorCode::REQUEST_ERROR, "Failed to parse message: ", error);
+        Logger::ErrorCh(LogChannels::Comms, ErrorCode::REQUEST_ERROR,
+                        std::string("Failed to parse message: ") + error.what());
         return ErrorEnvelope();
     }
 }

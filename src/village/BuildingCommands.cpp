@@ -81,7 +81,9 @@ void UpgradeBuildingCommand::executeAndPopulateAuditForRemote(BaseAuditChange& c
         case UpgradeType::Level: plan = PlanNextLevel(entity); break;
         case UpgradeType::Variant: plan = PlanVariation(entity, targetRefId, profile); break;
         case UpgradeType::SwitchMode: plan = PlanModeSwitch(entity); break;
-        default: Logger::Error(ErrorCode::GAMELOGIC_ERROR, "Unsupported upgrade type: ", type); return;
+        default:
+            Logger::Error(ErrorCode::GAMELOGIC_ERROR, fmt::format("Unsupported upgrade type: {}", EnumText(type)));
+            return;
     }
     if (!plan) {
         Logger::Error(ErrorCode::GAMELOGIC_ERROR, "Found nothing to upgrade ", entity, " to, for type ", type);
@@ -180,8 +182,9 @@ void RefillTrapCommand::executeAndPopulateAuditForRemote(BaseAuditChange& change
 void SellBuildingCommand::executeAndPopulateAuditForRemote(BaseAuditChange& change) {
     const BuildingTemplate* building = entity.StructureComponent() ? entity.AsBuildingTemplate() : nullptr;
     if (!building || !building->CanBeSold() || entity.destroyed) {
-        Logger::ErrorCh(LogChannels::Comms, ErrorCode::GAMELOGIC_ERROR, "Trying to sell an invalid building: ", entity,
-                        entity.Template()->id, " @ ", entity.GetId());
+        Logger::ErrorCh(LogChannels::Comms, ErrorCode::GAMELOGIC_ERROR,
+                        fmt::format("Trying to sell an invalid building: {} {} @ {}", entity.ToString(),
+                                    entity.Template()->id, entity.GetId()));
         return;
     }
     const Cost proceeds = building->sellCost();
@@ -203,7 +206,7 @@ void DestroyBuildingCommand::executeAndPopulateAuditForRemote(BaseAuditChange& c
 }
 
 void StartRemovingObstacleCommand::executeAndPopulateAuditForRemote(BaseAuditChange& change) {
-    Logger::LogCh(LogChannels::World, "Executing start removing obstacle audit change for ", entity);
+    Logger::LogCh(LogChannels::World, "Executing start removing obstacle audit change for " + entity.ToString());
     entity.StartRemovingObstacle();
 
     change.type = AuditChangeType::StartRemovingObstacle;

@@ -8,6 +8,7 @@
 #include "clans/Clan.h"
 #include "contests/enrolment/ActiveAllianceContest.h"
 #include "contests/enrolment/ActivePersonalContest.h"
+#include "economy/ResourceTypesUtil.h"
 #include "foundation/Console.h"
 #include "platform/system/Device.h"
 #include "platform/system/Files.h"
@@ -271,6 +272,7 @@ TEST_F(Telemetry, TheConsoleShowsALineMadeOfPiecesAsOneSentence) {
     ChangePowerScaleEntityComponent::PowerScalingParams::CreateFromCommaColonSeperatedString(
         "a:b:c, scaleoverseconds:soon, sparkle:1");
     PatrollerEntityComponent::ParseScript("wander");
+    ResourceTypesUtil::ResourceFromString("Wood");
     std::vector<std::string> messages;
     for (const ConsoleLog& log : DvLogger::instance().Logs()) messages.push_back(log.message);
     EXPECT_THAT(messages, IsSupersetOf({
@@ -279,6 +281,7 @@ TEST_F(Telemetry, TheConsoleShowsALineMadeOfPiecesAsOneSentence) {
                               "Failed to parse value 'soon' for property 'scaleoverseconds'. Using default.",
                               "Failed to parse property 'sparkle' as it is not valid.",
                               "Failed to parse patrol instruction wander",
+                              "Could not resolve resource name: wood",
                           }));
 }
 

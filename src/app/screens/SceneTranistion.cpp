@@ -66,7 +66,7 @@ void SceneTranistion::StartTransition(SceneDestination destination, std::functio
     if (const auto running = std::exchange(Current(), nullptr)) running->Cancel();
     if (destination != SceneDestination::Login && GameManager::instance().RefreshGameConfigDiff(true)) return;
 
-    Logger::InfoCh(LogChannels::UI, "Scene transition Start: ", NameOf(destination), " ", NameOf(type));
+    Logger::InfoCh(LogChannels::UI, fmt::format("Scene transition Start: {} {}", NameOf(destination), NameOf(type)));
     Current() = Node::Create("SceneTranistion").Add<SceneTranistion>();
     Current()->InitForDestination(destination, std::move(onComplete), type);
 }
@@ -98,7 +98,7 @@ void SceneTranistion::InitForDestination(SceneDestination destination, std::func
 
 void SceneTranistion::Ended() {
     if (std::exchange(ended, true)) return;
-    Logger::InfoCh(LogChannels::UI, "Scene transition Ended: ", NameOf(Destination));
+    Logger::InfoCh(LogChannels::UI, fmt::format("Scene transition Ended: {}", NameOf(Destination)));
     node().Destroy();
     // With no cover there is nobody else to do it. The start scene does it for the login.
     if (Destination != SceneDestination::Login && !AppInitializer::Transitions().HasTransition())
@@ -108,7 +108,7 @@ void SceneTranistion::Ended() {
 
 void SceneTranistion::Cancel() {
     if (ended) return;
-    Logger::InfoCh(LogChannels::UI, "Scene transition CANCELLING: ", NameOf(Destination));
+    Logger::InfoCh(LogChannels::UI, fmt::format("Scene transition CANCELLING: {}", NameOf(Destination)));
     onComplete = {};
     StopAllRoutines();
     Ended();

@@ -18,7 +18,7 @@ BRAMBLE_COMPONENT(TransitionManager);
 void TransitionManager::ToBamboo() {
     if (!PrepareForNextTransition()) return;
     DisableUiCamera();
-    Logger::LogCh(LogChannels::UI, "Transition Load: ", kCover);
+    Logger::LogCh(LogChannels::UI, fmt::format("Transition Load: {}", kCover));
     transitionGO = Instantiate(kCover);
     transitionGO->survivesSceneLoads = true;
 }

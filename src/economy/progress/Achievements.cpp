@@ -9,6 +9,7 @@
 #include "foundation/Guarded.h"
 #include "foundation/JsonWrapper.h"
 #include "foundation/Logger.h"
+#include "foundation/NumberFormat.h"
 #include "foundation/StringUtils.h"
 #include "platform/system/Preferences.h"
 #include "profile/login/LoginStrategies.h"
@@ -151,17 +152,18 @@ void Achievements::Reconcile(const PlatformAchievement& remote) {
     Note("Reconciling achievement ", remote.id, ", ", remote.percentCompleted, "% complete");
     const AchievementTemplate* achievement = FindAchievementTemplateForPlayId(remote.id);
     if (!achievement) {
-        Logger::WarnCh(LogChannels::Achievements, "Failed To find achievement config for id ", remote.id);
+        Logger::WarnCh(LogChannels::Achievements, "Failed To find achievement config for id " + remote.id);
         return;
     }
     AchievementProgress& local = progress.GetProgress(achievement->id);
     if (local.percentComplete <= remote.percentCompleted) {
-        Logger::DebugCh(LogChannels::Achievements, "progress not changed or less ", achievement->playId,
-                        local.percentComplete);
+        Logger::DebugCh(LogChannels::Achievements,
+                        fmt::format("progress not changed or less {} {}", achievement->playId,
+                                    NumberFormat::General(local.percentComplete)));
         local.percentComplete = remote.percentCompleted;
         local.completed = remote.completed;
     } else {
-        Logger::DebugCh(LogChannels::Achievements, "got a change ", achievement->playId);
+        Logger::DebugCh(LogChannels::Achievements, "got a change " + achievement->playId);
         RecordAchievementProgress(*achievement, local);
     }
 }
@@ -181,7 +183,7 @@ bool Achievements::IsUserAuthenticated() {
         return login && login->isEnabled() && login->isLoggedIn();
     } catch (const std::exception& error) {
         Logger::ErrorCh(LogChannels::Achievements, ErrorCode::ACHIEVEMENT_ERROR,
-                        "Error checking if user is authenticated: ", error);
+                        std::string("Error checking if user is authenticated: ") + error.what());
         return false;
     }
 }

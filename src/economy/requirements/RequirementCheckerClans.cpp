@@ -62,7 +62,7 @@ ReasonPtr RequirementChecker::HasRequiredBuildingForAlliance(UserProfile& profil
         if (profile.HasBuildingOfTypeAndLevel(parts[0], NumberFormat::ParseInt(parts[1]))) return nullptr;
     } catch (const std::exception&) {
         Logger::ErrorCh(LogChannels::Config, ErrorCode::CMS_ERROR,
-                        "Error parsing building requirement for joining alliance: ", requiredBuilding);
+                        "Error parsing building requirement for joining alliance: " + requiredBuilding);
         return nullptr;
     }
     return std::make_shared<CantJoinAllianceReason>(profile, parts[0]);

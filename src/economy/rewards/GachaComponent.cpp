@@ -106,7 +106,7 @@ void GachaComponent::onClaimGachaSuccess(Ref<GachaComponent> chest, const GachaT
 }
 
 void GachaComponent::onClaimGachaFailure(Ref<GachaComponent> chest, const BaseResp& response) {
-    Logger::Error(ErrorCodeDetails(static_cast<int>(response.status)), "Gacha Claim Failed: ", response.errorMessage);
+    Logger::Error(ErrorCodeDetails(static_cast<int>(response.status)), "Gacha Claim Failed: " + response.errorMessage);
     if (!chest) return;
     chest->nextClaimTime = chest->lastClaimTime;
     chest->claimingGacha = false;

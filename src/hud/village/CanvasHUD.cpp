@@ -268,7 +268,7 @@ void CanvasHUD::NudgeServer() {
 void CanvasHUD::ConsiderDeepLink() {
     if (!IsOn(FeatureFlags::DeepLinking)) return;
     const std::optional<std::string> macro = DeepLinkingAndroid::GetInstance().GetDeepLink();
-    Logger::LogCh("DeepLinking", "Trying Deep Link Macro: ", macro.value_or("No Deep Link Found"));
+    Logger::LogCh("DeepLinking", "Trying Deep Link Macro: " + macro.value_or("No Deep Link Found"));
     // Once a run, not once a HUD: every return to the village builds a new HUD, and the link would otherwise act
     // again after every battle.
     if (!macro || std::exchange(AppWide<LaunchLink>::Get().deepLinkTriggered, true)) return;

@@ -41,10 +41,10 @@ bool CanvasHUD::TryPressButton() {
     if (IsOn(FeatureFlags::CanvasHudSimultaniousButtonPressDefence)) {
         const std::int64_t now = ServerTime::Now().ToUnixMs();
         if (now < lastButtonPressTime + INHIBIT_BUTTON_PRESS_DURATION_IN_MS) {
-            Logger::Debug("Disallowed to try pressing canvas button at time: ", now);
+            Logger::Debug(fmt::format("Disallowed to try pressing canvas button at time: {}", now));
             return false;
         }
-        Logger::Debug("Allowed to try pressing canvas button at time: ", now);
+        Logger::Debug(fmt::format("Allowed to try pressing canvas button at time: {}", now));
         lastButtonPressTime = now;
     } else {
         Logger::Debug("Feature for controlling pressing canvas buttons is disabled.");

@@ -45,7 +45,7 @@ std::map<std::string, std::string> DeepLinkingParser::ParseUrl(std::string_view 
         return {};
     }
     if (!IsAbsolute(link)) {
-        Logger::ErrorCh(kChannel, ErrorCode::DEEP_LINKING_ERROR, "Deep link uri was invalid. ", "It has no scheme.");
+        Logger::ErrorCh(kChannel, ErrorCode::DEEP_LINKING_ERROR, "Deep link uri was invalid. It has no scheme.");
         return {};
     }
 

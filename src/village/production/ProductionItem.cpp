@@ -23,8 +23,8 @@ int ProductionItem::GetSecondsRemaining() const { return TruncateToInt((endTime 
 
 void ProductionItem::StartProduction(DateTime startTime) {
     endTime = startTime.AddSeconds(CalculateProductionSeconds());
-    Logger::LogCh(LogChannels::World, "Start production of ", id, " with start time ", startTime, " and end time ",
-                  endTime);
+    Logger::LogCh(LogChannels::World, fmt::format("Start production of {} with start time {} and end time {}", id,
+                                                  startTime.ToString(), endTime.ToString()));
 }
 
 void ProductionItem::SpeedUpProduction(int seconds) { endTime -= TimeSpan::FromSeconds(seconds); }

@@ -72,8 +72,9 @@ std::string TroopProductionComponent::GetLangTextForQueuedItem(const std::string
 int TroopProductionComponent::QueueSizeOfItem(const std::string& idToQueue) const {
     const TroopTemplate* troop = gameConfig->FindTroopByTypeAndLevel(idToQueue, 1);
     if (!troop) {
-        Logger::ErrorCh(LogChannels::World, ErrorCode::TROOP_PRODUCTION_ERROR, "Couldn't find template id ", idToQueue,
-                        " when trying to get queue size, total Queue: ", DescribeQueue());
+        Logger::ErrorCh(LogChannels::World, ErrorCode::TROOP_PRODUCTION_ERROR,
+                        fmt::format("Couldn't find template id {} when trying to get queue size, total Queue: {}",
+                                    idToQueue, DescribeQueue()));
         return 1;
     }
     return TroopTemplate::IsSpellOrFakeSpell(troop) ? troop->spellSpacedUsed() : troop->spaceUsed();
@@ -148,8 +149,8 @@ void TroopProductionComponent::RemoveItemFromQueue(const std::string& troopType)
     const std::string type = troopType;  // NOLINT(performance-unnecessary-copy-initialization)
     UserProfile* profile = GameManager::profile();
     if (!TakeOneOut(type)) {
-        Logger::WarnCh(LogChannels::World, ErrorCodeDetails(ErrorCode::GAMELOGIC_ERROR), "Couldn't find troop type ",
-                       type, " in queue to remove");
+        Logger::WarnCh(LogChannels::World, ErrorCodeDetails(ErrorCode::GAMELOGIC_ERROR),
+                       "Couldn't find troop type " + type + " in queue to remove");
     } else if (const TroopTemplate* troop = profile ? GetTroopTemplateForType(type) : nullptr) {
         RemoveItemFromProductionQueueCommand(parent->GetId(), type, *profile, troop->purchaseCost()).execute();
     }

@@ -31,7 +31,7 @@ int TroopUpgradeItem::CalculateProductionSeconds() const {
         case ProductKind::Variation: return secondsOf(profile.GetNextTroopVariationByType(GetId()));
         case ProductKind::Unknown: break;
     }
-    Logger::Debug("Couldn't decide product type from Id '", GetId(), "'.");
+    Logger::Debug("Couldn't decide product type from Id '" + GetId() + "'.");
     return 0;
 }
 
@@ -66,7 +66,7 @@ bool TroopUpgradeComponent::HandleItemQueued(const ProductionItemTO& item) {
             if (!StartVariationResearch(item.id)) return false;
             break;
         case ProductKind::Unknown:
-            Logger::Debug("Couldn't decide product kind from product type '", item.id, ".");
+            Logger::Debug("Couldn't decide product kind from product type '" + item.id + ".");
             break;
     }
     FireStateChange();
@@ -84,7 +84,7 @@ bool TroopUpgradeComponent::StartLevelResearch(const std::string& troopType) {
 
 bool TroopUpgradeComponent::StartVariationResearch(const std::string& variationType) {
     const auto* variation = FindVariationToResearch(variationType);
-    Logger::Debug("Upgrading to variation: ", variation ? variation->id() : "null");
+    Logger::Debug("Upgrading to variation: " + (variation ? variation->id() : std::string("null")));
     if (!variation) return false;
     StartUpgradingTroopCommand(parent->GetId(), *GameManager::profile(), *variation).execute();
     return true;
@@ -94,7 +94,7 @@ bool TroopUpgradeComponent::HandleProductionCompletion(ProductionItem& item) {
     switch (TroopProductionUtils::DecideProductKind(item.GetId())) {
         case ProductKind::Troop: FinishLevelResearch(item.GetId()); break;
         case ProductKind::Variation: FinishVariationResearch(item.GetId()); break;
-        case ProductKind::Unknown: Logger::Debug("Couldn't decide product type from id '", item.GetId(), "."); break;
+        case ProductKind::Unknown: Logger::Debug("Couldn't decide product type from id '" + item.GetId() + "."); break;
     }
     FireStateChange();
     return true;
@@ -110,7 +110,7 @@ void TroopUpgradeComponent::FinishLevelResearch(const std::string& troopType) {
 void TroopUpgradeComponent::FinishVariationResearch(const std::string& variationType) {
     const auto* variation = FindVariationToResearch(variationType);
     if (!variation || variation->ownerTypes().empty()) {
-        Logger::Debug("Couldn't find the owner of variation '", variationType, "'.");
+        Logger::Debug("Couldn't find the owner of variation '" + variationType + "'.");
         return;
     }
     FinishUpgradingTroopCommand(variationType, parent->GetId()).execute();

@@ -2,6 +2,7 @@
 
 #include "army/perks/UserPerks.h"
 #include "foundation/Logger.h"
+#include "foundation/NumberFormat.h"
 #include "foundation/Rounding.h"
 #include "proto/content/Clans.pb.h"
 
@@ -21,9 +22,11 @@ int GatherAlgorithm::GetAmountCanBeGathered(DateTime lastGatherTime, DateTime co
     const double boosted = std::clamp((boostEndTime - lastGatherTime).TotalSeconds(), 0.0, total);
     const double unboosted = std::clamp((collectionTime - boostEndTime).TotalSeconds(), 0.0, total);
     if (const double difference = std::abs(total - (boosted + unboosted)); difference > static_cast<double>(0.1f)) {
-        Logger::ErrorCh(LogChannels::World, ErrorCode::GAMELOGIC_ERROR, "Gather Algorithm went wrong: Gathering for ",
-                        total, " seconds = ", boosted, " boosted and ", unboosted, " unboosted, difference of ",
-                        difference);
+        Logger::ErrorCh(LogChannels::World, ErrorCode::GAMELOGIC_ERROR,
+                        fmt::format("Gather Algorithm went wrong: Gathering for {} seconds = {} boosted and {} "
+                                    "unboosted, difference of {}",
+                                    NumberFormat::General(total), NumberFormat::General(boosted),
+                                    NumberFormat::General(unboosted), NumberFormat::General(difference)));
     }
 
     const double amount = unboosted * CalculateProductionRateWithPerk(resourcePerSecond, userPerks, type) +

@@ -252,7 +252,7 @@ void ClanWarTab::FrameStep() {
 
 bool ClanWarTab::CheckReloadRequired() const {
     if (!ContestHelper::ShouldUseContestSideBar()) return false;
-    Logger::Debug("CheckReloadRequired ", clan ? clan->ClanWar->Status : ClanWarStatusTO::NotInWar);
+    Logger::Debug("CheckReloadRequired " + EnumText(clan ? clan->ClanWar->Status : ClanWarStatusTO::NotInWar));
     return true;
 }
 
