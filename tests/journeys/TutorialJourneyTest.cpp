@@ -249,7 +249,7 @@ TEST_F(TutorialAtEverySize, TheHintsStayClearOfTheHudAndTheShopAnswersEveryTapOn
             }
         }
         // The arrows down onto the drill hall's button and onto the mice's slot lie clear of the building's name, of
-        // the button that leaves the fight and of the mice's count on their own card, all the way up and down their bob.
+        // the button that leaves the fight and of the mice's count on their card, all the way up and down their bob.
         if (step == "train" || step == "deploy:swordsman") {
             std::vector<std::string> neighbours{step == "train" ? "selectionName" : "done"};
             if (step == "deploy:swordsman") neighbours.insert(neighbours.end(), {"slots/times", "slots/count"});
@@ -258,7 +258,7 @@ TEST_F(TutorialAtEverySize, TheHintsStayClearOfTheHudAndTheShopAnswersEveryTapOn
                 const auto* arrow = Stage::Get().FindComponent<UIPointer>();
                 ASSERT_TRUE(arrow);
                 for (const std::string& neighbour : neighbours) ASSERT_TRUE(Find(neighbour)) << neighbour;
-                if (step == "deploy:swordsman") EXPECT_EQ(TextOf("slots/count"), "10") << "the first card is the mice's";
+                if (step == "deploy:swordsman") EXPECT_EQ(TextOf("slots/count"), "10") << "the mice's card comes first";
                 for (int frame = 0; frame < 10; ++frame) {
                     for (const std::string& neighbour : neighbours)
                         EXPECT_FALSE(Overlap(arrow->node(), *Find(neighbour))) << "on " << neighbour << " at " << width;
