@@ -248,16 +248,20 @@ TEST_F(TutorialAtEverySize, TheHintsStayClearOfTheHudAndTheShopAnswersEveryTapOn
                 Screenshot(fmt::format("tutorial_attack_{}x720", width));
             }
         }
-        // The arrows down onto the drill hall's button and onto the mice's slot lie clear of the building's name and
-        // of the button that leaves the fight, all the way up and down their bob.
+        // The arrows down onto the drill hall's button and onto the mice's slot lie clear of the building's name, of
+        // the button that leaves the fight and of the mice's count on their card, all the way up and down their bob.
         if (step == "train" || step == "deploy:swordsman") {
-            const char* neighbour = step == "train" ? "selectionName" : "done";
+            std::vector<std::string> neighbours{step == "train" ? "selectionName" : "done"};
+            if (step == "deploy:swordsman") neighbours.insert(neighbours.end(), {"slots/times", "slots/count"});
             for (const int width : kWidths) {
                 Resize(width);
                 const auto* arrow = Stage::Get().FindComponent<UIPointer>();
-                ASSERT_TRUE(arrow && Find(neighbour));
+                ASSERT_TRUE(arrow);
+                for (const std::string& neighbour : neighbours) ASSERT_TRUE(Find(neighbour)) << neighbour;
+                if (step == "deploy:swordsman") EXPECT_EQ(TextOf("slots/count"), "10") << "the mice's card comes first";
                 for (int frame = 0; frame < 10; ++frame) {
-                    EXPECT_FALSE(Overlap(arrow->node(), *Find(neighbour))) << "on " << neighbour << " at " << width;
+                    for (const std::string& neighbour : neighbours)
+                        EXPECT_FALSE(Overlap(arrow->node(), *Find(neighbour))) << "on " << neighbour << " at " << width;
                     Run(0.1f);
                 }
                 Screenshot(fmt::format("tutorial_arrow_{}_{}x720", step == "train" ? "train" : "deploy", width));
