@@ -129,6 +129,8 @@ void OldNetworkConnection::SendReceiveLoop(const std::stop_token& stop) {
     // Reported before the state changes, so that whoever finds the transport stopped also finds out why.
     if (OnFatalError) OnFatalError(NetworkErrorType::UNKNOWN);
     state = NetworkConnectionState::Stopped;
+    // The dropped calls are forgotten only now: a transport with none unanswered reads as settled.
+    if (failed) unanswered = 0;
 }
 
 // Goes down as a disconnect would, short of waiting for this very thread, and drops the calls still queued. The
@@ -141,7 +143,6 @@ void OldNetworkConnection::FailNetwork(const std::exception& error) {
     CloseSocket();
     Logger::Info(LogChannels::Comms, "Network has failed");
     outbound.Clear();
-    unanswered = 0;
 }
 
 void OldNetworkConnection::Process(SocketCall& call, const std::stop_token& stop) {
