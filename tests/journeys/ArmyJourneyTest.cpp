@@ -1,8 +1,13 @@
 #include "army/heroes/OwnedHero.h"
 #include "army/perks/UserSkillPoints.h"
+#include "config/Lang.h"
+#include "hud/upgrade/UpgradeEntityPanel.h"
 #include "hud/upgrade/UpgradeTroopPanel.h"
+#include "platform/widgets/LabelWidget.h"
 #include "tests/battle_ui/RaidFixture.h"
+#include "ui/bars/ProgressBars.h"
 #include "ui/dialogs/DiamondConfirmDialog.h"
+#include "ui/symbols/UIImageWithPathSymbol.h"
 #include "village/production/TroopProductionComponent.h"
 #include "village/production/TroopUpgradeComponent.h"
 #include "world/EntityLists.h"
@@ -84,6 +89,24 @@ TEST_F(ArmyJourney, ALevelAndAVariationThatWereResearchedGoIntoTheNextRaid) {
     EXPECT_EQ(unit.Variation()->id(), "VAR_nettleBlade_1");
     EXPECT_EQ(gateway().Audits(AuditChangeType::FinishUpgradeTroopType).size(), 2u);
     EXPECT_EQ(gateway().Audits(AuditChangeType::SwitchTroopVariantType).size(), 1u);
+}
+
+// A troop's price is paid in dew: the sign on its cost row is a blank price tag, which names no resource of its own.
+TEST_F(ArmyJourney, TheTroopUpgradesCostRowWearsASignForAnyPrice) {
+    Start();
+    UpgradeTroopPanel::Create(*profile().FindSmith(), "swordsman");
+    Run(1);
+    const auto* panel = Current<UpgradeEntityPanel>();
+    ASSERT_TRUE(panel);
+    const ProgressBarSymbol* cost = nullptr;
+    for (const auto& bar : panel->progressBars) {
+        if (bar->node().IsActiveInHierarchy() && bar->progressBar->NameLabel->text == Lang::GetString("Info_Cost"))
+            cost = &*bar;
+    }
+    ASSERT_TRUE(cost);
+    EXPECT_EQ(profile().GetCurrentTroopTemplate("swordsman")->purchaseCost().resource, Liquid);
+    EXPECT_EQ(cost->Image->Path, "Bramble Atlas V00.Icon_UpgradeCost");
+    Screenshot("troop_upgrade_cost_row");
 }
 
 TEST_F(ArmyJourney, AUnitHeldForAFullCampComesOutAfterARaid) {
