@@ -8,9 +8,7 @@
 #include "clans/screens/search/WelcomeToClanPanel.h"
 #include "clans/screens/settings/ClanSettingsPanel.h"
 #include "config/Lang.h"
-#include "economy/screens/shop/ShopItem.h"
 #include "economy/screens/shop/ShopPanel.h"
-#include "economy/screens/shop/ShopPanelItems.h"
 #include "foundation/ServerTime.h"
 #include "foundation/StringUtils.h"
 #include "platform/widgets/LabelWidget.h"
@@ -668,18 +666,13 @@ TEST_F(SocialJourney, TheNewsIsReadFromTheHudAndItsButtonLeadsToTheBuildingInThe
     EXPECT_FALSE(Current<NewsFeedPanel>());
     ASSERT_TRUE(Current<ShopPanel>());
     EXPECT_TRUE(Find("guildhall/buy"));
-    // The row stands at the Clan Gate's card with cards to its end, not scrolled on past the last of them.
+    // The row stands at the Clan Gate's card.
     Run(1);
     Screenshot("news_to_the_shop");
     const Bounds frame = Widget::WorldBoundsOf(*Find("rowFrame"));
     const Bounds gate = Widget::WorldBoundsOf(*Find("guildhall"));
     EXPECT_GE(gate.min.x, frame.min.x);
     EXPECT_LE(gate.max.x, frame.max.x);
-    float rowEnd = gate.max.x;
-    for (const auto& item : Current<ShopPanel>()->Items()->shopItems)
-        rowEnd = std::max(rowEnd, Widget::WorldBoundsOf(item->node()).max.x);
-    const float card = gate.max.x - gate.min.x;
-    EXPECT_GE(rowEnd, frame.max.x - card / 4) << "the row ends short of the frame's right side";
     Click("close");
     EXPECT_FALSE(Find("newsUnread"));
 }

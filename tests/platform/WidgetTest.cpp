@@ -221,20 +221,6 @@ TEST_F(Widgets, ASpringGlidesOrJumpsToItsTarget) {
     EXPECT_EQ(NameAt(0, 149), "list");
 }
 
-// A list that keeps its content in bounds comes back from wherever code sent it: at once after a jump, gliding after
-// a glide, so that it never rests on the empty space past its last row.
-TEST_F(Widgets, AListSentPastItsEndComesBackToItsLastRow) {
-    auto& list = ShowList();
-    PanelSpring::Begin(list.node(), {0, -300, 0}, 10);
-    hands.Frames(5);
-    EXPECT_LT(PlaceOf("row1").y, 80) << "on its way to the place that it was sent";
-    hands.Frames(180);
-    EXPECT_TRUE(IsNear(PlaceOf("row1"), {0, 100})) << "the first row at the top";
-    PanelSpring::Begin(list.node(), {0, 900, 0}, 100000);
-    hands.Frames(2);
-    EXPECT_TRUE(IsNear(PlaceOf("row10"), {0, -100})) << "the last row at the foot of the window";
-}
-
 TEST_F(Widgets, SortedLayoutsFoldCaseAndSkipInactiveChildren) {
     Show(R"(<Grid pitch="10 20" columns="2" sorted="true">
               <Node name="ZZZZZ"/><Node name="cat9"/><Node name="a" active="false"/><Node name="cat10"/><Node name="_"/>

@@ -282,9 +282,6 @@ void PanelSpring::FrameStep() {
     MoveTo(arrived ? target : next);
     if (!arrived) return;
     SetEnabled(false);
-    // Code may send a list to a place past its end; one that keeps its content in bounds does not rest there.
-    if (auto* scroller = node().Get<UIDraggablePanel>(); scroller && scroller->staysInBounds)
-        scroller->RestrictWithinBounds(strength >= jumpStrength);
     onFinished();
 }
 
