@@ -381,7 +381,8 @@ TEST_F(CampaignJourney, ANewPlayersHonourReadsAlikeOnTheHudTheMapAndTheStagedRai
     LetGo(kMeadow);
     WaitForResult();
     ASSERT_GT(battle().GetStarsEarned(), 0);
-    EXPECT_TRUE(Shows("The raid paid off!"));
+    EXPECT_TRUE(Shows("The loot is yours! Honour is won from rivals."))
+        << "a prize of no honour says where honour comes from";
     const std::string prize = TextOf("summary/honour");
     for (const int width : {1280, 960}) {
         Stage::Get().SetScreenSize(width, 720);
