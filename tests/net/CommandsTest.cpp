@@ -3,7 +3,7 @@
 #include "net/GetProfileCommand.h"
 #include "net/MessageHubs.h"
 #include "platform/system/Files.h"
-#include "proto/codec/CodecError.h"
+#include "profile/login/LoginCommands.h"
 #include "tests/support/GameFixture.h"
 
 namespace bramble {
@@ -142,6 +142,7 @@ TEST_F(Commands, AFailureThatNobodyHandlesOrWhoseHandlerThrowsIsLogged) {
     server.AnswerAll();
     EXPECT_TRUE(log->Has("Unhandled RPC Command: GetProfileCommand error: NOT_FOUND, code: 0"));
     EXPECT_TRUE(log->Has("Error Calling Fail Callback For GetProfileCommand : oops"));
+    EXPECT_TRUE(log->Has("Not OK response received,  status:NOT_FOUND  type:GetProfile  id:"));
 }
 
 TEST_F(Commands, OfflineTheyAnswerThemselvesAndRecordNothing) {
@@ -157,22 +158,37 @@ TEST_F(Commands, OfflineTheyAnswerThemselvesAndRecordNothing) {
 
     EXPECT_EQ(name, "offlineuser");
     EXPECT_TRUE(answered);
-    EXPECT_TRUE(log->Has("Offline, with no answer of its own, an empty one for "));
+    EXPECT_TRUE(log->Has("Mocked Comms support not implemented for AskNothing"));
     EXPECT_EQ(profile().GetPremiumResourceAmount(), -3);
     EXPECT_TRUE(server.requests.empty() && audits.empty() && screen.transitions.empty());
 }
 
-TEST_F(Commands, OfflineAProgressFileThatCannotBeReadIsTheCallersToHandle) {
+// A file that does not decode holds no player, and either request starts a new one; one that cannot be read at all is
+// the profile fetch's caller's to handle, while the sync that starts the game still has a player to start with.
+TEST_F(Commands, OfflineAProgressFileThatCannotBeUsedGivesANewPlayerOrIsTheCallersToHandle) {
     Start();
     game().CloseConnection();
     game().mockedComms = true;
     const Files::Path file = Files::DataFolder() / "progress.dat";
-    const auto ask = [] { std::make_shared<GetProfileCommand>("anyone")->Send([](const BaseResp&) {}); };
+    const auto fetched = [] {
+        std::string name;
+        std::make_shared<GetProfileCommand>("anyone")->Send(
+            [&](const BaseResp& response) { name = response.respGetProfile->playerState->profile->username; });
+        return name;
+    };
+    const auto synced = [] {
+        std::string name;
+        std::make_shared<SyncProfileCommand>()->Send(
+            [&](const BaseResp& response) { name = response.respSyncProfile->playerState->profile->username; });
+        return name;
+    };
     Files::Write(file, "\xff");
-    EXPECT_THROW(ask(), CodecError);
+    EXPECT_EQ(fetched(), "offlineuser");
+    EXPECT_EQ(synced(), "offlineuser");
     Files::Delete(file);
     std::filesystem::create_directories(file);
-    EXPECT_THROW(ask(), std::runtime_error);
+    EXPECT_THROW(fetched(), std::runtime_error);
+    EXPECT_EQ(synced(), "offlineuser");
 }
 
 TEST_F(Commands, AnActionIsRecordedWithTheBalancesBeforeAndAfter) {
