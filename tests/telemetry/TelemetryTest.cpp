@@ -9,6 +9,7 @@
 #include "contests/enrolment/ActiveAllianceContest.h"
 #include "contests/enrolment/ActivePersonalContest.h"
 #include "economy/ResourceTypesUtil.h"
+#include "economy/progress/Achievements.h"
 #include "foundation/Console.h"
 #include "platform/system/Device.h"
 #include "platform/system/Files.h"
@@ -268,7 +269,10 @@ TEST(LogStore, FoldsRepeatsAndTrimsAHundredUnprotectedLinesAtOnce) {
 
 // The console puts a blank between a call's values, so the pieces of one sentence must reach it as one text.
 TEST_F(Telemetry, TheConsoleShowsALineMadeOfPiecesAsOneSentence) {
+    content.document.achievements = {{.id = "castle", .eventName = "upgradeBuilding", .quantity = 4}};
+    Start();
     Logger::Init({std::make_shared<DvConsoleLogger>()});
+    Achievements::TrackEvent("upgradeBuilding", "castle", 1);
     ChangePowerScaleEntityComponent::PowerScalingParams::CreateFromCommaColonSeperatedString(
         "a:b:c, scaleoverseconds:soon, sparkle:1");
     PatrollerEntityComponent::ParseScript("wander");
@@ -282,6 +286,10 @@ TEST_F(Telemetry, TheConsoleShowsALineMadeOfPiecesAsOneSentence) {
                               "Failed to parse property 'sparkle' as it is not valid.",
                               "Failed to parse patrol instruction wander",
                               "Could not resolve resource name: wood",
+                              "Logging achievement: upgradeBuilding, castle, 1",
+                              "Logging achievement progress: castle, 1",
+                              "Percent change: 25.00025",
+                              "Achievement progress: castle is now 25.0002498626709",
                           }));
 }
 
