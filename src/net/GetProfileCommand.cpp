@@ -1,10 +1,8 @@
 #include "net/GetProfileCommand.h"
 
-#include <optional>
 #include <stdexcept>
 
 #include "platform/system/Files.h"
-#include "proto/codec/CodecError.h"
 #include "proto/messages/BaseReq.pb.h"
 #include "proto/messages/BaseResp.pb.h"
 
@@ -24,23 +22,6 @@ void GetProfileCommand::HandleMocked() {
     onResponseSuccess(envelope);
 }
 
-namespace {
-
-Files::Path ProgressFile() { return Files::DataFolder() / "progress.dat"; }
-
-// Bytes that do not decode hold no player state, and nor does a state without a profile, which would leave the
-// offline game with no player at all.
-std::optional<PlayerStateTO> PlayerIn(const std::string& bytes) {
-    try {
-        auto saved = Decode<PlayerStateTO>(bytes);
-        if (saved.profile) return saved;
-    } catch (const CodecError&) {
-    }
-    return std::nullopt;
-}
-
-}  // namespace
-
 PlayerStateTO OfflinePlayer::NewState() {
     PlayerStateTO state;
     state.profile.Ensure().username = "offlineuser";
@@ -50,16 +31,22 @@ PlayerStateTO OfflinePlayer::NewState() {
 }
 
 PlayerStateTO OfflinePlayer::LoadState() {
-    const Files::Path file = ProgressFile();
+    const Files::Path file = Files::DataFolder() / "progress.dat";
     if (!Files::Exists(file)) return NewState();
     const auto bytes = Files::Read(file);
     if (!bytes) throw std::runtime_error("Cannot read the offline progress in " + file.string());
-    return PlayerIn(*bytes).value_or(NewState());
+    auto saved = Decode<PlayerStateTO>(*bytes);
+    // A state without a profile would leave the offline game with no player at all.
+    return saved.profile ? saved : NewState();
 }
 
 PlayerStateTO OfflinePlayer::LoadStateOrNew() {
-    const auto bytes = Files::Exists(ProgressFile()) ? Files::Read(ProgressFile()) : std::nullopt;
-    return bytes ? PlayerIn(*bytes).value_or(NewState()) : NewState();
+    try {
+        return LoadState();
+    } catch (const std::runtime_error&) {
+        // The file cannot be read, or its bytes do not decode (a codec error is one too).
+        return NewState();
+    }
 }
 
 }  // namespace bramble

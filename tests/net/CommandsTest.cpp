@@ -3,6 +3,7 @@
 #include "net/GetProfileCommand.h"
 #include "net/MessageHubs.h"
 #include "platform/system/Files.h"
+#include "proto/codec/CodecError.h"
 #include "profile/login/LoginCommands.h"
 #include "tests/support/GameFixture.h"
 
@@ -163,8 +164,8 @@ TEST_F(Commands, OfflineTheyAnswerThemselvesAndRecordNothing) {
     EXPECT_TRUE(server.requests.empty() && audits.empty() && screen.transitions.empty());
 }
 
-// A file that does not decode holds no player, and either request starts a new one; one that cannot be read at all is
-// the profile fetch's caller's to handle, while the sync that starts the game still has a player to start with.
+// A file that holds no player (an empty one decodes to a state without a profile) starts a new one; one that cannot be
+// read or decoded is the profile fetch's caller's to handle, while the sync that starts the game still has a player.
 TEST_F(Commands, OfflineAProgressFileThatCannotBeUsedGivesANewPlayerOrIsTheCallersToHandle) {
     Start();
     game().CloseConnection();
@@ -182,8 +183,11 @@ TEST_F(Commands, OfflineAProgressFileThatCannotBeUsedGivesANewPlayerOrIsTheCalle
             [&](const BaseResp& response) { name = response.respSyncProfile->playerState->profile->username; });
         return name;
     };
-    Files::Write(file, "\xff");
+    Files::Write(file, "");
     EXPECT_EQ(fetched(), "offlineuser");
+    EXPECT_EQ(synced(), "offlineuser");
+    Files::Write(file, "\xff");
+    EXPECT_THROW(fetched(), CodecError);
     EXPECT_EQ(synced(), "offlineuser");
     Files::Delete(file);
     std::filesystem::create_directories(file);
