@@ -6,6 +6,7 @@
 #include "behaviours/buffs/ChangePowerScaleEntityComponent.h"
 #include "behaviours/defence/PatrollerEntityComponent.h"
 #include "clans/Clan.h"
+#include "config/EnvConfig.h"
 #include "contests/enrolment/ActiveAllianceContest.h"
 #include "contests/enrolment/ActivePersonalContest.h"
 #include "economy/ResourceTypesUtil.h"
@@ -13,6 +14,7 @@
 #include "foundation/Console.h"
 #include "platform/system/Device.h"
 #include "platform/system/Files.h"
+#include "services/notifications/RemoteNotificationsComponent.h"
 #include "telemetry/analytics/AnalyticsFile.h"
 #include "telemetry/console/DvCustomMenu.h"
 #include "telemetry/console/LogMail.h"
@@ -277,6 +279,8 @@ TEST_F(Telemetry, TheConsoleShowsALineMadeOfPiecesAsOneSentence) {
         "a:b:c, scaleoverseconds:soon, sparkle:1");
     PatrollerEntityComponent::ParseScript("wander");
     ResourceTypesUtil::ResourceFromString("Wood");
+    game().envConfig->deviceType = "Toaster";
+    RegisterForPushCommand("token").execute();
     std::vector<std::string> messages;
     for (const ConsoleLog& log : DvLogger::instance().Logs()) messages.push_back(log.message);
     EXPECT_THAT(messages, IsSupersetOf({
@@ -290,6 +294,8 @@ TEST_F(Telemetry, TheConsoleShowsALineMadeOfPiecesAsOneSentence) {
                               "Logging achievement progress: castle, 1",
                               "Percent change: 25.00025",
                               "Achievement progress: castle is now 25.0002498626709",
+                              "{<color=#ff8800ff>PUSH_ERROR</color>} Error registering for Push Notifications: "
+                              "there is no device type 'Toaster'",
                           }));
 }
 
