@@ -5,6 +5,7 @@
 #include "platform/system/Files.h"
 #include "proto/codec/CodecError.h"
 #include "profile/login/LoginCommands.h"
+#include "telemetry/logs/DvConsoleLogger.h"
 #include "tests/support/GameFixture.h"
 
 namespace bramble {
@@ -137,13 +138,17 @@ TEST_F(Commands, RequestsCarryTheSessionAndAnswersUpdateIt) {
 
 TEST_F(Commands, AFailureThatNobodyHandlesOrWhoseHandlerThrowsIsLogged) {
     Start();
+    // The console too, which would put a blank between separate values of the not-OK line.
+    Logger::Init({log, std::make_shared<DvConsoleLogger>()});
     server.Refuse(ReqRepType::GetProfile, ReqRepStatus::NOT_FOUND);
     std::make_shared<GetProfileCommand>("a")->execute();
     std::make_shared<GetProfileCommand>("b")->Send({}, [](const BaseResp&) { throw std::runtime_error("oops"); });
     server.AnswerAll();
     EXPECT_TRUE(log->Has("Unhandled RPC Command: GetProfileCommand error: NOT_FOUND, code: 0"));
     EXPECT_TRUE(log->Has("Error Calling Fail Callback For GetProfileCommand : oops"));
-    EXPECT_TRUE(log->Has("Not OK response received,  status:NOT_FOUND  type:GetProfile  id:"));
+    EXPECT_TRUE(std::ranges::any_of(DvLogger::instance().Logs(), [](const ConsoleLog& line) {
+        return line.message.starts_with("Not OK response received,  status:NOT_FOUND  type:GetProfile  id:");
+    }));
 }
 
 TEST_F(Commands, OfflineTheyAnswerThemselvesAndRecordNothing) {
