@@ -3,8 +3,8 @@
 #include "net/GetProfileCommand.h"
 #include "net/MessageHubs.h"
 #include "platform/system/Files.h"
-#include "proto/codec/CodecError.h"
 #include "profile/login/LoginCommands.h"
+#include "proto/codec/CodecError.h"
 #include "telemetry/logs/DvConsoleLogger.h"
 #include "tests/support/GameFixture.h"
 
