@@ -22,20 +22,31 @@ void GetProfileCommand::HandleMocked() {
     onResponseSuccess(envelope);
 }
 
-PlayerStateTO OfflinePlayer::LoadState() {
-    const Files::Path file = Files::DataFolder() / "progress.dat";
-    if (Files::Exists(file)) {
-        const auto bytes = Files::Read(file);
-        if (!bytes) throw std::runtime_error("Cannot read the offline progress in " + file.string());
-        auto saved = Decode<PlayerStateTO>(*bytes);
-        // A state without a profile would leave the offline game with no player at all.
-        if (saved.profile) return saved;
-    }
+PlayerStateTO OfflinePlayer::NewState() {
     PlayerStateTO state;
     state.profile.Ensure().username = "offlineuser";
     state.profile->clide = kClide;
     state.world.Ensure();
     return state;
+}
+
+PlayerStateTO OfflinePlayer::LoadState() {
+    const Files::Path file = Files::DataFolder() / "progress.dat";
+    if (!Files::Exists(file)) return NewState();
+    const auto bytes = Files::Read(file);
+    if (!bytes) throw std::runtime_error("Cannot read the offline progress in " + file.string());
+    auto saved = Decode<PlayerStateTO>(*bytes);
+    // A state without a profile would leave the offline game with no player at all.
+    return saved.profile ? saved : NewState();
+}
+
+PlayerStateTO OfflinePlayer::LoadStateOrNew() {
+    try {
+        return LoadState();
+    } catch (const std::runtime_error&) {
+        // The file cannot be read, or its bytes do not decode (a codec error is one too).
+        return NewState();
+    }
 }
 
 }  // namespace bramble

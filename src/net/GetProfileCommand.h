@@ -22,9 +22,14 @@ private:
 /// The player of offline mode.
 namespace OfflinePlayer {
 inline constexpr char kClide[] = "offlineuserclide";
-/// The state in the file "progress.dat", or else a nameless newcomer with an empty village. Throws when the file is
-/// there but cannot be read or decoded.
+/// A nameless newcomer with an empty village.
+PlayerStateTO NewState();
+/// The player state in the file "progress.dat", or else `NewState`. Throws when the file is there but cannot be read
+/// or decoded, for the caller that fetches a profile to handle.
 PlayerStateTO LoadState();
+/// The same, but `NewState` for a file that cannot be read or decoded too: the sync that starts an offline game always
+/// has a player to start with.
+PlayerStateTO LoadStateOrNew();
 }  // namespace OfflinePlayer
 
 }  // namespace bramble

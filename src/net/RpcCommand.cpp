@@ -101,9 +101,11 @@ Routine RpcCommand::waitForAndHandleResponse(std::shared_ptr<RpcCommand> command
 void RpcCommand::onResponse(const BaseResp& envelope) {
     GameManager& game = GameManager::instance();
     if (envelope.status != ReqRepStatus::OK) {
-        Logger::WarnCh(LogChannels::Comms, "Not OK response received,  status:", envelope.status,
-                       "  type:", envelope.type, "  id:", envelope.id, "  errorCode:", envelope.errorCode,
-                       "  errorMessage:", envelope.errorMessage);
+        Logger::WarnCh(
+            LogChannels::Comms,
+            fmt::format("Not OK response received,  status:{}  type:{}  id:{}  errorCode:{}  errorMessage:{}",
+                        EnumText(envelope.status), EnumText(envelope.type), envelope.id, envelope.errorCode,
+                        envelope.errorMessage));
     }
     if (const auto timer = analyticsTimer(); !timer.empty()) AnalyticsTimer::End(timer);
     if (const auto whole = answer()) {
@@ -176,7 +178,7 @@ void RpcCommand::onResponseError(const BaseResp& envelope) {
 // Offline, a request that has no answer of its own succeeds with an empty one, as if the server had nothing to add,
 // so that the flow that sent it carries on. The line tells which request went without.
 void RpcCommand::HandleMocked() {
-    Logger::WarnCh(LogChannels::Comms, "Offline, with no answer of its own, an empty one for ", *this);
+    Logger::WarnCh(LogChannels::Comms, "Mocked Comms support not implemented for " + ToString());
     onResponseSuccess(BaseResp());
 }
 

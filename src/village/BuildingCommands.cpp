@@ -183,7 +183,7 @@ void SellBuildingCommand::executeAndPopulateAuditForRemote(BaseAuditChange& chan
     const BuildingTemplate* building = entity.StructureComponent() ? entity.AsBuildingTemplate() : nullptr;
     if (!building || !building->CanBeSold() || entity.destroyed) {
         Logger::ErrorCh(LogChannels::Comms, ErrorCode::GAMELOGIC_ERROR,
-                        fmt::format("Trying to sell an invalid building: {} {} @ {}", entity.ToString(),
+                        fmt::format("Trying to sell an invalid building: {}{} @ {}", entity.ToString(),
                                     entity.Template()->id, entity.GetId()));
         return;
     }

@@ -114,6 +114,7 @@ TEST_F(AchievementTracking, AtSignInTheHigherSideWins) {
     EXPECT_EQ(remote.reports[0].id, "p_castle");
     EXPECT_NEAR(remote.reports[0].percentCompleted, 80, 0.01);
     EXPECT_EQ(Saved("trainer").percentComplete, 80);
+    EXPECT_TRUE(log->Has("progress not changed or less p_trainer33.3"));
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "net/GetProfileCommand.h"
 #include "net/MessageHubs.h"
 #include "platform/system/Files.h"
+#include "profile/login/LoginCommands.h"
 #include "proto/codec/CodecError.h"
+#include "telemetry/logs/DvConsoleLogger.h"
 #include "tests/support/GameFixture.h"
 
 namespace bramble {
@@ -136,12 +138,17 @@ TEST_F(Commands, RequestsCarryTheSessionAndAnswersUpdateIt) {
 
 TEST_F(Commands, AFailureThatNobodyHandlesOrWhoseHandlerThrowsIsLogged) {
     Start();
+    // The console too, which would put a blank between separate values of the not-OK line.
+    Logger::Init({log, std::make_shared<DvConsoleLogger>()});
     server.Refuse(ReqRepType::GetProfile, ReqRepStatus::NOT_FOUND);
     std::make_shared<GetProfileCommand>("a")->execute();
     std::make_shared<GetProfileCommand>("b")->Send({}, [](const BaseResp&) { throw std::runtime_error("oops"); });
     server.AnswerAll();
     EXPECT_TRUE(log->Has("Unhandled RPC Command: GetProfileCommand error: NOT_FOUND, code: 0"));
     EXPECT_TRUE(log->Has("Error Calling Fail Callback For GetProfileCommand : oops"));
+    EXPECT_TRUE(std::ranges::any_of(DvLogger::instance().Logs(), [](const ConsoleLog& line) {
+        return line.message.starts_with("Not OK response received,  status:NOT_FOUND  type:GetProfile  id:");
+    }));
 }
 
 TEST_F(Commands, OfflineTheyAnswerThemselvesAndRecordNothing) {
@@ -157,22 +164,40 @@ TEST_F(Commands, OfflineTheyAnswerThemselvesAndRecordNothing) {
 
     EXPECT_EQ(name, "offlineuser");
     EXPECT_TRUE(answered);
-    EXPECT_TRUE(log->Has("Offline, with no answer of its own, an empty one for "));
+    EXPECT_TRUE(log->Has("Mocked Comms support not implemented for AskNothing"));
     EXPECT_EQ(profile().GetPremiumResourceAmount(), -3);
     EXPECT_TRUE(server.requests.empty() && audits.empty() && screen.transitions.empty());
 }
 
-TEST_F(Commands, OfflineAProgressFileThatCannotBeReadIsTheCallersToHandle) {
+// A file that holds no player (an empty one decodes to a state without a profile) starts a new one; one that cannot be
+// read or decoded is the profile fetch's caller's to handle, while the sync that starts the game still has a player.
+TEST_F(Commands, OfflineAProgressFileThatCannotBeUsedGivesANewPlayerOrIsTheCallersToHandle) {
     Start();
     game().CloseConnection();
     game().mockedComms = true;
     const Files::Path file = Files::DataFolder() / "progress.dat";
-    const auto ask = [] { std::make_shared<GetProfileCommand>("anyone")->Send([](const BaseResp&) {}); };
+    const auto fetched = [] {
+        std::string name;
+        std::make_shared<GetProfileCommand>("anyone")->Send(
+            [&](const BaseResp& response) { name = response.respGetProfile->playerState->profile->username; });
+        return name;
+    };
+    const auto synced = [] {
+        std::string name;
+        std::make_shared<SyncProfileCommand>()->Send(
+            [&](const BaseResp& response) { name = response.respSyncProfile->playerState->profile->username; });
+        return name;
+    };
+    Files::Write(file, "");
+    EXPECT_EQ(fetched(), "offlineuser");
+    EXPECT_EQ(synced(), "offlineuser");
     Files::Write(file, "\xff");
-    EXPECT_THROW(ask(), CodecError);
+    EXPECT_THROW(fetched(), CodecError);
+    EXPECT_EQ(synced(), "offlineuser");
     Files::Delete(file);
     std::filesystem::create_directories(file);
-    EXPECT_THROW(ask(), std::runtime_error);
+    EXPECT_THROW(fetched(), std::runtime_error);
+    EXPECT_EQ(synced(), "offlineuser");
 }
 
 TEST_F(Commands, AnActionIsRecordedWithTheBalancesBeforeAndAfter) {

@@ -6,12 +6,15 @@
 #include "behaviours/buffs/ChangePowerScaleEntityComponent.h"
 #include "behaviours/defence/PatrollerEntityComponent.h"
 #include "clans/Clan.h"
+#include "config/EnvConfig.h"
 #include "contests/enrolment/ActiveAllianceContest.h"
 #include "contests/enrolment/ActivePersonalContest.h"
 #include "economy/ResourceTypesUtil.h"
+#include "economy/progress/Achievements.h"
 #include "foundation/Console.h"
 #include "platform/system/Device.h"
 #include "platform/system/Files.h"
+#include "services/notifications/RemoteNotificationsComponent.h"
 #include "telemetry/analytics/AnalyticsFile.h"
 #include "telemetry/console/DvCustomMenu.h"
 #include "telemetry/console/LogMail.h"
@@ -268,11 +271,16 @@ TEST(LogStore, FoldsRepeatsAndTrimsAHundredUnprotectedLinesAtOnce) {
 
 // The console puts a blank between a call's values, so the pieces of one sentence must reach it as one text.
 TEST_F(Telemetry, TheConsoleShowsALineMadeOfPiecesAsOneSentence) {
+    content.document.achievements = {{.id = "castle", .eventName = "upgradeBuilding", .quantity = 4}};
+    Start();
     Logger::Init({std::make_shared<DvConsoleLogger>()});
+    Achievements::TrackEvent("upgradeBuilding", "castle", 1);
     ChangePowerScaleEntityComponent::PowerScalingParams::CreateFromCommaColonSeperatedString(
         "a:b:c, scaleoverseconds:soon, sparkle:1");
     PatrollerEntityComponent::ParseScript("wander");
     ResourceTypesUtil::ResourceFromString("Wood");
+    game().envConfig->deviceType = "Toaster";
+    RegisterForPushCommand("token").execute();
     std::vector<std::string> messages;
     for (const ConsoleLog& log : DvLogger::instance().Logs()) messages.push_back(log.message);
     EXPECT_THAT(messages, IsSupersetOf({
@@ -282,6 +290,12 @@ TEST_F(Telemetry, TheConsoleShowsALineMadeOfPiecesAsOneSentence) {
                               "Failed to parse property 'sparkle' as it is not valid.",
                               "Failed to parse patrol instruction wander",
                               "Could not resolve resource name: wood",
+                              "Logging achievement: upgradeBuilding, castle, 1",
+                              "Logging achievement progress: castle, 1",
+                              "Percent change: 25.00025",
+                              "Achievement progress: castle is now 25.0002498626709",
+                              "{<color=#ff8800ff>PUSH_ERROR</color>} Error registering for Push Notifications: "
+                              "there is no device type 'Toaster'",
                           }));
 }
 

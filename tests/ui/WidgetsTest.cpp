@@ -222,6 +222,60 @@ TEST_F(TextArea, APasteGoesInOnceAsItStandsAndTheOwnerHearsOfEveryEdit) {
     EXPECT_EQ(changes, 3);
 }
 
+// The field's own change event tells of a deletion, so the owner hears of it once; a held Delete goes on forwards.
+TEST_F(TextArea, EachDeletionTellsTheOwnerOnceAndAHeldDeleteGoesOnForwards) {
+    InputWidget& field = *editor->node().Get<InputWidget>();
+    std::vector<std::string> heard;
+    field.onChange.AddUnowned([&] { heard.push_back(field.Text()); });
+    Type("abcdef");
+    heard.clear();
+    Hit(Key::Backspace);
+    editor->SetCaratTo(1);
+    Hit(Key::Delete);
+    EXPECT_THAT(heard, ElementsAre("abcde", "acde"));
+    InputFeed::PressKey(Key::Delete);
+    Frames(1);
+    InputFeed::PressKey(Key::Delete);  // the key repeating while it is held
+    Frames(1);
+    InputFeed::ReleaseKey(Key::Delete);
+    Frames(1);
+    EXPECT_EQ(Text(), "ae");
+    EXPECT_EQ(editor->CaratTextPosition(), 1);
+    EXPECT_EQ(heard.size(), 4u);
+}
+
+// From the start of a line, Up and Down land at the start of the next, not after its first letter.
+TEST_F(TextArea, UpAndDownFromALinesStartKeepToTheStart) {
+    Type("wxyz");
+    Hit(Key::Return);
+    Frames(2);
+    Type("wxyz");
+    Hit(Key::Return);
+    Frames(2);
+    Type("wxyz");
+    editor->SetCaratTo(5);
+    Hit(Key::Up);
+    EXPECT_EQ(editor->CaratTextPosition(), 0);
+    Hit(Key::Down);
+    EXPECT_EQ(editor->CaratTextPosition(), 5);
+    Hit(Key::Down);
+    EXPECT_EQ(editor->CaratTextPosition(), 10);
+    Hit(Key::Right);
+    Hit(Key::Up);
+    EXPECT_EQ(editor->CaratTextPosition(), 6) << "inside a line it keeps its column";
+}
+
+// A press below the text finds no place in it, and leaves the selection as it was.
+TEST_F(TextArea, APressBelowTheTextKeepsTheSelection) {
+    Type("hello");
+    editor->SetCaratTo(3);
+    Hit(Key::Shift, Key::Right);
+    Hit(Key::Shift, Key::Right);
+    Tap(*Find("face"));  // its middle, lines below the one line of text
+    EXPECT_EQ(editor->SelectedText(), "lo");
+    EXPECT_EQ(Text(), "hello");
+}
+
 // What the owner puts into the field while the player types is written over; what it puts in before is edited.
 TEST_F(TextArea, TheEditorsTextStandsUntilTheFieldIsTakenUpAgain) {
     InputWidget& field = *editor->node().Get<InputWidget>();

@@ -78,6 +78,8 @@ TEST_F(Buildings, ARefusedCommandChangesNothingButStillLeavesAnEmptyRecord) {
     UpgradeBuildingCommand(profile(), wall, UpgradeType{9}).execute();
     UpgradeBuildingCommand(profile(), wall, UpgradeType::Level).execute();
     SellBuildingCommand(profile(), wall).execute();
+    EXPECT_TRUE(log->Has("Trying to sell an invalid building: " + wall.ToString() + "BLD_wall_3 @ " +
+                         std::to_string(wall.GetId())));
     EXPECT_EQ(AuditTypes(), Audits(3, Audit::UnknownAuditType));
     EXPECT_EQ(Held(Solid), 900);
     EXPECT_FALSE(wall.destroyed);

@@ -41,9 +41,10 @@ namespace {
 // A hair over 100, or three steps of a third would stop just short.
 constexpr float kFullPercent = 100.001f;
 
-template <class... Values>
-void Note(const Values&... values) {
-    Logger::LogCh(LogChannels::Achievements, values...);
+// One text, rendered as the log renders each value: the console would put a blank between separate ones.
+template <class... Pieces>
+void Note(const Pieces&... pieces) {
+    Logger::LogCh(LogChannels::Achievements, (std::string() + ... + LogValue(pieces).text));
 }
 
 bool AreAlike(std::string_view a, std::string_view b) { return StringUtils::ToLower(a) == StringUtils::ToLower(b); }
@@ -157,9 +158,8 @@ void Achievements::Reconcile(const PlatformAchievement& remote) {
     }
     AchievementProgress& local = progress.GetProgress(achievement->id);
     if (local.percentComplete <= remote.percentCompleted) {
-        Logger::DebugCh(LogChannels::Achievements,
-                        fmt::format("progress not changed or less {} {}", achievement->playId,
-                                    NumberFormat::General(local.percentComplete)));
+        Logger::DebugCh(LogChannels::Achievements, "progress not changed or less " + achievement->playId +
+                                                       NumberFormat::General(local.percentComplete));
         local.percentComplete = remote.percentCompleted;
         local.completed = remote.completed;
     } else {

@@ -51,7 +51,7 @@ BaseReq SyncProfileCommand::buildReq() {
 
 void SyncProfileCommand::HandleMocked() {
     BaseResp answer = OfflineAnswer(ReqRepType::SyncProfile);
-    answer.respSyncProfile.Ensure().playerState = OfflinePlayer::LoadState();
+    answer.respSyncProfile.Ensure().playerState = OfflinePlayer::LoadStateOrNew();
     // Left at 0, the sync would set every timer back to 1970.
     answer.respSyncProfile->serverTime = ServerTime::NowMs();
     onResponseSuccess(answer);

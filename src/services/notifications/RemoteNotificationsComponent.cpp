@@ -40,9 +40,9 @@ void RemoteNotificationsComponent::OnTokenReceived(const std::optional<std::stri
 
 void RegisterForPushCommand::execute() {
     if (ParseEnum<DeviceType>(ConfiguredDeviceType())) return AuditChangeCommand::execute();
-    Logger::WarnCh(LogChannels::Comms, ErrorCode::PUSH_ERROR,
-                   "Error registering for Push Notifications: ", "there is no device type '", ConfiguredDeviceType(),
-                   "'");
+    Logger::WarnCh(
+        LogChannels::Comms, ErrorCode::PUSH_ERROR,
+        "Error registering for Push Notifications: there is no device type '" + ConfiguredDeviceType() + "'");
 }
 
 void RegisterForPushCommand::executeAndPopulateAuditForRemote(BaseAuditChange& change) {

@@ -104,14 +104,15 @@ void UIInputExtender::AdoptOutsideChange() {
 
 void UIInputExtender::OnValidation(char32_t nextChar) { Insert({&nextChar, 1}); }
 
-// The field has dropped its last character, which only says that a delete key was pressed.
+// The field has dropped its last character, which only says that a delete key was pressed. Its own change event, which
+// this handles, goes on to tell the owner of the deletion, with the text as it now stands.
 void UIInputExtender::OnInputChange() {
     if (reportingEdit || input->Text().size() >= published.size()) return;
-    if (!IsTextSelected())
-        selectionStart = std::clamp(
-            carat + (Input::Typing::KeyHeld(Key::Delete) || Input::Typing::KeyDown(Key::Delete) ? 1 : -1), 0, Length());
+    // Held, too: a held Delete repeats in frames in which it did not go down, and would then erase backwards.
+    const bool forward = Input::Typing::KeyHeld(Key::Delete) || Input::Typing::KeyDown(Key::Delete);
+    if (!IsTextSelected()) selectionStart = std::clamp(carat + (forward ? 1 : -1), 0, Length());
     DeleteSelectedText();
-    AfterEdit();
+    ShowEdit();
 }
 
 void UIInputExtender::OnSubmit() {
@@ -142,10 +143,14 @@ void UIInputExtender::Insert(std::u32string_view inserted) {
     AfterEdit();
 }
 
-void UIInputExtender::AfterEdit() {
+void UIInputExtender::ShowEdit() {
     UpdateInput();
     SpringDragPanelToCarat();
     RestartBlinker();
+}
+
+void UIInputExtender::AfterEdit() {
+    ShowEdit();
     // Every character comes here instead of into the field, so its own change event would never tell of typing.
     reportingEdit = true;
     input->onChange();
@@ -213,7 +218,7 @@ void UIInputExtender::MoveCaratByLines(int step) {
     const WrappedLines lines = Lines();
     const int line = CaratLine(lines) + step;
     if (line < 0 || line >= lines.Count()) return;
-    SetCaratTo(line, lines.ColumnAt(line, CaratX(lines) - insideCharacter));
+    SetCaratTo(line, lines.ColumnAt(line, WidthBeforeCarat(lines) - insideCharacter));
 }
 
 void UIInputExtender::HandleClipboardKeys() {
@@ -236,7 +241,6 @@ void UIInputExtender::OnAreaPress(bool state) {
     // Ended by the release too: a drag let go outside the field has no click, and would select again at the next press.
     mouseSelecting = false;
     if (!state || !textSelection) return;
-    selectionStart = -1;
     const auto place = WorldToTextPos(PointerInWorld());
     if (!place) return;
     SetCaratTo(place->first, place->second);
@@ -274,14 +278,20 @@ std::optional<std::pair<int, int>> UIInputExtender::WorldToTextPos(Vector3 world
     return std::pair(line, lines.ColumnAt(line, point.x));
 }
 
-// After the text before it on its line.
-float UIInputExtender::CaratX(const WrappedLines& lines) const {
+// Of the text before it on its line: 0 at the line's start.
+float UIInputExtender::WidthBeforeCarat(const WrappedLines& lines) const {
     const int start = lines.StartOf(CaratLine(lines));
-    // At the start of a line it stands a quarter of its own width inside the text.
-    if (carat <= start) return Label().GetFont()->CalculatePrintedSize(caratChar, false).x / 4;
+    if (carat <= start) return 0;
     const std::u32string_view before =
         std::u32string_view(text).substr(static_cast<std::size_t>(start), static_cast<std::size_t>(carat - start));
     return Label().GetFont()->CalculatePrintedSize(Utf8::Encode(before), false).x;
+}
+
+// Where it is drawn. At the start of a line it stands a quarter of its own width inside the text; a move up or down
+// goes by the text's width instead, which would otherwise read that quarter as the line's first letter.
+float UIInputExtender::CaratX(const WrappedLines& lines) const {
+    const float width = WidthBeforeCarat(lines);
+    return width > 0 ? width : Label().GetFont()->CalculatePrintedSize(caratChar, false).x / 4;
 }
 
 Vector3 UIInputExtender::CaratWorldPosition() const {

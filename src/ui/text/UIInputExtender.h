@@ -60,6 +60,7 @@ private:
     LabelWidget& Label() const;
     WrappedLines Lines() const;
     int CaratLine(const WrappedLines& lines) const;
+    float WidthBeforeCarat(const WrappedLines& lines) const;
     float CaratX(const WrappedLines& lines) const;
     void AdoptOutsideChange();
 
@@ -77,6 +78,8 @@ private:
     Vector3 PointerInWorld() const;
 
     void Insert(std::u32string_view inserted);
+    /// Redraws the field after an edit; `AfterEdit` also tells its owner.
+    void ShowEdit();
     void AfterEdit();
     void UpdateInput();
     void GrowTouchArea();

@@ -40,7 +40,8 @@ void OneOrAllPanel::ServeIfStanding(const Ref<TileEntity>& building) {
     if (GameManager::profile() && building && building->IsAlive()) Serve(*building);
 }
 
-// A second tap in the frame that closed the panel would pay again.
+// A second tap in the frame that closed the panel would send its command again: once served, the building costs
+// nothing, but the village would refill or skip a second time and the server would hear of it twice.
 void OneOrAllPanel::ConfirmOneClicked() {
     if (!IsMarkedForDestruction()) ServeIfStanding(selected);
 }
