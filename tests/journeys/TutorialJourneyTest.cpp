@@ -6,6 +6,7 @@
 #include "hud/settings/WhatNextPanel.h"
 #include "hud/village/CanvasHUD.h"
 #include "platform/render/Camera.h"
+#include "platform/render/WorldSprite.h"
 #include "platform/scene/Stage.h"
 #include "platform/widgets/ScreenAnchor.h"
 #include "platform/widgets/UIInteraction.h"
@@ -15,10 +16,13 @@
 #include "triggers/screens/EnterVillageName.h"
 #include "triggers/screens/UIPointer.h"
 #include "ui/dialogs/BasicPrompt.h"
+#include "views/camera/IsoCamera.h"
 #include "views/entities/TileEntityViewComponent.h"
 #include "views/overlays/CollectIcons.h"
 #include "views/overlays/WorldToUITracker.h"
 #include "views/world/WorldView.h"
+#include "village/screens/editing/SelectableComponent.h"
+#include "village/screens/editing/WorldEditor.h"
 
 namespace bramble {
 namespace {
@@ -37,6 +41,11 @@ protected:
     }
 
     void FollowOnePointer() {
+        DoWhatItSays();
+        Run(Step().starts_with("worldtile") ? 0.5f : 2.5f);
+    }
+
+    void DoWhatItSays() {
         const auto* pointer = Stage::Get().FindComponent<UIPointer>();
         if (SceneTranistion::IsInProgess()) {
             WaitForScene();
@@ -48,7 +57,6 @@ protected:
         } else if (pointer) {
             Tap(pointer->Pointer->node());
         }
-        Run(Step().starts_with("worldtile") ? 0.5f : 2.5f);
     }
 
     /// `onNewStep` hears of each step the first time that it comes up.
@@ -356,6 +364,60 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TutorialOnScreen,
                          testing::Values(std::pair{1280, 720}, std::pair{960, 720}, std::pair{720, 700},
                                          std::pair{640, 720}),
                          [](const auto& size) { return fmt::format("{}x{}", size.param.first, size.param.second); });
+
+/// A new player on a window of 16:9 and on one of 4:3.
+class TutorialTaps : public TutorialJourney, public testing::WithParamInterface<int> {
+protected:
+    /// Where a player aims at a building as readily as at its middle: high on its picture, the roof or the crowns.
+    static Vector2 HighOnThePicture(const TileEntity& building) {
+        const TileEntityViewComponent* view = WorldView::current()->FindViewForEntity(&building);
+        const Node* body = view ? view->node().FindChild("body") : nullptr;
+        const WorldSprite* picture = body ? body->GetInChildren<WorldSprite>() : nullptr;
+        if (!picture) throw std::runtime_error("no picture of " + building.Template()->type);
+        const Rect drawn = picture->Bounds();
+        const Vector3 high = picture->node().LocalToWorld({drawn.x + drawn.width / 2, drawn.y + drawn.height * 0.8f, 0});
+        return WorldView::current()->Camera->WorldToScreen(high).XY();
+    }
+};
+
+// The owl names a building and the camera sets off towards it. A player who sees it taps it at once, wherever on its
+// picture, and that first tap takes it: the grove gives up its acorns and both are selected, with the camera still
+// on its way.
+TEST_P(TutorialTaps, TheBuildingThatTheOwlNamesAnswersTheFirstTapOnItsPicture) {
+    const int width = GetParam();
+    onLaunch = [width] { Stage::Get().SetScreenSize(width, 720); };
+    Start();
+    Run(1);
+    std::set<std::string> named;
+    for (int moves = 0; !IsFinished() && named.size() < 2; ++moves) {
+        ASSERT_LT(moves, 200) << "stuck at '" << Step() << "'";
+        const std::string step = Step();
+        if (!step.starts_with("world:") || !named.insert(step).second) {
+            DoWhatItSays();
+            // Looks every tenth of a second, to meet the owl's word as soon as it comes.
+            for (int looks = 0; looks < 25 && Step() == step; ++looks) Run(0.1f);
+            if (Step() == step) Run(0.1f);
+            continue;
+        }
+        SCOPED_TRACE(step);
+        const TileEntity& building = Building(step.substr(step.find(':') + 1));
+        Run(0.4f);
+        ASSERT_TRUE(WorldView::current()->isoCamera->IsPanning()) << "the camera has set off";
+        const int acorns = profile().GetResource(ResourceTypes::Solid);
+        Tap(HighOnThePicture(building));
+        Run(0.5f);
+        const SelectableComponent* selected = WorldEditor::Current()->CurrentSelection();
+        EXPECT_TRUE(selected && selected->GetTileEntity() == &building) << "the first tap takes the building";
+        if (building.Template()->type == "solidmine") {
+            EXPECT_GT(profile().GetResource(ResourceTypes::Solid), acorns) << "and the grove gives up its acorns";
+        }
+        Screenshot(fmt::format("tutorial_first_tap_{}_{}x720", building.Template()->type, width));
+    }
+    EXPECT_EQ(named, (std::set<std::string>{"world:solidmine", "world:barracks"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, TutorialTaps, testing::Values(1280, 960),
+                         [](const auto& width) { return fmt::format("{}x720", width.param); });
 
 TEST_F(TutorialJourney, ItGoesOnAfterARestartAtEveryStep) {
     Start();
