@@ -132,7 +132,6 @@ TEST_F(LanguageJourney, ARaidReadsInFrenchFromTheMapToItsResult) {
     Screenshot("fr_raid_result");
 }
 
-
 // Where a French text takes a name or a number, its words fit whatever comes in: a clan's name of any kind, the Great
 // Oak's level. The forge's two buttons do different things and say so, and an open clan is joined, not asked.
 TEST_F(LanguageJourney, TheForgeTheShopAndAClanReadRightInFrench) {
@@ -190,7 +189,6 @@ TEST_F(LanguageJourney, TheForgeTheShopAndAClanReadRightInFrench) {
     EXPECT_TRUE(Shows("Vous frappez à la porte du clan Acorn Alliance."));
     Screenshot("fr_clan_join_toast");
 }
-
 
 // The tips of what to do next are there to be read: a tap on one leaves the tips as they were, and only the close
 // button takes them away. In either language every line fits its well.

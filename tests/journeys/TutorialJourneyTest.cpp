@@ -375,7 +375,8 @@ protected:
         const WorldSprite* picture = body ? body->GetInChildren<WorldSprite>() : nullptr;
         if (!picture) throw std::runtime_error("no picture of " + building.Template()->type);
         const Rect drawn = picture->Bounds();
-        const Vector3 high = picture->node().LocalToWorld({drawn.x + drawn.width / 2, drawn.y + drawn.height * 0.8f, 0});
+        const Vector3 high =
+            picture->node().LocalToWorld({drawn.x + drawn.width / 2, drawn.y + drawn.height * 0.8f, 0});
         return WorldView::current()->Camera->WorldToScreen(high).XY();
     }
 };
