@@ -35,6 +35,16 @@ protected:
         Run(1);
     }
 
+    /// On a 16:9 window and on a 4:3 one, and back to the first.
+    void ShootAtBothWidths(const std::string& name) {
+        for (const int width : {1280, 960}) {
+            Stage::Get().SetScreenSize(width, 720);
+            Run(0.5f);
+            Screenshot(fmt::format("{}_{}x720", name, width));
+        }
+        Stage::Get().SetScreenSize(1280, 720);
+    }
+
     // The screens that a player meets first, each photographed.
     void Tour() {
         Screenshot("fr_settings");
@@ -148,12 +158,7 @@ TEST_F(LanguageJourney, TheForgeTheShopAndAClanReadRightInFrench) {
         if (label->node().IsActiveInHierarchy() && !label->text.empty()) buttons.push_back(label->text);
     }
     EXPECT_THAT(buttons, testing::IsSupersetOf({"Améliorer", "Renforcer"}));
-    for (const int width : {1280, 960}) {
-        Stage::Get().SetScreenSize(width, 720);
-        Run(0.5f);
-        Screenshot(fmt::format("fr_forge_{}x720", width));
-    }
-    Stage::Get().SetScreenSize(1280, 720);
+    ShootAtBothWidths("fr_forge");
 
     // What waits for a greater oak names the level that it needs.
     Click("shop");
@@ -164,12 +169,7 @@ TEST_F(LanguageJourney, TheForgeTheShopAndAClanReadRightInFrench) {
     EXPECT_TRUE(Shows("Grand Chêne"));
     EXPECT_TRUE(Shows("au niveau"));
     EXPECT_FALSE(Shows("Faites grandir"));
-    for (const int width : {1280, 960}) {
-        Stage::Get().SetScreenSize(width, 720);
-        Run(0.5f);
-        Screenshot(fmt::format("fr_shop_oak_level_{}x720", width));
-    }
-    Stage::Get().SetScreenSize(1280, 720);
+    ShootAtBothWidths("fr_shop_oak_level");
     Close();
 
     FindClanPanel3::AddToRootUI();
@@ -178,12 +178,7 @@ TEST_F(LanguageJourney, TheForgeTheShopAndAClanReadRightInFrench) {
     Click("joinLeave");
     EXPECT_TRUE(Shows("Rejoindre Acorn Alliance\u00a0?"));
     EXPECT_FALSE(Shows("Demander"));
-    for (const int width : {1280, 960}) {
-        Stage::Get().SetScreenSize(width, 720);
-        Run(0.5f);
-        Screenshot(fmt::format("fr_clan_join_{}x720", width));
-    }
-    Stage::Get().SetScreenSize(1280, 720);
+    ShootAtBothWidths("fr_clan_join");
     Click("ok");
     Run(0.5f);
     EXPECT_TRUE(Shows("Vous frappez à la porte du clan Acorn Alliance."));
@@ -212,12 +207,7 @@ TEST_F(LanguageJourney, TheWhatNextTipsAreReadInEitherLanguageAndTakeNoTaps) {
             Run(0.3f);
             EXPECT_TRUE(Stage::Get().FindComponent<WhatNextPanel>()) << "tip " << tip;
         }
-        for (const int width : {1280, 960}) {
-            Stage::Get().SetScreenSize(width, 720);
-            Run(0.5f);
-            Screenshot(fmt::format("{}_what_next_{}x720", language, width));
-        }
-        Stage::Get().SetScreenSize(1280, 720);
+        ShootAtBothWidths(language + "_what_next");
         Click("close");
         Run(1);
         EXPECT_FALSE(Stage::Get().FindComponent<WhatNextPanel>());
