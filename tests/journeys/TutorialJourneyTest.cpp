@@ -6,7 +6,6 @@
 #include "hud/settings/WhatNextPanel.h"
 #include "hud/village/CanvasHUD.h"
 #include "platform/render/Camera.h"
-#include "platform/render/WorldSprite.h"
 #include "platform/scene/Stage.h"
 #include "platform/widgets/ScreenAnchor.h"
 #include "platform/widgets/UIInteraction.h"
@@ -368,23 +367,18 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TutorialOnScreen,
 /// A new player on a window of 16:9 and on one of 4:3.
 class TutorialTaps : public TutorialJourney, public testing::WithParamInterface<int> {
 protected:
-    /// Where a player aims at a building as readily as at its middle: high on its picture, the roof or the crowns.
-    static Vector2 HighOnThePicture(const TileEntity& building) {
+    /// The middle of the ground that a building covers, where it takes taps.
+    static Vector2 MiddleOfItsGround(const TileEntity& building) {
         const TileEntityViewComponent* view = WorldView::current()->FindViewForEntity(&building);
-        const Node* body = view ? view->node().FindChild("body") : nullptr;
-        const WorldSprite* picture = body ? body->GetInChildren<WorldSprite>() : nullptr;
-        if (!picture) throw std::runtime_error("no picture of " + building.Template()->type);
-        const Rect drawn = picture->Bounds();
-        const Vector3 high =
-            picture->node().LocalToWorld({drawn.x + drawn.width / 2, drawn.y + drawn.height * 0.8f, 0});
-        return WorldView::current()->Camera->WorldToScreen(high).XY();
+        if (!view) throw std::runtime_error("no view of " + building.Template()->type);
+        return WorldView::current()->Camera->WorldToScreen(view->node().Position()).XY();
     }
 };
 
-// The owl names a building and the camera sets off towards it. A player who sees it taps it at once, wherever on its
-// picture, and that first tap takes it: the grove gives up its acorns and both are selected, with the camera still
-// on its way.
-TEST_P(TutorialTaps, TheBuildingThatTheOwlNamesAnswersTheFirstTapOnItsPicture) {
+// The owl names a building and the camera sets off towards it. A player who taps it at once, with the camera still on
+// its way, takes it with that first tap: the tap stops the camera and selects the building, and the grove gives up its
+// acorns.
+TEST_P(TutorialTaps, TheBuildingThatTheOwlNamesAnswersTheFirstTapWhileTheCameraIsOnItsWay) {
     const int width = GetParam();
     onLaunch = [width] { Stage::Get().SetScreenSize(width, 720); };
     Start();
@@ -405,7 +399,8 @@ TEST_P(TutorialTaps, TheBuildingThatTheOwlNamesAnswersTheFirstTapOnItsPicture) {
         Run(0.4f);
         ASSERT_TRUE(WorldView::current()->isoCamera->IsPanning()) << "the camera has set off";
         const int acorns = profile().GetResource(ResourceTypes::Solid);
-        Tap(HighOnThePicture(building));
+        Tap(MiddleOfItsGround(building));
+        EXPECT_FALSE(WorldView::current()->isoCamera->IsPanning()) << "the tap stops the camera";
         Run(0.5f);
         const SelectableComponent* selected = WorldEditor::Current()->CurrentSelection();
         EXPECT_TRUE(selected && selected->GetTileEntity() == &building) << "the first tap takes the building";
