@@ -148,16 +148,21 @@ TEST_F(LanguageJourney, TheForgeTheShopAndAClanReadRightInFrench) {
     AddBuilding("BLD_blacksmith_1");
     AddBuilding("BLD_guildhall_1");
     Start();
+    // The forge's own button opens its research, and says so in either language, beside the upgrade.
+    const auto forgeButtons = [this] {
+        TapEntity(Building("blacksmith"));
+        Run(0.6f);
+        std::vector<std::string> buttons;
+        for (const LabelWidget* label : Find("actions")->GetAllInChildren<LabelWidget>()) {
+            if (label->node().IsActiveInHierarchy() && !label->text.empty()) buttons.push_back(label->text);
+        }
+        return buttons;
+    };
+    EXPECT_THAT(forgeButtons(), testing::IsSupersetOf({"Upgrade", "Research"}));
     ChooseLanguage("fr");
     Close();
 
-    TapEntity(Building("blacksmith"));
-    Run(0.6f);
-    std::vector<std::string> buttons;
-    for (const LabelWidget* label : Find("actions")->GetAllInChildren<LabelWidget>()) {
-        if (label->node().IsActiveInHierarchy() && !label->text.empty()) buttons.push_back(label->text);
-    }
-    EXPECT_THAT(buttons, testing::IsSupersetOf({"Améliorer", "Renforcer"}));
+    EXPECT_THAT(forgeButtons(), testing::IsSupersetOf({"Améliorer", "Rechercher"}));
     ShootAtBothWidths("fr_forge");
 
     // What waits for a greater oak names the level that it needs.
