@@ -280,7 +280,7 @@ TEST_F(CampaignJourney, AtHoldTheHedgeThePlayerSendsTroopsInWhileTheOwlAdvises) 
     SendIn("TRP_swordsman_1", 4, {oak.x - 2, oak.y - 2});
     EXPECT_EQ(advice(), "node_hold_the_hedge");
     EXPECT_EQ(Drops(), 4) << "the troops went in under the advice";
-    for (const int width : {1280, 960}) {
+    for (const int width : {1280, 960, 640}) {
         Stage::Get().SetScreenSize(width, 720);
         Run(0.5f);
         Screenshot(fmt::format("hold_the_hedge_{}x720", width));
