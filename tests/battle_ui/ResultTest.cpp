@@ -63,6 +63,14 @@ TEST_F(BattleHud, StacksHonourSkillAndWarPointsAndRoundsHalvesToEven) {
     EXPECT_EQ(TextOf("war/bonus"), "-3");
     EXPECT_NEAR(Find("skill")->Position().y, Find("place1")->Position().y, 1e-4);
     EXPECT_NEAR(Find("war")->Position().y, Find("place2")->Position().y, 1e-4);
+    // The button that leaves the fight stands below the whole column, however small the screen draws it.
+    for (const int width : {1280, 960, 640}) {
+        Stage::Get().SetScreenSize(width, 720);
+        Run(0.5f);
+        Screenshot(fmt::format("battle_stakes_{}x720", width));
+        for (const char* part : {"opponent", "honour", "skill", "war", "destruction"})
+            EXPECT_FALSE(Overlap(*Find("done"), *Find(part))) << part << " at " << width;
+    }
 }
 
 TEST_F(BattleHud, DecliningThePriceOfAnotherKeepsakeSearchResumes) {
