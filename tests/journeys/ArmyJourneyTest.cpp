@@ -86,6 +86,20 @@ TEST_F(ArmyJourney, ALevelAndAVariationThatWereResearchedGoIntoTheNextRaid) {
     EXPECT_EQ(gateway().Audits(AuditChangeType::SwitchTroopVariantType).size(), 1u);
 }
 
+// The other troops of the forge stand beside the upgrade, below the currency bars at the screen's right.
+TEST_F(ArmyJourney, TheForgesOtherTroopsStandClearOfTheCurrencyBars) {
+    Start();
+    UpgradeTroopPanel::Create(*profile().FindSmith(), "swordsman");
+    WaitForPanel();
+    const Node* choices = Find("choices");
+    ASSERT_TRUE(choices);
+    for (const char* bar : {"acorns", "dew", "berries", "truffles", "honey"}) {
+        ASSERT_TRUE(Find(bar)) << bar;
+        EXPECT_FALSE(Overlap(*choices->Parent(), *Find(bar))) << bar;
+    }
+    Screenshot("troop_upgrade_choices");
+}
+
 TEST_F(ArmyJourney, AUnitHeldForAFullCampComesOutAfterARaid) {
     Start();
     profile().AddTroop("swordsman", profile().GetTroopSpaceAvailable());
