@@ -352,6 +352,33 @@ TEST_P(TutorialOnScreen, WhatItPointsAtInTheVillageStaysClearOfTheHud) {
     EXPECT_EQ(pointedAt, 2) << "the grove and the drill hall";
 }
 
+// The owl's first words name the Great Oak of the hedgerow behind it, and the picture shows the whole oak while they
+// are read, however narrow the window.
+TEST_P(TutorialOnScreen, TheWelcomeShowsTheGreatOakThatTheOwlNames) {
+    const auto [width, height] = GetParam();
+    onLaunch = [width, height] { Stage::Get().SetScreenSize(width, height); };
+    Start();
+    WaitFor([] { return Step() == "tut_welcome"; });
+    Run(0.5f);  // while the picture fades in
+    // The oak's crown, in fractions of the hedgerow picture's width.
+    constexpr float crownFrom = 824.0f / 1600, crownTo = 1516.0f / 1600;
+    const Camera& camera = *RootUI::FindUICamera()->node().Get<Camera>();
+    const auto onScreen = [&](const Bounds& picture, float across) {
+        const float x = camera.WorldToScreen({picture.min.x + (picture.max.x - picture.min.x) * across, 0, 0}).x;
+        return 0 <= x && x <= static_cast<float>(width);
+    };
+    for (int look = 0; look <= 12; ++look) {
+        SCOPED_TRACE(fmt::format("{} s into the welcome", 0.5f + look * 0.5f));
+        const Node* picture = Find("pan/picture");
+        ASSERT_TRUE(picture);
+        const Bounds shown = Widget::WorldBoundsOf(*picture);
+        EXPECT_TRUE(onScreen(shown, crownFrom) && onScreen(shown, crownTo));
+        if (look == 0 || look == 12) Screenshot(fmt::format("tutorial_welcome_{}x{}_{}", width, height, look / 2));
+        Run(0.5f);
+    }
+    EXPECT_EQ(Step(), "tut_welcome");
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, TutorialOnScreen,
                          testing::Values(std::pair{1280, 720}, std::pair{960, 720}, std::pair{720, 700},
                                          std::pair{640, 720}),
