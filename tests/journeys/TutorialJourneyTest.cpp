@@ -352,6 +352,55 @@ TEST_P(TutorialOnScreen, WhatItPointsAtInTheVillageStaysClearOfTheHud) {
     EXPECT_EQ(pointedAt, 2) << "the grove and the drill hall";
 }
 
+// The new building's Build and Cancel, and the arrow that closes the drill hall, leave the HUD's counters and the words
+// over the village's other buildings in sight.
+TEST_P(TutorialOnScreen, ItsButtonsAndArrowsLeaveTheHudAndTheVillagesWordsInSight) {
+    const auto [width, height] = GetParam();
+    onLaunch = [width, height] { Stage::Get().SetScreenSize(width, height); };
+    Start();
+    const auto overlaysBesides = [](const Node& own) {
+        std::vector<const Node*> shown;
+        for (const Node* top : Stage::Get().TopLevelNodes()) {
+            for (const WorldToUITracker* tracker : top->GetAllInChildren<WorldToUITracker>()) {
+                const Node* overlay = tracker->ChildObject.Get();
+                if (overlay && overlay != &own && overlay->IsActiveInHierarchy()) shown.push_back(overlay);
+            }
+        }
+        return shown;
+    };
+    bool placed = false, closed = false;
+    Play([&](const std::string& step) {
+        SCOPED_TRACE(step);
+        if (step == "ConstructBuildingConfirm") {
+            placed = true;
+            Run(2);  // once the camera has come over the new building
+            Screenshot(fmt::format("tutorial_place_{}x{}", width, height));
+            for (const char* button : {"confirm", "cancel"}) {
+                const Node* pressed = Find(button);
+                ASSERT_TRUE(pressed) << button;
+                EXPECT_THAT(HudOver(*pressed), testing::IsEmpty()) << button;
+                const Node* own = pressed->Parent();
+                for (const Node* overlay : overlaysBesides(*own))
+                    EXPECT_FALSE(Overlap(*pressed, *overlay)) << button << " on " << overlay->name;
+            }
+        }
+        if (step == "closeTraining") {
+            closed = true;
+            const auto* arrow = Stage::Get().FindComponent<UIPointer>();
+            ASSERT_TRUE(arrow);
+            // Up from below, over the panel, and not down from above it over the currency bars beside its top.
+            const Node* close = Find("close");
+            ASSERT_TRUE(close);
+            for (int frame = 0; frame < 10; ++frame) {
+                EXPECT_LE(Widget::WorldBoundsOf(arrow->node()).max.y, Widget::WorldBoundsOf(*close).max.y);
+                Run(0.1f);
+            }
+            Screenshot(fmt::format("tutorial_close_hall_{}x{}", width, height));
+        }
+    });
+    EXPECT_TRUE(placed && closed);
+}
+
 // The owl's first words name the Great Oak of the hedgerow behind it, and the picture shows the whole oak while they
 // are read, however narrow the window.
 TEST_P(TutorialOnScreen, TheWelcomeShowsTheGreatOakThatTheOwlNames) {
@@ -455,3 +504,4 @@ TEST_F(ScriptJourney, OutsideTextOpensOnlyWebAddresses) {
 
 }  // namespace
 }  // namespace bramble
+
