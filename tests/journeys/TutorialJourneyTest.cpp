@@ -504,4 +504,3 @@ TEST_F(ScriptJourney, OutsideTextOpensOnlyWebAddresses) {
 
 }  // namespace
 }  // namespace bramble
-
