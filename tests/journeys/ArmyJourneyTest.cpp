@@ -1,8 +1,14 @@
+#include <gmock/gmock.h>
+
 #include "army/heroes/OwnedHero.h"
 #include "army/perks/UserSkillPoints.h"
 #include "hud/upgrade/UpgradeTroopPanel.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Stage.h"
+#include "platform/widgets/Widget.h"
 #include "tests/battle_ui/RaidFixture.h"
 #include "ui/dialogs/DiamondConfirmDialog.h"
+#include "ui/root/RootUI.h"
 #include "village/production/TroopProductionComponent.h"
 #include "village/production/TroopUpgradeComponent.h"
 #include "world/EntityLists.h"
@@ -86,18 +92,27 @@ TEST_F(ArmyJourney, ALevelAndAVariationThatWereResearchedGoIntoTheNextRaid) {
     EXPECT_EQ(gateway().Audits(AuditChangeType::SwitchTroopVariantType).size(), 1u);
 }
 
-// The other troops of the forge stand beside the upgrade, below the currency bars at the screen's right.
+// The other troops of the forge stand beside the upgrade, on screen and clear of the HUD's bars and buttons, at every
+// width that a player may have.
 TEST_F(ArmyJourney, TheForgesOtherTroopsStandClearOfTheCurrencyBars) {
     Start();
     UpgradeTroopPanel::Create(*profile().FindSmith(), "swordsman");
     WaitForPanel();
-    const Node* choices = Find("choices");
-    ASSERT_TRUE(choices);
-    for (const char* bar : {"acorns", "dew", "berries", "truffles", "honey"}) {
-        ASSERT_TRUE(Find(bar)) << bar;
-        EXPECT_FALSE(Overlap(*choices->Parent(), *Find(bar))) << bar;
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{960, 720}, std::pair{640, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Stage::Get().SetScreenSize(width, height);
+        Run(0.5f);
+        const Node* board = Find("choices")->Parent()->FindChild("board");
+        ASSERT_TRUE(board);
+        for (const char* bar : {"acorns", "dew", "berries", "truffles", "honey"}) ASSERT_TRUE(Find(bar)) << bar;
+        EXPECT_THAT(HudOver(*board), testing::IsEmpty());
+        const Bounds shown = Widget::WorldBoundsOf(*board);
+        EXPECT_GE(shown.min.x, Widget::WorldBoundsOf(*Find("frame")).max.x) << "beside the panel, not on it";
+        const Camera& camera = *RootUI::FindUICamera()->node().Get<Camera>();
+        EXPECT_LE(camera.WorldToScreen(shown.max).x, static_cast<float>(width)) << "on screen";
+        Screenshot(fmt::format("troop_upgrade_choices_{}x{}", width, height));
     }
-    Screenshot("troop_upgrade_choices");
+    Stage::Get().SetScreenSize(1280, 720);
 }
 
 TEST_F(ArmyJourney, AUnitHeldForAFullCampComesOutAfterARaid) {
