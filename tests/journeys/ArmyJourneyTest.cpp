@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -9,13 +11,17 @@
 #include "config/Lang.h"
 #include "hud/upgrade/UpgradeEntityPanel.h"
 #include "hud/upgrade/UpgradeTroopPanel.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Stage.h"
 #include "platform/scene/XmlTemplate.h"
 #include "platform/system/Files.h"
 #include "platform/widgets/LabelWidget.h"
+#include "platform/widgets/Widget.h"
 #include "tests/battle_ui/RaidFixture.h"
 #include "tests/support/Folders.h"
 #include "ui/bars/ProgressBars.h"
 #include "ui/dialogs/DiamondConfirmDialog.h"
+#include "ui/root/RootUI.h"
 #include "ui/symbols/UIImageWithPathSymbol.h"
 #include "village/production/TroopProductionComponent.h"
 #include "village/production/TroopUpgradeComponent.h"
@@ -160,6 +166,29 @@ TEST_F(ArmyJourney, TheTroopUpgradesCostRowWearsASignForAnyPrice) {
     EXPECT_EQ(ResourcesPicturedBy(cost->Image->Path), std::set<std::string>{}) << "the sign pictures a resource";
     EXPECT_EQ(ResourcesPicturedBy("WorldSprites.fx_acorn"), std::set<std::string>{"oakNut"}) << "the acorn";
     Screenshot("troop_upgrade_cost_row");
+}
+
+// The other troops of the forge stand beside the upgrade, on screen and clear of the HUD's bars and buttons, at every
+// width that a player may have.
+TEST_F(ArmyJourney, TheForgesOtherTroopsStandClearOfTheCurrencyBars) {
+    Start();
+    UpgradeTroopPanel::Create(*profile().FindSmith(), "swordsman");
+    WaitForPanel();
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{960, 720}, std::pair{640, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Stage::Get().SetScreenSize(width, height);
+        Run(0.5f);
+        const Node* board = Find("choices")->Parent()->FindChild("board");
+        ASSERT_TRUE(board);
+        for (const char* bar : {"acorns", "dew", "berries", "truffles", "honey"}) ASSERT_TRUE(Find(bar)) << bar;
+        EXPECT_THAT(HudOver(*board), testing::IsEmpty());
+        const Bounds shown = Widget::WorldBoundsOf(*board);
+        EXPECT_GE(shown.min.x, Widget::WorldBoundsOf(*Find("frame")).max.x) << "beside the panel, not on it";
+        const Camera& camera = *RootUI::FindUICamera()->node().Get<Camera>();
+        EXPECT_LE(camera.WorldToScreen(shown.max).x, static_cast<float>(width)) << "on screen";
+        Screenshot(fmt::format("troop_upgrade_choices_{}x{}", width, height));
+    }
+    Stage::Get().SetScreenSize(1280, 720);
 }
 
 TEST_F(ArmyJourney, AUnitHeldForAFullCampComesOutAfterARaid) {

@@ -359,6 +359,82 @@ TEST_P(TutorialOnScreen, WhatItPointsAtInTheVillageStaysClearOfTheHud) {
     EXPECT_EQ(pointedAt, 2) << "the grove and the drill hall";
 }
 
+// The new building's Build and Cancel, and the arrow that closes the drill hall, leave the HUD's counters and the words
+// over the village's other buildings in sight.
+TEST_P(TutorialOnScreen, ItsButtonsAndArrowsLeaveTheHudAndTheVillagesWordsInSight) {
+    const auto [width, height] = GetParam();
+    onLaunch = [width, height] { Stage::Get().SetScreenSize(width, height); };
+    Start();
+    const auto overlaysBesides = [](const Node& own) {
+        std::vector<const Node*> shown;
+        for (const Node* top : Stage::Get().TopLevelNodes()) {
+            for (const WorldToUITracker* tracker : top->GetAllInChildren<WorldToUITracker>()) {
+                const Node* overlay = tracker->ChildObject.Get();
+                if (overlay && overlay != &own && overlay->IsActiveInHierarchy()) shown.push_back(overlay);
+            }
+        }
+        return shown;
+    };
+    bool placed = false, closed = false;
+    Play([&](const std::string& step) {
+        SCOPED_TRACE(step);
+        if (step == "ConstructBuildingConfirm") {
+            placed = true;
+            Run(2);  // once the camera has come over the new building
+            Screenshot(fmt::format("tutorial_place_{}x{}", width, height));
+            for (const char* button : {"confirm", "cancel"}) {
+                const Node* pressed = Find(button);
+                ASSERT_TRUE(pressed) << button;
+                EXPECT_THAT(HudOver(*pressed), testing::IsEmpty()) << button;
+                const Node* own = pressed->Parent();
+                for (const Node* overlay : overlaysBesides(*own))
+                    EXPECT_FALSE(Overlap(*pressed, *overlay)) << button << " on " << overlay->name;
+            }
+        }
+        if (step == "closeTraining") {
+            closed = true;
+            const auto* arrow = Stage::Get().FindComponent<UIPointer>();
+            ASSERT_TRUE(arrow);
+            // Up from below, over the panel, and not down from above it over the currency bars beside its top.
+            const Node* close = Find("close");
+            ASSERT_TRUE(close);
+            for (int frame = 0; frame < 10; ++frame) {
+                EXPECT_LE(Widget::WorldBoundsOf(arrow->node()).max.y, Widget::WorldBoundsOf(*close).max.y);
+                Run(0.1f);
+            }
+            Screenshot(fmt::format("tutorial_close_hall_{}x{}", width, height));
+        }
+    });
+    EXPECT_TRUE(placed && closed);
+}
+
+// The owl's first words name the Great Oak of the hedgerow behind it, and the picture shows the whole oak while they
+// are read, however narrow the window.
+TEST_P(TutorialOnScreen, TheWelcomeShowsTheGreatOakThatTheOwlNames) {
+    const auto [width, height] = GetParam();
+    onLaunch = [width, height] { Stage::Get().SetScreenSize(width, height); };
+    Start();
+    WaitFor([] { return Step() == "tut_welcome"; });
+    Run(0.5f);  // while the picture fades in
+    // The oak's crown, in fractions of the hedgerow picture's width.
+    constexpr float crownFrom = 824.0f / 1600, crownTo = 1516.0f / 1600;
+    const Camera& camera = *RootUI::FindUICamera()->node().Get<Camera>();
+    const auto onScreen = [&](const Bounds& picture, float across) {
+        const float x = camera.WorldToScreen({picture.min.x + (picture.max.x - picture.min.x) * across, 0, 0}).x;
+        return 0 <= x && x <= static_cast<float>(width);
+    };
+    for (int look = 0; look <= 12; ++look) {
+        SCOPED_TRACE(fmt::format("{} s into the welcome", 0.5f + look * 0.5f));
+        const Node* picture = Find("pan/picture");
+        ASSERT_TRUE(picture);
+        const Bounds shown = Widget::WorldBoundsOf(*picture);
+        EXPECT_TRUE(onScreen(shown, crownFrom) && onScreen(shown, crownTo));
+        if (look == 0 || look == 12) Screenshot(fmt::format("tutorial_welcome_{}x{}_{}", width, height, look / 2));
+        Run(0.5f);
+    }
+    EXPECT_EQ(Step(), "tut_welcome");
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, TutorialOnScreen,
                          testing::Values(std::pair{1280, 720}, std::pair{960, 720}, std::pair{720, 700},
                                          std::pair{640, 720}),

@@ -340,6 +340,19 @@ TEST_F(WarJourney, TheConquestTabNamesEveryClanAtOneSize) {
     Screenshot("war-conquest-names");
 }
 
+// The same on the territory map's bar of the war's clans, where the longest name has as much room as the others.
+TEST_F(WarJourney, TheTerritoryMapsBarNamesEveryClanAtOneSize) {
+    StartAsLeaderOf("clan-river");
+    OpenMap();
+    const auto name = [this](int slot) { return Find("bottomBar/clan" + std::to_string(slot) + "/name"); };
+    ASSERT_TRUE(name(3)) << "a war of three clans";
+    for (int slot = 2; slot <= 3; ++slot) {
+        EXPECT_FLOAT_EQ(name(slot)->Get<LabelWidget>()->PrintedSize().y, name(1)->Get<LabelWidget>()->PrintedSize().y)
+            << TextOf("bottomBar/clan" + std::to_string(slot) + "/name");
+    }
+    Screenshot("war-map-clans");
+}
+
 TEST_F(WarJourney, AGiftToTheChestIsThereWhenTheConquestIsWeighedUp) {
     StartAsLeaderOf("clan-acorn");
     const int before = profile().GetResource(ResourceTypes::Solid);

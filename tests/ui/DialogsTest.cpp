@@ -140,8 +140,8 @@ TEST_F(Prompts, AHintAnchorsToTheUIRootsCamera) {
     EXPECT_EQ(anchor->camera.Get(), RootUI::FindOrCreateRootUI().uiCamera.Get());
 }
 
-// The picture is as tall as the screen. Where the screen is narrower than the picture, it starts at one end and
-// drifts to the other; where it is as wide, it stays in the middle.
+// The picture is as tall as the screen. Where the screen is narrower than the picture, it starts at its right end,
+// where the hedgerow's Great Oak stands, and drifts to the other; where it is as wide, it stays in the middle.
 TEST_F(Prompts, ABackdropDriftsAcrossWhatTheScreenCannotShow) {
     prompt.backdrop = "img:res/loading/Hedgerow";
     const float pictureWidth = 1600 * 640.0f / 900;
@@ -151,10 +151,10 @@ TEST_F(Prompts, ABackdropDriftsAcrossWhatTheScreenCannotShow) {
         Frames(2);
         const Node& pan = *Find("pan");
         const float overhang = (pictureWidth - width * 640.0f / 720) / 2;
-        EXPECT_NEAR(pan.LocalPosition().x, overhang, 1) << width;
-        Screenshot("ui_backdrop_" + std::to_string(width));
-        Run(16);
         EXPECT_NEAR(pan.LocalPosition().x, -overhang, 1) << width;
+        Screenshot("ui_backdrop_" + std::to_string(width));
+        Run(30);
+        EXPECT_NEAR(pan.LocalPosition().x, overhang, 1) << width;
         backdrop->node().Destroy();
         Frames(1);
     }
