@@ -77,6 +77,28 @@ TEST_F(WarPanels, EveryEntryOfAConquestsResultsHasItsBar) {
     Screenshot("war-conquest-result");
 }
 
+// A clan that the results name but the war does not cannot take the player's place from it.
+TEST_F(WarPanels, AResultFromOutsideTheWarTakesNoPlaceFromTheClan) {
+    StartAs(ClanRoleTO::None);
+    TerritoryWarFinishedNotificationTO result;
+    result.clanWar = WarOfMolesAndVoles(0, 0);
+    result.clanWar->rivals[0].lastPointsUpdateTime = "2026-12-30T10:00:00Z";
+    auto& results = result.territoryWarFinishedResults.Ensure();
+    results.maxTerritoryPoints = 10;
+    for (const auto& [clanId, points, position] : {std::tuple{"moles", 8, 1}, {"badgers", 8, 1}, {"voles", 3, 2}}) {
+        auto& entry = results.clanResults.emplace_back();
+        entry.clanId = clanId;
+        entry.territoryPoints = points;
+        entry.finishPosition = position;
+    }
+    TerritoryWarFinishedPanel::AddToRootUI(result);
+    Run(1);
+    EXPECT_EQ(TextOf("place/label"), "First place!");
+    EXPECT_EQ(TextOf("clan1/name"), "moles");
+    EXPECT_EQ(TextOf("clan2/name"), "voles");
+    EXPECT_TRUE(log->Has("Couldn't find clan 'badgers' in the territory war."));
+}
+
 TEST_F(WarPanels, AMemberWithoutRankCannotDeclare) {
     StartAs(ClanRoleTO::None);
     ClanWarTab::DeclareWar({});
