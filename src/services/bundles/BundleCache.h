@@ -21,7 +21,8 @@ public:
 };
 
 /// Why a download that came through whole gave no bundle.
-inline constexpr char kNotABundle[] = "Asset bundle was missing from the download. Perhaps it is for the wrong platform?";
+inline constexpr char kNotABundle[] =
+    "Asset bundle was missing from the download. Perhaps it is for the wrong platform?";
 
 /// A bundle on its way from the cache, or from the web into the cache.
 struct BundleRequest {

@@ -1,11 +1,11 @@
 #include "contests/enrolment/ActivePersonalContest.h"
 #include "contests/screens/boards/LeaderboardRows.h"
 #include "contests/screens/boards/RoomLeaderboard.h"
+#include "platform/widgets/Widget.h"
 #include "profile/UserProfile.h"
 #include "proto/content/Contests.pb.h"
 #include "proto/state/Contests.pb.h"
 #include "tests/support/screens/PanelFixture.h"
-#include "platform/widgets/Widget.h"
 #include "ui/Ui.h"
 #include "ui/symbols/CurrencySymbols.h"
 

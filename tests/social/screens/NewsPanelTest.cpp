@@ -110,8 +110,10 @@ TEST_F(NewsPanel, APictureCoversTheFaceOfAStoryWithoutOne) {
                 << shown->name << ": the face peeks out from under the picture";
             // And through a picture with clear parts, it would show: the picture stands on a ground of its own.
             const SolidWidget* ground = picture->GetInChildren<SolidWidget>();
-            ASSERT_TRUE(ground && ground->node().IsActiveInHierarchy()) << shown->name << ": no ground under the picture";
-            if (shown == thumbnail) EXPECT_LT(face->Get<Drawable>()->depth, ground->depth) << "the ground hides the face";
+            ASSERT_TRUE(ground && ground->node().IsActiveInHierarchy())
+                << shown->name << ": no ground under the picture";
+            if (shown == thumbnail)
+                EXPECT_LT(face->Get<Drawable>()->depth, ground->depth) << "the ground hides the face";
         }
         Screenshot(std::string("news_picture_") + c.layout);
         RootUI::ClearAllPanels();
