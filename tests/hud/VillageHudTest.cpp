@@ -244,7 +244,8 @@ TEST_F(VillageHud, TheMenuClosesForAnyTapOutsideAndAHastySecondPressIsIgnored) {
     Click("menu");
     Run(0.3f);
     EXPECT_TRUE(Find("settings"));
-    EXPECT_FALSE(Find("battleSelf") || Find("rally"));
+    EXPECT_FALSE(Find("battleSelf"));
+    EXPECT_TRUE(Find("rally")) << "shown with or without a clan";
     Screenshot("hud_menu");
 }
 
@@ -333,10 +334,12 @@ TEST_F(VillageHudMenu, ItStacksOnlyTheEntriesThatLeadSomewhereAndKeepsThemClearO
     onLaunch = [] { Stage::Get().SetScreenSize(960, 720); };
     Start();
     OpenMenu();
-    EXPECT_THAT(Entries(), testing::ElementsAre("settings", "leaderboard", "hallOfFame", "feedback"))
-        << "no clan to rally, no game services for achievements";
+    EXPECT_THAT(Entries(), testing::ElementsAre("settings", "leaderboard", "hallOfFame", "rally", "feedback"))
+        << "no game services for achievements";
     EXPECT_THAT(Misplaced(), testing::IsEmpty());
     Screenshot("hud_menu_clanless");
+    Click("rally");
+    EXPECT_FALSE(Current<BasicDialog>()) << "no clan to call";
 
     gateway().Edit([](sandbox::Realm& realm) { sandbox::JoinClan(realm, "clan-acorn", ClanRoleTO::None); });
     onLaunch = [] {

@@ -283,8 +283,9 @@ void CanvasHUD::FeedbackClicked() {
     FeedbackScreen::Show();
 }
 
+// Without a clan there is nobody to call, and nothing is said to have been sent.
 void CanvasHUD::OnRallyButtonClicked() {
-    if (!TryPressButton()) return;
+    if (!TryPressButton() || !userProfile || !userProfile->GetClan()) return;
     Confirm(Lang::GetString("rallyClanConfirm"), Guarded(this, [this] {
                 InvalidateSelectionDetails();
                 RallyClanCommand().execute();
@@ -328,12 +329,8 @@ void CanvasHUD::HideSideMenu(bool instant) {
 
 void CanvasHUD::UpdateSideMenuPosition(bool instant) {
     UpdateEditButton();
-    // Rally only from inside a clan: from outside one it would reach nobody, yet tell the player that the clan had been
-    // called. The menu then closes up the gap that it leaves.
-    UIUtils::SetActiveIfExists(RallyButton, userProfile && userProfile->GetClan());
     if (!MenuBottomSlide) return;
     Node& menu = MenuBottomSlide->node();
-    if (auto* entries = menu.GetInChildren<GridLayout>()) entries->RepositionSoon();
     const Vector3 scale = sideMenuShown ? Vector3{1, 1, 1} : kMenuClosedScale;
     const float alpha = sideMenuShown ? 1 : kMenuClosedAlpha;
     Tweens::Kill(&menu);
