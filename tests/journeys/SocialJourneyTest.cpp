@@ -101,6 +101,15 @@ public:
             scroll.RestrictWithinBounds(true);
         }
     }
+    /// The clan's chat, open on a dozen lines: more than its window shows, fewer than it keeps.
+    void OpenALongClanChat() {
+        StartInClan();
+        std::vector<NotificationTO> lines;
+        for (int line = 1; line <= 12; ++line) lines.push_back(ClanLine("Moss", "<" + std::to_string(line) + ">"));
+        Deliver(lines);
+        Toggle("clanToggle");
+        ASSERT_TRUE(Find("lines")->GetInParents<UIDraggablePanel>()->shouldMoveVertically());
+    }
     /// Whether the chat's line that reads `text` stands whole inside the list's window.
     static bool InSight(const std::string& text) {
         const auto& scroll = *Find("lines")->GetInParents<UIDraggablePanel>();
@@ -534,27 +543,33 @@ TEST_F(SocialJourney, OlderPagesJoinTheEndOfTheChatUntilThereAreNoMore) {
     EXPECT_EQ(lowest->FeedItem->TimestampMs, old.timestamp);
 }
 
-// The player's own line goes to the top of a long chat as the player sends it, one after another at the pace of
-// typing; sent faster than the list can follow, the newest are at the top when the player scrolls there.
+// The player's own lines go to the top of a long chat as the player sends them, at the pace of typing and as fast as
+// the player can. Each chat holds fewer lines than it keeps, so that none is dropped from its end on the way.
 TEST_F(SocialJourney, EachLineThePlayerSendsShowsAtTheTopOfALongChat) {
-    StartInClan();
-    std::vector<NotificationTO> lines;
-    for (int line = 1; line <= 24; ++line) lines.push_back(ClanLine("Moss", "<" + std::to_string(line) + ">"));
-    Deliver(lines);
-    Toggle("clanToggle");
-    ASSERT_TRUE(Find("lines")->GetInParents<UIDraggablePanel>()->shouldMoveVertically());
+    OpenALongClanChat();
     for (const char* said : {"Morning all", "Who has archers?", "I can spare some", "Raid at five"}) {
         Say(said);
         Run(1);
         EXPECT_TRUE(InSight(said)) << said;
     }
     Screenshot("sidebar_own_lines");
+}
 
-    for (const char* said : {"one", "two", "three"}) Say(said);
-    Run(1);
-    ScrollLines(-50, 30);
-    for (const char* said : {"one", "two", "three"}) EXPECT_TRUE(InSight(said)) << said;
-    EXPECT_EQ(TimesShown("three"), 1);
+TEST_F(SocialJourney, LinesSentInQuickSuccessionAllShowAtTheTopOfALongChat) {
+    OpenALongClanChat();
+    // Typed and sent with the return key: four lines in well under a second.
+    const char* const quick[] = {"one", "two", "three", "four"};
+    for (const char* said : quick) {
+        Click("chatInput");
+        Type(said);
+        Hit(Key::Return);
+    }
+    Run(0.2f);
+    for (const char* said : quick) {
+        EXPECT_TRUE(InSight(said)) << said;
+        EXPECT_EQ(TimesShown(said), 1) << said;
+    }
+    Screenshot("sidebar_quick_lines");
 }
 
 TEST_F(SocialJourney, ANewMessageOfTheDayReplacesTheOldAndAnEmptyOneClearsIt) {
