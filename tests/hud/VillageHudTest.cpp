@@ -227,6 +227,18 @@ TEST_F(VillageHud, ExperienceForTwoLevelsIsTwoLevelUpsAndOneNewBadge) {
     EXPECT_EQ(TextOf("playerLevel"), "3");
 }
 
+// Buttons that close the menu on their way do so while it is closed too: it does not come back for a moment.
+TEST_F(VillageHud, AClosedMenuStaysOutOfSightWhenAButtonClosesItAgain) {
+    Start();
+    Run(0.5f);
+    ASSERT_FALSE(Find("sideMenu"));
+    hud().HideSideMenu(false);
+    for (int frame = 0; frame < 20; ++frame) {
+        Frames(1);
+        EXPECT_FALSE(Find("sideMenu")) << "frame " << frame;
+    }
+}
+
 TEST_F(VillageHud, TheMenuClosesForAnyTapOutsideAndAHastySecondPressIsIgnored) {
     FeatureFlagTemplate& guard = content.featureFlags.emplace_back();
     guard.id = EnumName(FeatureFlags::CanvasHudSimultaniousButtonPressDefence);
