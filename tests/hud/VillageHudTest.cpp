@@ -230,6 +230,18 @@ TEST_F(VillageHud, ExperienceForTwoLevelsIsTwoLevelUpsAndOneNewBadge) {
     EXPECT_EQ(TextOf("playerLevel"), "3");
 }
 
+// Buttons that close the menu on their way do so while it is closed too: it does not come back for a moment.
+TEST_F(VillageHud, AClosedMenuStaysOutOfSightWhenAButtonClosesItAgain) {
+    Start();
+    Run(0.5f);
+    ASSERT_FALSE(Find("sideMenu"));
+    hud().HideSideMenu(false);
+    for (int frame = 0; frame < 20; ++frame) {
+        Frames(1);
+        EXPECT_FALSE(Find("sideMenu")) << "frame " << frame;
+    }
+}
+
 TEST_F(VillageHud, TheMenuClosesForAnyTapOutsideAndAHastySecondPressIsIgnored) {
     FeatureFlagTemplate& guard = content.featureFlags.emplace_back();
     guard.id = EnumName(FeatureFlags::CanvasHudSimultaniousButtonPressDefence);
@@ -247,7 +259,8 @@ TEST_F(VillageHud, TheMenuClosesForAnyTapOutsideAndAHastySecondPressIsIgnored) {
     Click("menu");
     Run(0.3f);
     EXPECT_TRUE(Find("settings"));
-    EXPECT_FALSE(Find("battleSelf") || Find("rally"));
+    EXPECT_FALSE(Find("battleSelf"));
+    EXPECT_TRUE(Find("rally")) << "shown with or without a clan";
     Screenshot("hud_menu");
 }
 
@@ -336,10 +349,12 @@ TEST_F(VillageHudMenu, ItStacksOnlyTheEntriesThatLeadSomewhereAndKeepsThemClearO
     onLaunch = [] { Stage::Get().SetScreenSize(960, 720); };
     Start();
     OpenMenu();
-    EXPECT_THAT(Entries(), testing::ElementsAre("settings", "leaderboard", "hallOfFame", "feedback"))
-        << "no clan to rally, no game services for achievements";
+    EXPECT_THAT(Entries(), testing::ElementsAre("settings", "leaderboard", "hallOfFame", "rally", "feedback"))
+        << "no game services for achievements";
     EXPECT_THAT(Misplaced(), testing::IsEmpty());
     Screenshot("hud_menu_clanless");
+    Click("rally");
+    EXPECT_FALSE(Current<BasicDialog>()) << "no clan to call";
 
     gateway().Edit([](sandbox::Realm& realm) { sandbox::JoinClan(realm, "clan-acorn", ClanRoleTO::None); });
     onLaunch = [] {

@@ -101,6 +101,27 @@ public:
             scroll.RestrictWithinBounds(true);
         }
     }
+    /// The clan's chat, open on a dozen lines: more than its window shows, fewer than it keeps.
+    void OpenALongClanChat() {
+        StartInClan();
+        std::vector<NotificationTO> lines;
+        for (int line = 1; line <= 12; ++line) lines.push_back(ClanLine("Moss", "<" + std::to_string(line) + ">"));
+        Deliver(lines);
+        Toggle("clanToggle");
+        ASSERT_TRUE(Find("lines")->GetInParents<UIDraggablePanel>()->shouldMoveVertically());
+    }
+    /// Whether the chat's line that reads `text` stands whole inside the list's window.
+    static bool InSight(const std::string& text) {
+        const auto& scroll = *Find("lines")->GetInParents<UIDraggablePanel>();
+        const Bounds window = scroll.panel().Window();
+        for (const BaseFeedItemView* view : Find("lines")->GetAllInChildren<BaseFeedItemView>()) {
+            const auto labels = view->node().GetAllInChildren<LabelWidget>();
+            if (std::ranges::none_of(labels, [&](const LabelWidget* label) { return label->text == text; })) continue;
+            const Bounds line = Widget::BoundsOf(view->node(), scroll.node());
+            return line.max.y <= window.max.y + 1 && line.min.y >= window.min.y - 1;
+        }
+        return false;
+    }
     /// The line of a notification, shown or not.
     static BaseFeedItemView* LineOf(const NotificationTO& notification) {
         for (BaseFeedItemView* view : Find("lines")->GetAllInChildren<BaseFeedItemView>(Search::IncludeInactive)) {
@@ -520,6 +541,35 @@ TEST_F(SocialJourney, OlderPagesJoinTheEndOfTheChatUntilThereAreNoMore) {
     const auto views = Find("lines")->GetAllInChildren<BaseFeedItemView>();
     const auto* lowest = *std::ranges::min_element(views, {}, [](auto* view) { return view->node().Position().y; });
     EXPECT_EQ(lowest->FeedItem->TimestampMs, old.timestamp);
+}
+
+// The player's own lines go to the top of a long chat as the player sends them, at the pace of typing and as fast as
+// the player can. Each chat holds fewer lines than it keeps, so that none is dropped from its end on the way.
+TEST_F(SocialJourney, EachLineThePlayerSendsShowsAtTheTopOfALongChat) {
+    OpenALongClanChat();
+    for (const char* said : {"Morning all", "Who has archers?", "I can spare some", "Raid at five"}) {
+        Say(said);
+        Run(1);
+        EXPECT_TRUE(InSight(said)) << said;
+    }
+    Screenshot("sidebar_own_lines");
+}
+
+TEST_F(SocialJourney, LinesSentInQuickSuccessionAllShowAtTheTopOfALongChat) {
+    OpenALongClanChat();
+    // Typed and sent with the return key: four lines in well under a second.
+    const char* const quick[] = {"one", "two", "three", "four"};
+    for (const char* said : quick) {
+        Click("chatInput");
+        Type(said);
+        Hit(Key::Return);
+    }
+    Run(0.2f);
+    for (const char* said : quick) {
+        EXPECT_TRUE(InSight(said)) << said;
+        EXPECT_EQ(TimesShown(said), 1) << said;
+    }
+    Screenshot("sidebar_quick_lines");
 }
 
 TEST_F(SocialJourney, ANewMessageOfTheDayReplacesTheOldAndAnEmptyOneClearsIt) {

@@ -123,7 +123,6 @@ void CanvasHUD::Describe(ComponentType<CanvasHUD>& type) {
     type.Field("NonEditBg", &CanvasHUD::NonEditBg);
     type.Field("EditModeContainer", &CanvasHUD::EditModeContainer);
     type.Field("NormalContainer", &CanvasHUD::NormalContainer);
-    type.Field("RallyButton", &CanvasHUD::RallyButton);
     type.Field("DynamicPanel", &CanvasHUD::DynamicPanel);
     type.Field("MenuBottomSlide", &CanvasHUD::MenuBottomSlide);
     type.Field("ContestTime", &CanvasHUD::ContestTime);

@@ -283,8 +283,9 @@ void CanvasHUD::FeedbackClicked() {
     FeedbackScreen::Show();
 }
 
+// Without a clan there is nobody to call, and nothing is said to have been sent.
 void CanvasHUD::OnRallyButtonClicked() {
-    if (!TryPressButton()) return;
+    if (!TryPressButton() || !userProfile || !userProfile->GetClan()) return;
     Confirm(Lang::GetString("rallyClanConfirm"), Guarded(this, [this] {
                 InvalidateSelectionDetails();
                 RallyClanCommand().execute();
@@ -319,6 +320,8 @@ void CanvasHUD::ShowSideMenu(bool instant) {
     UpdateSideMenuPosition(instant);
 }
 
+// A menu that is closed already is closed at once: animated, it would come back, shrunk and faint, for the quarter of a
+// second that it takes to close, and its buttons would take the taps meant for the village under them.
 void CanvasHUD::HideSideMenu(bool instant) {
     const bool wasShown = std::exchange(sideMenuShown, false);
     UpdateSideMenuPosition(instant || !wasShown);
@@ -326,10 +329,8 @@ void CanvasHUD::HideSideMenu(bool instant) {
 
 void CanvasHUD::UpdateSideMenuPosition(bool instant) {
     UpdateEditButton();
-    UIUtils::SetActiveIfExists(RallyButton, userProfile && userProfile->GetClan());
     if (!MenuBottomSlide) return;
     Node& menu = MenuBottomSlide->node();
-    if (auto* entries = menu.GetInChildren<GridLayout>()) entries->RepositionSoon();
     const Vector3 scale = sideMenuShown ? Vector3{1, 1, 1} : kMenuClosedScale;
     const float alpha = sideMenuShown ? 1 : kMenuClosedAlpha;
     Tweens::Kill(&menu);

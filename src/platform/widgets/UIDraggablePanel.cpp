@@ -15,7 +15,6 @@ constexpr float returnStrength = 13;
 constexpr float jumpStrength = 10000;
 constexpr float softEdge = 8;
 // How fast things die away, per second.
-constexpr float coastDecay = 4;
 constexpr float coastDecayOutOfBounds = 45;
 constexpr float wheelDecay = 18;
 constexpr float flingMemory = 30;
@@ -48,6 +47,7 @@ void UIDraggablePanel::Describe(ComponentType<UIDraggablePanel>& type) {
     type.Field("restPosition", &UIDraggablePanel::restPosition);
     type.Field("staysInBounds", &UIDraggablePanel::staysInBounds);
     type.Field("wheelFactor", &UIDraggablePanel::wheelFactor);
+    type.Field("coastDecay", &UIDraggablePanel::coastDecay);
     type.Field("DisallowHorizontalMovement", &UIDraggablePanel::DisallowHorizontalMovement);
     type.Field("DisallowVerticalMovement", &UIDraggablePanel::DisallowVerticalMovement);
     type.Field("size", &UIDraggablePanel::authoredWindow);
@@ -238,7 +238,8 @@ void UIDraggablePanel::Coast(float seconds) {
         currentMomentum *= bounces ? 1 - ShareGone(coastDecayOutOfBounds, seconds) : 0;
     }
     if (currentMomentum.Magnitude() * coastPerMomentum >= stillEnough) return;
-    currentMomentum = {};
+    // The last bit goes too, so that a push ends exactly as far as it was meant to.
+    MoveRelative(AlongAxis(std::exchange(currentMomentum, {}) * coastPerMomentum));
     if (staysInBounds) RestrictWithinBounds(false);
 }
 

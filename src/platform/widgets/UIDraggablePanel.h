@@ -31,6 +31,9 @@ public:
     bool staysInBounds = true;
     /// Units for a wheel delta of 1; 0 ignores the wheel.
     float wheelFactor = 900;
+    /// How fast momentum dies away, per second. A push of momentum coasts as far at any rate, only sooner; a fling
+    /// at the finger's speed coasts less far the faster it dies.
+    float coastDecay = 4;
     bool DisallowHorizontalMovement = false;
     bool DisallowVerticalMovement = false;
     Vector3 currentMomentum;
