@@ -155,6 +155,7 @@ void BringUpToDate(Realm& realm, ClanTO& clan) {
             member.name = player.username;
             member.trophies = player.trophy;
             member.level = player.level;
+            member.troopsDonated = player.troopsDonated;
             member.lastActiveTime = realm.Now();
         }
         clan.trophies += member.trophies;

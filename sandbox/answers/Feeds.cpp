@@ -1,3 +1,5 @@
+#include <span>
+
 #include "foundation/Containers.h"
 #include "foundation/StringUtils.h"
 #include "sandbox/Answers.h"
@@ -126,11 +128,20 @@ void FillTroopRequest(Realm& realm, const BaseAuditChange&) {
     realm.Store(kGiftsToCome, gifts);
 }
 
+// Each mate counts the troops that they have given, as the clan's members list shows them.
+void CountGifts(ClanTO& clan, std::span<const TroopDonationTO> given) {
+    for (const TroopDonationTO& donation : given) {
+        const auto isGiver = [&](const ClanMemberTO& member) { return member.clide == donation.donatorClide; };
+        if (ClanMemberTO* giver = FindIf(clan.members, isGiver)) ++giver->troopsDonated;
+    }
+}
+
 // The gifts whose time has come join the request in the history, and the player hears of all given so far.
 void GiveDueGifts(Realm& realm) {
     std::optional<TroopRequestTO> gifts = realm.Load<TroopRequestTO>(kGiftsToCome);
     if (!gifts || gifts->donations.empty()) return;
-    if (!PlayersClan(realm)) return realm.Erase(kGiftsToCome);
+    std::optional<ClanTO> clan = PlayersClan(realm);
+    if (!clan) return realm.Erase(kGiftsToCome);
     const std::int64_t now = realm.Now();
     const auto due = std::ranges::stable_partition(
         gifts->donations, [now](const TroopDonationTO& donation) { return donation.timestamp <= now; });
@@ -152,6 +163,8 @@ void GiveDueGifts(Realm& realm) {
         update.timestamp = std::max(update.timestamp, request->timestamp + 1);
         update.troopDonation.Ensure().troopDonations = given;
         realm.Notify(update);
+        CountGifts(*clan, {gifts->donations.begin(), due.begin()});
+        StoreClan(realm, *clan);
     }
     gifts->donations.erase(gifts->donations.begin(), due.begin());
     realm.Store(kGiftsToCome, *gifts);

@@ -111,6 +111,9 @@ TEST_F(VillageHud, EachKindOfBuildingGetsItsOwnActionsInOrder) {
                                                             {"onyxConverter", "info IconOnyx buildMore"}};
     for (const auto& [type, names] : expected) EXPECT_EQ(actions[type], names) << type;
 
+    // The Muster Green's own use is named, not the word that any building without one falls back on.
+    Select(Building("troopcamp"));
+    EXPECT_EQ(TextOf("actions/train"), "Army");
     Select(Building("onyxConverter"));
     Screenshot("hud_converter");
     Select(Building("solidmine"));

@@ -1,8 +1,22 @@
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+
 #include "army/heroes/OwnedHero.h"
 #include "army/perks/UserSkillPoints.h"
+#include "config/Lang.h"
+#include "hud/upgrade/UpgradeEntityPanel.h"
 #include "hud/upgrade/UpgradeTroopPanel.h"
+#include "platform/scene/XmlTemplate.h"
+#include "platform/system/Files.h"
+#include "platform/widgets/LabelWidget.h"
 #include "tests/battle_ui/RaidFixture.h"
+#include "tests/support/Folders.h"
+#include "ui/bars/ProgressBars.h"
 #include "ui/dialogs/DiamondConfirmDialog.h"
+#include "ui/symbols/UIImageWithPathSymbol.h"
 #include "village/production/TroopProductionComponent.h"
 #include "village/production/TroopUpgradeComponent.h"
 #include "world/EntityLists.h"
@@ -11,6 +25,48 @@ namespace bramble {
 namespace {
 
 using enum ResourceTypes;
+
+// The parts of our art that picture a resource: the acorn, the dew drop, the berry and the honey pot.
+const std::set<std::string> kResourcePictures{"oakNut", "dewdrop", "glossyBerry", "honeyPot"};
+
+// The resource pictures that a sprite ("Atlas.sprite") draws, also through the parts that it uses, as its art's
+// sources say. None when no source declares the sprite.
+std::optional<std::set<std::string>> ResourcesPicturedBy(const std::string& path) {
+    namespace fs = std::filesystem;
+    const std::size_t dot = path.find('.');
+    const fs::path art = fs::path(kSourceFolder) / "assets/art";
+    std::deque<XmlSource> sources;
+    for (const fs::path& folder : {art / "shared", art / "atlases" / path.substr(0, dot)}) {
+        for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
+            if (file.path().extension() == ".svg")
+                sources.emplace_back(file.path().string(), *Files::Read(file.path()));
+        }
+    }
+    std::map<std::string, pugi::xml_node, std::less<>> parts;
+    pugi::xml_node sprite;
+    std::function<void(pugi::xml_node)> declare = [&](pugi::xml_node element) {
+        const std::string_view kind = element.name();
+        const std::string id = element.attribute("id").value();
+        if (kind == "part") parts.emplace(id, element);
+        if (kind == "sprite" && id == path.substr(dot + 1)) sprite = element;
+        for (const pugi::xml_node child : element.children()) declare(child);
+    };
+    for (const XmlSource& source : sources) declare(source.Root());
+    if (!sprite) return std::nullopt;
+
+    std::set<std::string> pictured;
+    std::set<std::string> seen;
+    std::function<void(pugi::xml_node)> walk = [&](pugi::xml_node element) {
+        for (const pugi::xml_node child : element.children()) {
+            const std::string name = child.name();
+            if (kResourcePictures.contains(name)) pictured.insert(name);
+            if (const auto part = parts.find(name); part != parts.end() && seen.insert(name).second) walk(part->second);
+            walk(child);
+        }
+    };
+    walk(sprite);
+    return pictured;
+}
 
 // A grown village with a hero. Its one rival has a hero on guard.
 class ArmyJourney : public RaidFixture {
@@ -84,6 +140,26 @@ TEST_F(ArmyJourney, ALevelAndAVariationThatWereResearchedGoIntoTheNextRaid) {
     EXPECT_EQ(unit.Variation()->id(), "VAR_nettleBlade_1");
     EXPECT_EQ(gateway().Audits(AuditChangeType::FinishUpgradeTroopType).size(), 2u);
     EXPECT_EQ(gateway().Audits(AuditChangeType::SwitchTroopVariantType).size(), 1u);
+}
+
+// A troop's price is paid in dew: the sign on its cost row is a blank price tag, which names no resource of its own.
+TEST_F(ArmyJourney, TheTroopUpgradesCostRowWearsASignForAnyPrice) {
+    Start();
+    UpgradeTroopPanel::Create(*profile().FindSmith(), "swordsman");
+    Run(1);
+    const auto* panel = Current<UpgradeEntityPanel>();
+    ASSERT_TRUE(panel);
+    const ProgressBarSymbol* cost = nullptr;
+    for (const auto& bar : panel->progressBars) {
+        if (bar->node().IsActiveInHierarchy() && bar->progressBar->NameLabel->text == Lang::GetString("Info_Cost"))
+            cost = &*bar;
+    }
+    ASSERT_TRUE(cost);
+    EXPECT_EQ(profile().GetCurrentTroopTemplate("swordsman")->purchaseCost().resource, Liquid);
+    EXPECT_EQ(cost->Image->Path, "Bramble Atlas V00.Icon_UpgradeCost");
+    EXPECT_EQ(ResourcesPicturedBy(cost->Image->Path), std::set<std::string>{}) << "the sign pictures a resource";
+    EXPECT_EQ(ResourcesPicturedBy("WorldSprites.fx_acorn"), std::set<std::string>{"oakNut"}) << "the acorn";
+    Screenshot("troop_upgrade_cost_row");
 }
 
 TEST_F(ArmyJourney, AUnitHeldForAFullCampComesOutAfterARaid) {

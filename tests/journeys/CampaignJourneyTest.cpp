@@ -366,12 +366,14 @@ TEST_F(CampaignJourney, TroopsThatFinishTrainingOnTheMapAreReadyForItsBattles) {
     WaitForWorld(TileWorldMode::Battle);
 }
 
-// The map counts no honour before the staged first raid; its result then names the honour that the player holds as
-// what the raid paid.
-TEST_F(CampaignJourney, TheStagedFirstRaidPaysHonour) {
+// A new player holds no honour, and the HUD and the map say so. The staged first raid's result then names as its
+// prize exactly what the HUD has gained once the player is home again.
+TEST_F(CampaignJourney, ANewPlayersHonourReadsAlikeOnTheHudTheMapAndTheStagedRaidsResult) {
     CompleteCampaignUpTo("n02");
     SetTroops("swordsman", 20);
     Start();
+    const std::string atFirst = TextOf("honour");
+    EXPECT_EQ(atFirst, "0");
     OpenMap();
     EXPECT_EQ(TextOf("honour"), "0");
     Attack("n03");
@@ -379,14 +381,25 @@ TEST_F(CampaignJourney, TheStagedFirstRaidPaysHonour) {
     LetGo(kMeadow);
     WaitForResult();
     ASSERT_GT(battle().GetStarsEarned(), 0);
-    EXPECT_GT(profile().honour, 0);
-    EXPECT_EQ(TextOf("summary/honour"), fmt::format("+{} Honour", profile().honour));
-    EXPECT_TRUE(Shows("The raid paid off!"));
+    EXPECT_TRUE(Shows("The loot is yours! Honour is won from rivals."))
+        << "a prize of no honour says where honour comes from";
+    const std::string prize = TextOf("summary/honour");
     for (const int width : {1280, 960}) {
         Stage::Get().SetScreenSize(width, 720);
         Run(0.5f);
         Screenshot(fmt::format("first_raid_result_{}x720", width));
     }
+
+    Click("returnHome");
+    WaitForMap();
+    EXPECT_EQ(TextOf("honour"), std::to_string(profile().honour)) << "the map counts the honour once the raid is won";
+    Tap(Vector2{900, 500});
+    Run(2);
+    ClickText("Continue");
+    Run(1);
+    GoHome();
+    const int gained = std::stoi(TextOf("honour")) - std::stoi(atFirst);
+    EXPECT_EQ(prize, fmt::format("{}{} Honour", gained > 0 ? "+" : "", gained));
 }
 
 // Three of the lent troops are not enough: the gang wrecks every home but the oak, gets no final volley on the way, and

@@ -247,9 +247,9 @@ TEST_F(ClanJourney, LeavingFromTheSettingsTurnsTheDetailsToAWayIn) {
 
 // The player's own line among the members follows what they have become: the honour of a raid at once, through the
 // clan's feed, and a new level at the next fetch of the clan.
-TEST_F(ClanJourney, ThePlayersOwnLineFollowsTheirHonourAndLevel) {
+TEST_F(ClanJourney, ThePlayersOwnLineFollowsTheirHonourLevelAndGifts) {
     StartInClan(ClanRoleTO::None);
-    // The level, the honour, and the clan's honour.
+    // The level, the honour, the troops given, and the clan's honour.
     const auto ownLine = [this] {
         ClanDetails::AddToRootUIWithClan(profile().clan, ClanJoinType::Profile);
         WaitForPanel();
@@ -257,7 +257,8 @@ TEST_F(ClanJourney, ThePlayersOwnLineFollowsTheirHonourAndLevel) {
         for (int rank = 1; Find("item000000" + std::to_string(rank)); ++rank) {
             const std::string row = "item000000" + std::to_string(rank);
             const Node* mine = Find(row + "/mine");
-            if (mine && mine->IsActiveInHierarchy()) line = {TextOf(row + "/level"), TextOf(row + "/honour")};
+            if (mine && mine->IsActiveInHierarchy())
+                line = {TextOf(row + "/level"), TextOf(row + "/honour"), TextOf(row + "/donated")};
         }
         line.push_back(TextOf("honour"));
         return line;
@@ -266,20 +267,50 @@ TEST_F(ClanJourney, ThePlayersOwnLineFollowsTheirHonourAndLevel) {
     const std::string nextLevel = std::to_string(profile().Level().Level + 1);
     const int honour = profile().honour;
     const int clanHonour = clan().GetClanHonourPoints();
-    EXPECT_THAT(ownLine(), ElementsAre(level, std::to_string(honour), std::to_string(clanHonour)));
+    const int given = profile().troopsDonated;
+    EXPECT_THAT(ownLine(),
+                ElementsAre(level, std::to_string(honour), std::to_string(given), std::to_string(clanHonour)));
     Click("close");
 
-    // As a won raid and the building work after it leave them.
+    // As a won raid, the building work after it and a gift to a mate leave them.
     profile().honour += 25;
+    profile().AddTroopsDonated(3);
     profile().Level().AddXP(profile().Level().GetNextXPLevel()->xpRequired);
     profile().Level().LevelUp();
     WaitForSave();
-    EXPECT_THAT(ownLine(), ElementsAre(_, std::to_string(honour + 25), std::to_string(clanHonour + 25)));
+    EXPECT_THAT(ownLine(), ElementsAre(_, std::to_string(honour + 25), std::to_string(given + 3),
+                                       std::to_string(clanHonour + 25)));
     Screenshot("clan_details_own_line");
     Click("close");
 
     Restart();
-    EXPECT_THAT(ownLine(), ElementsAre(nextLevel, std::to_string(honour + 25), std::to_string(clanHonour + 25)));
+    EXPECT_THAT(ownLine(), ElementsAre(nextLevel, std::to_string(honour + 25), std::to_string(given + 3),
+                                       std::to_string(clanHonour + 25)));
+}
+
+// The mates who fill the player's request count the troops that they gave, as the clan's list shows them.
+TEST_F(ClanJourney, MatesWhoFillARequestCountTheTroopsThatTheyGave) {
+    StartInClan(ClanRoleTO::None);
+    const auto givenByMates = [this] {
+        ClanDetails::AddToRootUIWithClan(profile().clan, ClanJoinType::Profile);
+        WaitForPanel();
+        int given = 0;
+        for (int rank = 1; Find("item000000" + std::to_string(rank)); ++rank) {
+            const std::string row = "item000000" + std::to_string(rank);
+            const Node* mine = Find(row + "/mine");
+            if (!mine || !mine->IsActiveInHierarchy()) given += std::stoi(TextOf(row + "/donated"));
+        }
+        Click("close");
+        return given;
+    };
+    const int before = givenByMates();
+    profile().TryRequestTroops();
+    WaitFor([] { return profile().GetFreeDonatedTroopSpace() == 0; });
+    const auto received = std::ssize(profile().GetDonatedTroops());
+    ASSERT_GT(received, 1);
+    // The client learns of its mates' gifts with the clan that the next login brings.
+    Restart();
+    EXPECT_EQ(givenByMates(), before + received);
 }
 
 TEST_F(ClanJourney, HoldingTheFlagForAFewSecondsMailsTheReport) {

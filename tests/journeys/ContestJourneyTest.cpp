@@ -10,6 +10,8 @@
 #include "contests/screens/boards/ClanTournamentLeaderboard.h"
 #include "contests/screens/boards/HallOfFamePanel.h"
 #include "contests/screens/boards/LeaderboardPanel.h"
+#include "contests/screens/boards/LeaderboardRows.h"
+#include "contests/screens/boards/LeagueLeaderboard.h"
 #include "contests/screens/boards/RoomLeaderboard.h"
 #include "contests/screens/popups/PersonalTournamentResults.h"
 #include "contests/screens/tabs/AllianceContestTab.h"
@@ -18,6 +20,7 @@
 #include "foundation/TextLookup.h"
 #include "hud/village/CanvasHUD.h"
 #include "platform/widgets/LabelWidget.h"
+#include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/Widget.h"
 #include "proto/content/Contests.pb.h"
 #include "sandbox/Gateway.h"
@@ -98,6 +101,21 @@ protected:
     }
 
     std::size_t Acknowledged() { return gateway().Audits(AuditChangeType::ProcessQueuedNotificationType).size(); }
+
+    /// The signs that the shown rows of a board set beside their scores.
+    template <class Board, class Row>
+    static std::set<std::string> ScoreSigns() {
+        std::set<std::string> signs;
+        const Board* board = Stage::Get().FindComponent<Board>();
+        if (!board) return signs;
+        for (const Row* row : board->node().template GetAllInChildren<Row>()) {
+            for (const SpriteWidget* sign : row->node().template GetAllInChildren<SpriteWidget>()) {
+                if (sign->node().IsActiveInHierarchy() && sign->spriteName.starts_with("Icon_"))
+                    signs.insert(sign->spriteName);
+            }
+        }
+        return signs;
+    }
 };
 
 TEST(ContestOrdinals, TheTeensTakeThePlainKeyAndAPlaceWithItsOwnTextTakesThat) {
@@ -183,6 +201,8 @@ TEST_F(ContestJourney, ALeagueEndsAndIsAcknowledgedOnce) {
     WaitForText("Champion");
     Run(1);
     Screenshot("league_room");
+    EXPECT_EQ((ScoreSigns<LeagueLeaderboard, LeaderboardItem>()), std::set<std::string>{"Icon_Honor"})
+        << "a league room is ranked by honour";
     Advance(49h);
     Click("close");
     WaitForText("The Season Is Over");
@@ -445,6 +465,9 @@ TEST_F(ContestJourney, TheClanTournamentPillFollowsTheClansWarPoints) {
     LeaderboardPanel::Show({}, LeaderboardSelection::ClanTournament);
     WaitForText("Riverbank Rovers");
     Screenshot("contest_legends_board");
+    EXPECT_TRUE(Shows("Tournament points"));
+    EXPECT_EQ((ScoreSigns<ClanTournamentLeaderboard, LeaderboardClanItemContainer>()),
+              std::set<std::string>{"Icon_ClanTournament"});
     std::vector<std::string> board;
     for (const LabelWidget* label : Current<LeaderboardPanel>()->node().GetAllInChildren<LabelWidget>())
         board.push_back(label->text);

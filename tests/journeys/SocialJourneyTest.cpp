@@ -666,6 +666,13 @@ TEST_F(SocialJourney, TheNewsIsReadFromTheHudAndItsButtonLeadsToTheBuildingInThe
     EXPECT_FALSE(Current<NewsFeedPanel>());
     ASSERT_TRUE(Current<ShopPanel>());
     EXPECT_TRUE(Find("guildhall/buy"));
+    // The row stands at the Clan Gate's card.
+    Run(1);
+    Screenshot("news_to_the_shop");
+    const Bounds frame = Widget::WorldBoundsOf(*Find("rowFrame"));
+    const Bounds gate = Widget::WorldBoundsOf(*Find("guildhall"));
+    EXPECT_GE(gate.min.x, frame.min.x);
+    EXPECT_LE(gate.max.x, frame.max.x);
     Click("close");
     EXPECT_FALSE(Find("newsUnread"));
 }
