@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <set>
+
+#include <fmt/format.h>
 
 #include "campaign/NodeTemplateHelper.h"
 #include "campaign/nodes/BattleNode.h"
@@ -56,8 +59,67 @@ public:
         return Raid(VillageOf(*config().GetNodeTemplate(id)), army);
     }
 
-    /// Hold the Hedge, with as many of its lent troops as `drops` says dropped by the oak as the gang comes out.
-    std::shared_ptr<BattleManager> Defend(int drops, const std::function<void(BattleManager&)>& meanwhile = {}) {
+    /// How a person fights Hold the Hedge: the first of `troops` lent troops goes in `firstDropSeconds` into the fight,
+    /// then one each 0.2 s, swordsmen first as the bar holds them, all on the open tile nearest the point `tilesOff`
+    /// beyond the oak's edge towards `side`.
+    struct Defence {
+        int troops = 20;
+        float firstDropSeconds = 3;
+        TilePosition side{-1, 0};
+        int tilesOff = 2;
+    };
+
+    /// Each side of the oak and each corner, close by and 4 tiles off, for a first drop at 3, 5 and 10 s.
+    static std::vector<Defence> AsTheOwlSays() {
+        std::vector<Defence> defences;
+        for (const float firstDrop : {3.0f, 5.0f, 10.0f}) {
+            for (const TilePosition side :
+                 {TilePosition{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, 1}, {1, -1}, {-1, 1}}) {
+                for (const int tilesOff : {1, 4}) defences.push_back({20, firstDrop, side, tilesOff});
+            }
+        }
+        return defences;
+    }
+
+    static std::string Describe(const Defence& defence) {
+        return fmt::format("{} troops from {} s, {} off the oak towards ({}, {})", defence.troops,
+                           defence.firstDropSeconds, defence.tilesOff, defence.side.x, defence.side.y);
+    }
+
+    /// Where a person would drop: open ground, not the roof of a home.
+    static TilePosition OpenTileNearest(const TileMap& field, Vector2 point) {
+        TilePosition best{};
+        float bestDistance = std::numeric_limits<float>::max();
+        const TilePosition around(static_cast<int>(point.x), static_cast<int>(point.y));
+        for (int y = around.y - 8; y <= around.y + 8; ++y) {
+            for (int x = around.x - 8; x <= around.x + 8; ++x) {
+                const float distance =
+                    Vector2::Distance({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}, point);
+                const bool open = !TileMap::GetBuilding(field.GetTileContainerAtPosition(Owner_Defence, {x, y}));
+                if (distance < bestDistance && open && field.CanDeployAtTilePosition({x, y}, false)) {
+                    best = {x, y};
+                    bestDistance = distance;
+                }
+            }
+        }
+        return best;
+    }
+
+    static TilePosition DropTile(const TileMap& field, const Defence& defence) {
+        const TileEntity& oak = *field.commandCenter;
+        const Vector2 half(static_cast<float>(oak.Template()->tileWidth()) / 2,
+                           static_cast<float>(oak.Template()->tileHeight()) / 2);
+        const Vector2 reach(half.x + static_cast<float>(defence.tilesOff),
+                            half.y + static_cast<float>(defence.tilesOff));
+        return OpenTileNearest(
+            field, {static_cast<float>(oak.tilePos.x) + half.x + static_cast<float>(defence.side.x) * reach.x,
+                    static_cast<float>(oak.tilePos.y) + half.y + static_cast<float>(defence.side.y) * reach.y});
+    }
+
+    std::shared_ptr<BattleManager> Defend(const Defence& defence,
+                                          const std::function<void(BattleManager&)>& meanwhile = {}) {
+        constexpr int framesPerSecond = 20;
+        constexpr int framesBetweenDrops = 4;
         RaidStage::LogIn(state);
         hedge = std::dynamic_pointer_cast<BattleNode>(NodeTemplateHelper::CreateNode(*config().GetNodeTemplate("n05")));
         VillageManager::GetInstance().GetVillage(hedge->nodeTemplate->battleVillageId, [&](const Village* village) {
@@ -65,14 +127,18 @@ public:
         });
         auto battle = RaidStage::BindLive();
         hedge->ApplyPlayerTroopAvailabilityToBattle(*battle);
+        const TilePosition tile = DropTile(*battle->world->tilemap, defence);
+
         RaidStage::Tick(*battle, 10);
-        const TilePosition oak = battle->world->tilemap->commandCenter->tilePos;
+        EXPECT_EQ(battle->GetState(), BattleState_Battle) << "the defence's wait is over";
+        RaidStage::Tick(*battle, static_cast<int>(defence.firstDropSeconds * framesPerSecond));
+        int left = defence.troops;
         for (const TroopCountAndVariation& lent : NodeTemplateHelper::GetPlayerTroopList(*hedge->nodeTemplate)) {
-            for (int i = 0; i < lent.count && drops > 0; ++i, --drops) {
-                RaidStage::Drop(*battle, lent.troopTemplate->id, {oak.x - 1, oak.y - 1}, SpendTroopType::Free);
+            for (int i = 0; i < lent.count && left > 0; ++i, --left) {
+                RaidStage::Drop(*battle, lent.troopTemplate->id, tile, SpendTroopType::Free);
+                RaidStage::Tick(*battle, framesBetweenDrops);
             }
         }
-        RaidStage::Tick(*battle);
         if (meanwhile) meanwhile(*battle);
         for (int frame = 0; frame < 6000 && !RaidStage::IsOver(*battle); ++frame) RaidStage::Tick(*battle);
         EXPECT_TRUE(RaidStage::IsOver(*battle));
@@ -139,35 +205,42 @@ TEST_F(Balance, EveryFighterDoesDamageOnItsOwn) {
     ExpectNoWarnings();
 }
 
-// The lent troops, all dropped by the oak, drive the gang off; three of them do not, and the wrecked village earns
-// nothing.
-TEST_F(Balance, HoldTheHedgeIsWonByTheWholeArmyAndAWreckEarnsNothing) {
-    const auto held = Defend(18);
-    EXPECT_EQ(held->outcome->stars, 3);
-    EXPECT_LT(held->outcome->percentageComplete, 100);
+// A player who sends the lent troops in by the oak as the owl says, one at a time, drives the gang off on whichever
+// side they stand, even ten seconds in; three of them, or none, do not, and the wrecked village earns nothing.
+TEST_F(Balance, HoldTheHedgeIsWonAtAPersonsPaceAndAWreckEarnsNothing) {
+    for (const Defence& defence : AsTheOwlSays()) {
+        const auto held = Defend(defence);
+        EXPECT_EQ(held->outcome->stars, 3) << Describe(defence);
+        EXPECT_LT(held->outcome->percentageComplete, 100) << Describe(defence);
+    }
 
-    const auto wrecked = Defend(3);
-    EXPECT_EQ(wrecked->outcome->percentageComplete, 100);
-    EXPECT_EQ(wrecked->outcome->stars, 0);
-    EXPECT_TRUE(wrecked->world->tilemap->commandCenter->IsAlive()) << "the gang leaves the oak alone";
+    for (const int troops : {3, 0}) {
+        const auto wrecked = Defend({.troops = troops});
+        EXPECT_EQ(wrecked->outcome->percentageComplete, 100) << troops << " troops";
+        EXPECT_EQ(wrecked->outcome->stars, 0) << troops << " troops";
+        EXPECT_TRUE(wrecked->world->tilemap->commandCenter->IsAlive()) << "the gang leaves the oak alone";
+    }
     ExpectNoWarnings();
 }
 
 // A replay of a defence goes on after the player's last troop falls, as the gang did, and stops with the last raider.
 TEST_F(Balance, HoldTheHedgeReplaysAsItWasFought) {
-    for (const int drops : {18, 3, 0}) {
-        const auto live = Defend(drops);
+    std::vector<Defence> defences = AsTheOwlSays();
+    defences.push_back({.troops = 3});
+    defences.push_back({.troops = 0});
+    for (const Defence& defence : defences) {
+        const auto live = Defend(defence);
         const auto replay = WatchAgain(*live);
-        EXPECT_EQ(replay->frameCount, live->frameCount) << drops << " dropped";
-        EXPECT_EQ(replay->GetPercentageComplete100(), live->GetPercentageComplete100()) << drops << " dropped";
-        EXPECT_EQ(replay->GetStarsEarned(), live->outcome->stars) << drops << " dropped";
+        EXPECT_EQ(replay->frameCount, live->frameCount) << Describe(defence);
+        EXPECT_EQ(replay->GetPercentageComplete100(), live->GetPercentageComplete100()) << Describe(defence);
+        EXPECT_EQ(replay->GetStarsEarned(), live->outcome->stars) << Describe(defence);
     }
     ExpectNoWarnings();
 }
 
 // The final volley is the attacker's: in a defence it would be handed to the player to aim at their own village.
 TEST_F(Balance, TheGangGetsNoVolleyWhenThePeaShooterFalls) {
-    const auto battle = Defend(0, [](BattleManager& battle) {
+    const auto battle = Defend({.troops = 0}, [](BattleManager& battle) {
         RaidStage::Tick(battle, 40);
         ASSERT_GT(battle.world->tilemap->GetNumAttackersAlive(), 0) << "the gang is out";
         battle.world->tilemap->FindAllBuildingsOfType("cannon").at(0)->TakeDamage(1e6f, nullptr);

@@ -64,19 +64,32 @@ protected:
         Tap(Slot(troop).node());
         for (int i = 0; i < count; ++i) TapTile(tile);
     }
+    /// As a person sends them in: one troop at a time, a fifth of a second apart.
+    void SendIn(const std::string& troop, int count, TilePosition tile) {
+        Tap(Slot(troop).node());
+        for (int i = 0; i < count; ++i) {
+            TapTile(tile);
+            Run(0.2f);
+        }
+    }
     void WatchTheReplay() {
         Click("replay");
         WaitForWorld(TileWorldMode::Replay);
         WaitFor([] { return battle().GetState() == BattleState_Battle; });
         Run(1);
     }
-    /// Hold the Hedge, started from the map. Answers the tile of the oak.
+    /// Hold the Hedge, started from the map, and looked over for a few seconds as the owl speaks. Answers the tile of
+    /// the oak.
     TilePosition DefendTheHedge() {
         CompleteCampaignUpTo("n04");
         Start();
         OpenMap();
+        return LookOverTheHedge();
+    }
+    TilePosition LookOverTheHedge() {
         Attack("n05");
         WaitForScene();
+        Run(3);
         return Building("castle").tilePos;
     }
     void ShootAtBothWidths(const std::string& name) {
@@ -199,8 +212,8 @@ TEST_F(CampaignJourney, ALockedBuildingLeadsToTheNodeThatUnlocksIt) {
 
         const Vector2 opened = land().IsoCamera->GetCurrentPan();
         Screenshot(fmt::format("map_at_locking_node_{}x720", width));
-        land().AutoPanToNode("n06", false);
-        EXPECT_NEAR(Vector2::Distance(land().IsoCamera->GetCurrentPan(), opened), 0, 0.01f) << "it looks where n06 is";
+        land().AutoPanToNode("n08", false);
+        EXPECT_NEAR(Vector2::Distance(land().IsoCamera->GetCurrentPan(), opened), 0, 0.01f) << "it looks where n08 is";
         EXPECT_FALSE(Stage::Get().FindComponent<UIPointer>()) << "nothing but the camera shows the way";
         GoHome();
     }
@@ -262,9 +275,9 @@ TEST_F(CampaignJourney, AtHoldTheHedgeThePlayerSendsTroopsInWhileTheOwlAdvises) 
     FightAt("n05");
     WaitForScene();
     ASSERT_EQ(advice(), "node_hold_the_hedge");
+    Run(3);
     const TilePosition oak = Building("castle").tilePos;
-    Deploy("TRP_swordsman_1", 4, {oak.x - 2, oak.y - 2});
-    Run(1);
+    SendIn("TRP_swordsman_1", 4, {oak.x - 2, oak.y - 2});
     EXPECT_EQ(advice(), "node_hold_the_hedge");
     EXPECT_EQ(Drops(), 4) << "the troops went in under the advice";
     for (const int width : {1280, 960}) {
@@ -406,7 +419,7 @@ TEST_F(CampaignJourney, ANewPlayersHonourReadsAlikeOnTheHudTheMapAndTheStagedRai
 // the defence is lost and earns nothing. Its replay goes on after the last of the three falls, as the gang did.
 TEST_F(CampaignJourney, AtHoldTheHedgeAWreckedVillageEarnsNoStars) {
     const TilePosition oak = DefendTheHedge();
-    Deploy("TRP_swordsman_1", 3, {oak.x - 2, oak.y - 2});
+    SendIn("TRP_swordsman_1", 3, {oak.x - 2, oak.y - 2});
     WaitFor([] { return battle().GetState() == BattleState_PostBattle; }, 120);
     EXPECT_FALSE(battle().varrowModeStarted) << "the gang got no volley";
     EXPECT_GT(map().GetNumAttackersAlive(), 0);
@@ -427,11 +440,11 @@ TEST_F(CampaignJourney, AtHoldTheHedgeAWreckedVillageEarnsNoStars) {
     EXPECT_EQ(battle().GetPercentageComplete100(), 100);
 }
 
-// All the lent troops, dropped by the oak as the gang comes out, drive it off.
+// The lent troops, sent in one by one beside the oak as the owl says, drive the gang off.
 TEST_F(CampaignJourney, AtHoldTheHedgeTheLentTroopsDriveTheGangOff) {
     const TilePosition oak = DefendTheHedge();
-    Deploy("TRP_swordsman_1", 10, {oak.x - 2, oak.y - 2});
-    Deploy("TRP_archer_1", 8, {oak.x - 2, oak.y - 2});
+    SendIn("TRP_swordsman_1", 12, {oak.x - 2, oak.y - 2});
+    SendIn("TRP_archer_1", 8, {oak.x - 2, oak.y - 2});
     WaitForResult();
     ShootAtBothWidths("hold_the_hedge_won");
     EXPECT_EQ(map().GetNumAttackersAlive(), 0);
@@ -444,6 +457,36 @@ TEST_F(CampaignJourney, AtHoldTheHedgeTheLentTroopsDriveTheGangOff) {
     WaitForMap();
     Screenshot("hold_the_hedge_won_map");
     EXPECT_EQ(Completions("n05"), 1);
+}
+
+// Every defence completes Hold the Hedge, held or lost, so it announces no reward: a player who loses it twice is told
+// of nothing new on the map, and meets the stag beetle once, when Nettle Patch is won.
+TEST_F(CampaignJourney, ALostDefenceAndItsRetryAnnounceNoRecruit) {
+    const TilePosition oak = DefendTheHedge();
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        SendIn("TRP_swordsman_1", 3, {oak.x - 2, oak.y - 2});
+        WaitForResult();
+        ASSERT_EQ(battle().GetOutcome()->stars, 0);
+        Click("returnHome");
+        WaitForMap();
+        EXPECT_FALSE(Current<EntityUnlockedPopup>()) << "nothing was won";
+        EXPECT_FALSE(RootUI::HasPanels());
+        if (attempt == 1) LookOverTheHedge();
+    }
+    EXPECT_EQ(Completions("n05"), 2);
+    EXPECT_FALSE(profile().HasRewardToken("tk_ramcrew"));
+
+    Select("n06");
+    WorldMapUI::current()->DebugCompleteSelectedNode();
+    Run(1);
+    ASSERT_TRUE(Current<EntityUnlockedPopup>());
+    EXPECT_TRUE(Shows(Lang::GetString("ramcrew_name")));
+    Screenshot("map_beetle_joins");
+    Click("ok");
+    Run(1);
+    EXPECT_TRUE(profile().HasRewardToken("tk_ramcrew"));
+    EXPECT_FALSE(Current<EntityUnlockedPopup>());
 }
 
 TEST_F(CampaignJourney, ATollIsRefusedToThePoorAndPaidOnce) {
@@ -462,6 +505,8 @@ TEST_F(CampaignJourney, ATollIsRefusedToThePoorAndPaidOnce) {
     profile().AddResource(Solid, 600);
     Select("n08");
     Click("go");
+    ASSERT_TRUE(Current<EntityUnlockedPopup>()) << "the toad lets Captain Brock go";
+    Click("ok");
     EXPECT_EQ(Look("n09"), "NodeGrey IconBattleLocked") << "the dots light up first";
     Run(2);
     EXPECT_EQ(Look("n09"), "NodeGold IconBattleNext");
