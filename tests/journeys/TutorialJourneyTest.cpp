@@ -15,10 +15,13 @@
 #include "triggers/screens/EnterVillageName.h"
 #include "triggers/screens/UIPointer.h"
 #include "ui/dialogs/BasicPrompt.h"
+#include "views/camera/IsoCamera.h"
 #include "views/entities/TileEntityViewComponent.h"
 #include "views/overlays/CollectIcons.h"
 #include "views/overlays/WorldToUITracker.h"
 #include "views/world/WorldView.h"
+#include "village/screens/editing/SelectableComponent.h"
+#include "village/screens/editing/WorldEditor.h"
 
 namespace bramble {
 namespace {
@@ -37,6 +40,11 @@ protected:
     }
 
     void FollowOnePointer() {
+        DoWhatItSays();
+        Run(Step().starts_with("worldtile") ? 0.5f : 2.5f);
+    }
+
+    void DoWhatItSays() {
         const auto* pointer = Stage::Get().FindComponent<UIPointer>();
         if (SceneTranistion::IsInProgess()) {
             WaitForScene();
@@ -48,7 +56,6 @@ protected:
         } else if (pointer) {
             Tap(pointer->Pointer->node());
         }
-        Run(Step().starts_with("worldtile") ? 0.5f : 2.5f);
     }
 
     /// `onNewStep` hears of each step the first time that it comes up.
@@ -356,6 +363,57 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TutorialOnScreen,
                          testing::Values(std::pair{1280, 720}, std::pair{960, 720}, std::pair{720, 700},
                                          std::pair{640, 720}),
                          [](const auto& size) { return fmt::format("{}x{}", size.param.first, size.param.second); });
+
+/// A new player on a window of 16:9 and on one of 4:3.
+class TutorialTaps : public TutorialJourney, public testing::WithParamInterface<int> {
+protected:
+    /// The middle of the ground that a building covers, where it takes taps.
+    static Vector2 MiddleOfItsGround(const TileEntity& building) {
+        const TileEntityViewComponent* view = WorldView::current()->FindViewForEntity(&building);
+        if (!view) throw std::runtime_error("no view of " + building.Template()->type);
+        return WorldView::current()->Camera->WorldToScreen(view->node().Position()).XY();
+    }
+};
+
+// The owl names a building and the camera sets off towards it. A player who taps it at once, with the camera still on
+// its way, takes it with that first tap: the tap stops the camera and selects the building, and the grove gives up its
+// acorns.
+TEST_P(TutorialTaps, TheBuildingThatTheOwlNamesAnswersTheFirstTapWhileTheCameraIsOnItsWay) {
+    const int width = GetParam();
+    onLaunch = [width] { Stage::Get().SetScreenSize(width, 720); };
+    Start();
+    Run(1);
+    std::set<std::string> named;
+    for (int moves = 0; !IsFinished() && named.size() < 2; ++moves) {
+        ASSERT_LT(moves, 200) << "stuck at '" << Step() << "'";
+        const std::string step = Step();
+        if (!step.starts_with("world:") || !named.insert(step).second) {
+            DoWhatItSays();
+            // Looks every tenth of a second, to meet the owl's word as soon as it comes.
+            for (int looks = 0; looks < 25 && Step() == step; ++looks) Run(0.1f);
+            if (Step() == step) Run(0.1f);
+            continue;
+        }
+        SCOPED_TRACE(step);
+        const TileEntity& building = Building(step.substr(step.find(':') + 1));
+        Run(0.4f);
+        ASSERT_TRUE(WorldView::current()->isoCamera->IsPanning()) << "the camera has set off";
+        const int acorns = profile().GetResource(ResourceTypes::Solid);
+        Tap(MiddleOfItsGround(building));
+        EXPECT_FALSE(WorldView::current()->isoCamera->IsPanning()) << "the tap stops the camera";
+        Run(0.5f);
+        const SelectableComponent* selected = WorldEditor::Current()->CurrentSelection();
+        EXPECT_TRUE(selected && selected->GetTileEntity() == &building) << "the first tap takes the building";
+        if (building.Template()->type == "solidmine") {
+            EXPECT_GT(profile().GetResource(ResourceTypes::Solid), acorns) << "and the grove gives up its acorns";
+        }
+        Screenshot(fmt::format("tutorial_first_tap_{}_{}x720", building.Template()->type, width));
+    }
+    EXPECT_EQ(named, (std::set<std::string>{"world:solidmine", "world:barracks"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, TutorialTaps, testing::Values(1280, 960),
+                         [](const auto& width) { return fmt::format("{}x720", width.param); });
 
 TEST_F(TutorialJourney, ItGoesOnAfterARestartAtEveryStep) {
     Start();
