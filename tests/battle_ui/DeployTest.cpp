@@ -7,6 +7,7 @@
 #include "platform/input/Input.h"
 #include "platform/widgets/LabelWidget.h"
 #include "tests/battle_ui/RaidFixture.h"
+#include "ui/dialogs/BasicDialog.h"
 #include "views/camera/IsoCamera.h"
 #include "views/world/WorldView.h"
 
@@ -262,5 +263,22 @@ TEST_F(Deploying, TheOutlineFollowsTheEdgeOfTheClosedGround) {
     EXPECT_EQ(WorldView::current()->node().FindChild("nodeploy")->Children().size(), 13u);
 }
 
+// The button that calls the troops home stands clear of the open ground by the left edge, where a player drops them.
+TEST_F(Deploying, ADropByTheLeftEdgeGoesInRatherThanAskingToRetreat) {
+    CompleteCampaignUpTo("n04");
+    FightAt("n05");
+    const Vector2 byTheLeftEdge{40, 720 - 460};  // 460 down from the top, where the player saw it
+    for (const int width : {1280, 960, 640}) {
+        Stage::Get().SetScreenSize(width, 720);
+        Run(0.5f);
+        const int before = Drops();
+        Tap(byTheLeftEdge);
+        Run(0.3f);
+        Screenshot(fmt::format("battle_drop_by_the_left_edge_{}x720", width));
+        EXPECT_FALSE(Current<BasicDialog>()) << "asked to retreat at " << width;
+        EXPECT_EQ(Drops(), before + 1) << "at " << width;
+        if (Current<BasicDialog>()) ClickKey("RetreatAreYouSureNo");
+    }
+}
 }  // namespace
 }  // namespace bramble

@@ -130,7 +130,10 @@ void BattleReplayPanel::FrameStep() {
     // Also after the end, as the blow that ends a battle can still win loot.
     UpdateLootLeft();
     if (battleManager->GetState() == BattleState_PostBattle) {
+        // A campaign replay hid the message with its clock, and a defence can end with raiders still standing about,
+        // so without the message nothing would tell the player that it is over.
         UIUtils::SetKey(lblTimeMessage, "BattleReplayHUDEndedText");
+        UIUtils::SetActiveIfExists(lblTimeMessage, true);
         return UIUtils::SetActiveIfExists(QuitButton, true);
     }
     const TimeSpan left = TimeSpan::FromSeconds(TruncateToInt(battleManager->GetTimer()));
