@@ -154,41 +154,23 @@ const BuildingTemplate* SoldInTheShop(const std::function<bool(const BuildingTem
     return nullptr;
 }
 
-TEST_F(Upgrades, ABuildingThatCannotBeBuiltYetNamesTheOakLevelThatItWaitsFor) {
+// A building that is not placed is shown for what it is: its name and its stats, with nothing offered where a placed
+// one has its Upgrade, whether the player can build it yet or not.
+TEST_F(Upgrades, ABuildingOfTheShopIsShownWithNothingToPress) {
     Start();
     const int oak = profile().GetCommandCenterLevel();
     const BuildingTemplate* later = SoldInTheShop([&](const auto& building) { return building.buyLevelReq() > oak; });
     const BuildingTemplate* now = SoldInTheShop([&](const auto& building) { return building.buyLevelReq() <= oak; });
     ASSERT_TRUE(later && now);
-    BuildingInfoPanel::Create(*later);
-    ASSERT_TRUE(Find("needs"));
-    EXPECT_EQ(TextOf("needsName"), Building("castle").Template()->GetLocalName());
-    EXPECT_EQ(TextOf("needsLevel"), std::to_string(later->buyLevelReq()));
-    Screenshot("info-needs-oak");
-    CloseAll();
-    BuildingInfoPanel::Create(*now);
-    EXPECT_FALSE(Find("needs"));
-}
-
-// What a visitor reads of a rival's buildings is theirs: the young village waits for no oak to build them.
-TEST_F(Upgrades, AVisitedVillagesBuildingsNameNoOakLevel) {
-    Start();
-    const int oak = profile().GetCommandCenterLevel();
-    game().startVisit("rival-marigold");
-    WaitForWorld(TileWorldMode::Visiting);
-    ASSERT_GT(Building("castle").AsBuildingTemplate()->buyLevelReq(), oak);
-    TapEntity(Building("castle"));
-    Click("info");
-    ASSERT_TRUE(Current<BuildingInfoPanel>());
-    EXPECT_FALSE(Find("needs"));
-    Screenshot("info-visit-grown-oak");
-    CloseAll();
-    // Even one that the shop sells, opened as the visit opens it, by its template.
-    const BuildingTemplate* later = SoldInTheShop([&](const auto& building) { return building.buyLevelReq() > oak; });
-    ASSERT_TRUE(later);
-    BuildingInfoPanel::Create(*later);
-    ASSERT_TRUE(Current<BuildingInfoPanel>());
-    EXPECT_FALSE(Find("needs"));
+    for (const BuildingTemplate* building : {later, now}) {
+        BuildingInfoPanel::Create(*building);
+        ASSERT_TRUE(Current<BuildingInfoPanel>());
+        EXPECT_TRUE(Shows(building->GetLocalName())) << building->id;
+        EXPECT_FALSE(Find("upgrade")) << building->id;
+        EXPECT_FALSE(Find("needs")) << building->id;
+        if (building == later) Screenshot("info-shop-later");
+        CloseAll();
+    }
 }
 
 TEST_F(Upgrades, WallsAreUpgradedTogetherForTheTotalShown) {

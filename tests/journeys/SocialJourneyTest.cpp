@@ -101,6 +101,18 @@ public:
             scroll.RestrictWithinBounds(true);
         }
     }
+    /// Whether the chat's line that reads `text` stands whole inside the list's window.
+    static bool InSight(const std::string& text) {
+        const auto& scroll = *Find("lines")->GetInParents<UIDraggablePanel>();
+        const Bounds window = scroll.panel().Window();
+        for (const BaseFeedItemView* view : Find("lines")->GetAllInChildren<BaseFeedItemView>()) {
+            const auto labels = view->node().GetAllInChildren<LabelWidget>();
+            if (std::ranges::none_of(labels, [&](const LabelWidget* label) { return label->text == text; })) continue;
+            const Bounds line = Widget::BoundsOf(view->node(), scroll.node());
+            return line.max.y <= window.max.y + 1 && line.min.y >= window.min.y - 1;
+        }
+        return false;
+    }
     /// The line of a notification, shown or not.
     static BaseFeedItemView* LineOf(const NotificationTO& notification) {
         for (BaseFeedItemView* view : Find("lines")->GetAllInChildren<BaseFeedItemView>(Search::IncludeInactive)) {
@@ -520,6 +532,29 @@ TEST_F(SocialJourney, OlderPagesJoinTheEndOfTheChatUntilThereAreNoMore) {
     const auto views = Find("lines")->GetAllInChildren<BaseFeedItemView>();
     const auto* lowest = *std::ranges::min_element(views, {}, [](auto* view) { return view->node().Position().y; });
     EXPECT_EQ(lowest->FeedItem->TimestampMs, old.timestamp);
+}
+
+// The player's own line goes to the top of a long chat as the player sends it, one after another at the pace of
+// typing; sent faster than the list can follow, the newest are at the top when the player scrolls there.
+TEST_F(SocialJourney, EachLineThePlayerSendsShowsAtTheTopOfALongChat) {
+    StartInClan();
+    std::vector<NotificationTO> lines;
+    for (int line = 1; line <= 24; ++line) lines.push_back(ClanLine("Moss", "<" + std::to_string(line) + ">"));
+    Deliver(lines);
+    Toggle("clanToggle");
+    ASSERT_TRUE(Find("lines")->GetInParents<UIDraggablePanel>()->shouldMoveVertically());
+    for (const char* said : {"Morning all", "Who has archers?", "I can spare some", "Raid at five"}) {
+        Say(said);
+        Run(1);
+        EXPECT_TRUE(InSight(said)) << said;
+    }
+    Screenshot("sidebar_own_lines");
+
+    for (const char* said : {"one", "two", "three"}) Say(said);
+    Run(1);
+    ScrollLines(-50, 30);
+    for (const char* said : {"one", "two", "three"}) EXPECT_TRUE(InSight(said)) << said;
+    EXPECT_EQ(TimesShown("three"), 1);
 }
 
 TEST_F(SocialJourney, ANewMessageOfTheDayReplacesTheOldAndAnEmptyOneClearsIt) {

@@ -113,6 +113,25 @@ TEST_F(Downloads, StreamedItemsComeByPriorityAndAgainWhenTheirVersionChanges) {
     EXPECT_EQ(Files::Read(Files::DataFolder() / "streamed/2_high"), "picture");
 }
 
+// A bundle is judged by how its download went: a missing page says its error, and a page that holds no bundle is
+// not reported as loaded.
+TEST_F(Downloads, AStreamedBundleIsLoadedOnlyWhenItsDownloadBringsOne) {
+    InstallContent();
+    for (const char* id : {"good", "gone", "junk"}) {
+        Stream(id, 1, std::string("http://cdn/") + id);
+        config().streamedContent().back().type = "bundle";
+    }
+    web.pages = {{"http://cdn/good", AssetBundle::Pack({{"a.txt", "acorn"}})}, {"http://cdn/junk", "not a bundle"}};
+    StreamingContentLoader::Init("me");
+    RunFrames(20);
+    EXPECT_TRUE(log->Has("Loaded Bundle: good @ http://cdn/good"));
+    EXPECT_TRUE(log->Has("Failed to download asset bundle at url: http://cdn/gone "));
+    EXPECT_TRUE(log->Has(std::string("Failed to download asset bundle at url: http://cdn/junk ") + kNotABundle));
+    EXPECT_FALSE(log->Has("Loaded Bundle: junk"));
+    EXPECT_TRUE(StreamingContentLoader::Instance().IsLoaded("good"));
+    EXPECT_FALSE(StreamingContentLoader::Instance().IsLoaded("junk"));
+}
+
 TEST_F(Downloads, AWebImageIsFetchedOnceAndAFailureCallsNobodyBack) {
     InstallContent();
     web.pages["http://cdn/a-b_c.png"] = "picture";

@@ -399,6 +399,11 @@ TEST_F(VehicleViews, AWagonChangesItsSpritesWhenItStopsAndFreezesWithItsCrew) {
     EXPECT_EQ(body.SpriteName(), "cart_walk_f_001");
     Play(wagon, "idle", {1, 0, 0});
     EXPECT_EQ(body.SpriteName(), "cart_idle_f_001");
+    // It turns to fire as it stops: the new facing's own walk never played, and the wagon still stands.
+    Play(wagon, "walk", {1, 0, 0});
+    EXPECT_EQ(body.SpriteName(), "cart_walk_f_001");
+    Play(wagon, "attack1", {-1, 0, 1});
+    EXPECT_EQ(wagon.FindChild("u/cart/body")->Get<WorldSprite>()->SpriteName(), "cart_idle_u_001");
 
     Shown("tank")->ApplyBuff("frozen", 1);
     Run(0.5f);

@@ -6,11 +6,9 @@
 #include "config/GameConfig.h"
 #include "economy/requirements/RequirementChecker.h"
 #include "economy/requirements/RequirementFailedReason.h"
-#include "foundation/Constants.h"
 #include "foundation/DateUtils.h"
 #include "foundation/Logger.h"
 #include "hud/info/BuildingUISwitcher.h"
-#include "hud/info/InfoSymbols.h"
 #include "hud/upgrade/BuildingVariantPanel.h"
 #include "hud/upgrade/UpgradeBuildingPanel.h"
 #include "hud/upgrade/UpgradeBusyPanel.h"
@@ -40,7 +38,6 @@ BRAMBLE_COMPONENT(BuildingInfoPanel);
 void BuildingInfoPanel::Describe(ComponentType<BuildingInfoPanel>& type) {
     type.Field("InfoHolder", &BuildingInfoPanel::InfoHolder);
     type.Field("Image", &BuildingInfoPanel::Image);
-    type.Field("requiredBuilding", &BuildingInfoPanel::requiredBuilding);
     type.Field("upgradingWillUnlockGO", &BuildingInfoPanel::upgradingWillUnlockGO);
 }
 
@@ -53,9 +50,7 @@ BuildingInfoPanel* BuildingInfoPanel::Create(TileEntity& building) {
 
 BuildingInfoPanel* BuildingInfoPanel::Create(const BuildingTemplate& building, const Variation* variation) {
     BuildingInfoPanel* panel = CreateUsingTemplate(building, true);
-    if (!panel) return nullptr;
-    panel->showsTemplate = true;
-    panel->SetTemplate(&building, variation);
+    if (panel) panel->SetTemplate(&building, variation);
     return panel;
 }
 
@@ -117,27 +112,6 @@ void BuildingInfoPanel::DrawBase() {
     if (Image) Image->SetTemplate(building);
     if (upgradingWillUnlockGO) UpgradeBuildingPanel::UpdateUnlocks(*building, *upgradingWillUnlockGO);
     UpdateSwitchButton();
-    ShowRequiredBuilding(*building);
-}
-
-// Only for what the shop sells, looked at from home: the building of a visited village, or a higher level of one, is
-// not the player's to build, and the oak that it names would say nothing true of it.
-bool BuildingInfoPanel::ShowsABuildingForSale(const BuildingTemplate& building) const {
-    const GameWorld* world = GameManager::activeWorld();
-    return showsTemplate && world && world->mode() == TileWorldMode::Canvas && building.level() == 1 &&
-           !building.hideInShop();
-}
-
-void BuildingInfoPanel::ShowRequiredBuilding(const BuildingTemplate& building) {
-    if (!requiredBuilding) return;
-    const UserProfile* player = GameManager::profile();
-    const bool waits =
-        player && ShowsABuildingForSale(building) && building.buyLevelReq() > player->GetCommandCenterLevel();
-    const BuildingTemplate* castle = waits ? GameManager::gameConfig()->FindBuildingTemplateByTypeAndLevelAndMode(
-                                                 Constants::CastleBuildingTypeName, building.buyLevelReq(), 0)
-                                           : nullptr;
-    requiredBuilding->setBuilding(castle);
-    requiredBuilding->node().SetActive(castle != nullptr);
 }
 
 void BuildingInfoPanel::AddInfoContent(const std::string& path) {

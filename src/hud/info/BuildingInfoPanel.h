@@ -5,8 +5,6 @@
 
 namespace bramble {
 
-class BuildingLevelSymbol;
-
 class StructureTileEntityComponent;
 class WidgetViewAssetPlaceholder;
 
@@ -25,8 +23,6 @@ public:
     Ref<WidgetViewAssetPlaceholder> InfoHolder;
     Ref<UIImageWithPathSymbol> Image;
     Ref<Node> upgradingWillUnlockGO;
-    /// For a building of the shop that cannot be built yet: the level of the castle that it waits for.
-    Ref<BuildingLevelSymbol> requiredBuilding;
     /// Empty for a template, and for a building that is not the player's.
     Ref<TileEntity> entity;
 
@@ -39,8 +35,6 @@ private:
     bool ShouldShowSwitchButton() const override;
     void SwitchWeaponClicked() override;
     void UpdateSwitchButton();
-    bool ShowsABuildingForSale(const BuildingTemplate& building) const;
-    void ShowRequiredBuilding(const BuildingTemplate& building);
     void DrawEntity(TileEntity& building);
     void FollowEntity();
     void AddInfoContent(const std::string& path);
@@ -49,8 +43,6 @@ private:
     EntityList getAllEntitiesOfThisType() const;
 
     Ref<Node> infoSymbolDisplayed;
-    /// Opened on a template, from the shop or a reward, rather than on a placed building.
-    bool showsTemplate = false;
     Ref<TileEntity> lastSelection;
     int stateHash = 0;
 };

@@ -99,8 +99,7 @@ public:
     Ref<SimpleButtonSymbol> BattleLogButton, InboxButton, MenuButton, EditButton, LeagueButton, ContestButton;
     Ref<SimpleButtonSymbol> troopButton, battleButton, achievementButton;
     Ref<Node> FeedbackButton, TournamentInfo, EditButtonBg, NonEditBg, EditModeContainer, NormalContainer;
-    /// In the side menu, while the player is in a clan: a rally sent from outside one would reach nobody, yet say
-    /// that it had been sent.
+    /// In the side menu, shown only while the player is in a clan.
     Ref<Node> RallyButton;
     /// The side bar's parent.
     Ref<Node> DynamicPanel;

@@ -319,6 +319,8 @@ void CanvasHUD::ShowSideMenu(bool instant) {
     UpdateSideMenuPosition(instant);
 }
 
+// A menu that is closed already is closed at once: animated, it would come back, shrunk and faint, for the quarter of a
+// second that it takes to close, and its buttons would take the taps meant for the village under them.
 void CanvasHUD::HideSideMenu(bool instant) {
     const bool wasShown = std::exchange(sideMenuShown, false);
     UpdateSideMenuPosition(instant || !wasShown);
@@ -326,6 +328,8 @@ void CanvasHUD::HideSideMenu(bool instant) {
 
 void CanvasHUD::UpdateSideMenuPosition(bool instant) {
     UpdateEditButton();
+    // Rally only from inside a clan: from outside one it would reach nobody, yet tell the player that the clan had been
+    // called. The menu then closes up the gap that it leaves.
     UIUtils::SetActiveIfExists(RallyButton, userProfile && userProfile->GetClan());
     if (!MenuBottomSlide) return;
     Node& menu = MenuBottomSlide->node();

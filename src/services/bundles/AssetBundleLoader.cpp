@@ -46,9 +46,7 @@ struct BundleLoad {
             handler.OnBundleRetry(entry, ErrorCode::ASSET_BUNDLE_DOWNLOAD_TIMEOUT_ERROR,
                                   timeout.TimedOut() ? "Timed out." : web.error, attempt, kAttempts);
         } else if (bundle = request->Bundle(); !bundle) {
-            handler.OnBundleRetry(entry, ErrorCode::ASSET_BUNDLE_DOWNLOAD_ERROR,
-                                  "Asset bundle was missing from the download. Perhaps it is for the wrong platform?",
-                                  attempt, kAttempts);
+            handler.OnBundleRetry(entry, ErrorCode::ASSET_BUNDLE_DOWNLOAD_ERROR, kNotABundle, attempt, kAttempts);
         }
         if (!bundle) co_await WaitSeconds(kRetryPauseSeconds);
     }

@@ -20,6 +20,10 @@ public:
     static void Clear();
 };
 
+/// Why a download that came through whole gave no bundle.
+inline constexpr char kNotABundle[] =
+    "Asset bundle was missing from the download. Perhaps it is for the wrong platform?";
+
 /// A bundle on its way from the cache, or from the web into the cache.
 struct BundleRequest {
     /// Null until `web` is done, and then if it failed or brought no sound bundle.

@@ -42,11 +42,14 @@ Routine LoadBundle(std::string id, std::string url, int version) {
     if (!request) co_return;
     while (!request->web->isDone) co_await NextFrame();
     co_await NextFrame();
-    if (request->Bundle()) {
-        Logger::InfoCh(kChannel, fmt::format("Loaded Bundle: {} @ {}", id, url));
-    } else {
+    if (!request->web->error.empty()) {
         Logger::WarnCh(kChannel,
                        fmt::format("Failed to download asset bundle at url: {} {}", url, request->web->error));
+    } else if (request->Bundle()) {
+        Logger::InfoCh(kChannel, fmt::format("Loaded Bundle: {} @ {}", id, url));
+    } else {
+        // A download that came through whole but holds no bundle is kept nowhere, and loaded it is not.
+        Logger::WarnCh(kChannel, fmt::format("Failed to download asset bundle at url: {} {}", url, kNotABundle));
     }
 }
 

@@ -113,6 +113,9 @@ void CrewedVehicleView::Show(const std::string& play, Vector3 velocity) {
     node().SetLocalScale(TileViewUtils::GetFacingScale(velocity));
 }
 
+// Every facing has a walk of its own, so whether the one just chosen plays says nothing of the look shown: judged by
+// it, a wagon that turned as it stopped, or as it fired, kept its walking sprites standing still. The look is told
+// of every request instead, and changes its sprites only when walking and standing take turns.
 void CrewedVehicleView::SetWalking(bool walking) {
     const Ref<KeyframePlayer>& walk = active->walk;
     if (!walk) return;

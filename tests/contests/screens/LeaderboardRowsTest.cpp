@@ -1,11 +1,13 @@
 #include "contests/enrolment/ActivePersonalContest.h"
 #include "contests/screens/boards/LeaderboardRows.h"
 #include "contests/screens/boards/RoomLeaderboard.h"
+#include "platform/widgets/Widget.h"
 #include "profile/UserProfile.h"
 #include "proto/content/Contests.pb.h"
 #include "proto/state/Contests.pb.h"
 #include "tests/support/screens/PanelFixture.h"
 #include "ui/Ui.h"
+#include "ui/symbols/CurrencySymbols.h"
 
 namespace bramble {
 namespace {
@@ -29,6 +31,42 @@ TEST_F(LeaderboardRows, ASeparatorNamesTheKindOfEachRewardThatItLeavesOut) {
     RootUI::Add<RoomLeaderboardSeparator>("UI/RoomLeaderboardSeparator")->SetRewards({&building, &trophy});
     EXPECT_TRUE(log->Has("Skipping adding reward 'Building' to leaderboard."));
     EXPECT_TRUE(log->Has("Skipping adding reward 'Unknown' to leaderboard."));
+}
+
+// The prizes read in the order of the rewards, and a longer row grows to the left, within the plank.
+TEST_F(LeaderboardRows, ASeparatorsPrizesReadInOrderAndGrowToTheLeft) {
+    const auto prize = [](const char* resource, int quantity) {
+        ContestRewardTemplate reward;
+        reward.rewardType = "currency";
+        reward.rewardObject = resource;
+        reward.rewardQuantity = quantity;
+        return reward;
+    };
+    const ContestRewardTemplate gems = prize("premium", 40);
+    const ContestRewardTemplate acorns = prize("solid", 5000);
+    auto& one = *RootUI::Add<RoomLeaderboardSeparator>("UI/RoomLeaderboardSeparator");
+    one.SetRewards({&gems});
+    auto& two = *RootUI::Add<RoomLeaderboardSeparator>("UI/RoomLeaderboardSeparator");
+    two.SetRewards({&gems, &acorns});
+    Run(0.1f);
+
+    const auto prizes = [](const RoomLeaderboardSeparator& separator) {
+        std::vector<Bounds> boxes;
+        for (const auto* label : separator.node().GetAllInChildren<CurrencyLabelSymbol>())
+            boxes.push_back(Widget::BoundsOf(label->node(), separator.node()));
+        return boxes;
+    };
+    const std::vector<Bounds> alone = prizes(one);
+    const std::vector<Bounds> pair = prizes(two);
+    ASSERT_EQ(alone.size(), 1u);
+    ASSERT_EQ(pair.size(), 2u);
+    EXPECT_LT(pair[0].max.x, pair[1].min.x) << "the first reward stands first, clear of the second";
+    EXPECT_LT(pair[0].min.x, alone[0].min.x) << "the longer row reaches further left";
+    const Bounds band = Widget::BoundsOf(*one.node().FindChild("band"), one.node());
+    for (const Bounds& prize : {alone[0], pair[0], pair[1]}) {
+        EXPECT_GT(prize.min.x, band.min.x);
+        EXPECT_LT(prize.max.x, Widget::BoundsOf(one.node()).max.x) << "within the plank";
+    }
 }
 
 // A name is shown as the player has it, even none; only a player in a tournament has a score and rank of it.

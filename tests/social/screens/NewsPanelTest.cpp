@@ -1,3 +1,5 @@
+#include "platform/render/Drawable.h"
+#include "platform/widgets/TextureWidget.h"
 #include "platform/widgets/Widget.h"
 #include "social/screens/news/NewsFeedPanel.h"
 #include "tests/support/screens/PanelFixture.h"
@@ -106,6 +108,12 @@ TEST_F(NewsPanel, APictureCoversTheFaceOfAStoryWithoutOne) {
             EXPECT_TRUE(over.min.x <= under.min.x + slack && over.min.y <= under.min.y + slack &&
                         under.max.x <= over.max.x + slack && under.max.y <= over.max.y + slack)
                 << shown->name << ": the face peeks out from under the picture";
+            // And through a picture with clear parts, it would show: the picture stands on a ground of its own.
+            const SolidWidget* ground = picture->GetInChildren<SolidWidget>();
+            ASSERT_TRUE(ground && ground->node().IsActiveInHierarchy())
+                << shown->name << ": no ground under the picture";
+            if (shown == thumbnail)
+                EXPECT_LT(face->Get<Drawable>()->depth, ground->depth) << "the ground hides the face";
         }
         Screenshot(std::string("news_picture_") + c.layout);
         RootUI::ClearAllPanels();

@@ -18,6 +18,26 @@ public:
         BeMember(role);
         Start();
     }
+
+    struct Entry {
+        const char* clanId;
+        int points;
+        int position;
+    };
+    /// A conquest of the moles and the voles, with its results in the order given.
+    static TerritoryWarFinishedNotificationTO ConquestResult(std::initializer_list<Entry> entries) {
+        TerritoryWarFinishedNotificationTO result;
+        result.clanWar = WarOfMolesAndVoles(0, 0);
+        auto& results = result.territoryWarFinishedResults.Ensure();
+        results.maxTerritoryPoints = 10;
+        for (const Entry& each : entries) {
+            auto& entry = results.clanResults.emplace_back();
+            entry.clanId = each.clanId;
+            entry.territoryPoints = each.points;
+            entry.finishPosition = each.position;
+        }
+        return result;
+    }
 };
 
 TEST_F(WarPanels, AResultWithoutItsWarShowsNoMadeUpWin) {
@@ -58,23 +78,26 @@ TEST_F(WarPanels, TheScoresGiveEachClanABarWithItsNameAndPointsAlone) {
 // A clan that the results list twice gets a bar for each entry, both with the points of its first entry.
 TEST_F(WarPanels, EveryEntryOfAConquestsResultsHasItsBar) {
     StartAs(ClanRoleTO::None);
-    TerritoryWarFinishedNotificationTO result;
-    result.clanWar = WarOfMolesAndVoles(0, 0);
-    auto& results = result.territoryWarFinishedResults.Ensure();
-    results.maxTerritoryPoints = 10;
-    for (const auto& [clanId, points, position] : {std::tuple{"moles", 6, 1}, {"voles", 3, 2}, {"moles", 9, 3}}) {
-        auto& entry = results.clanResults.emplace_back();
-        entry.clanId = clanId;
-        entry.territoryPoints = points;
-        entry.finishPosition = position;
-    }
-    TerritoryWarFinishedPanel::AddToRootUI(result);
+    TerritoryWarFinishedPanel::AddToRootUI(ConquestResult({{"moles", 6, 1}, {"voles", 3, 2}, {"moles", 9, 3}}));
     Run(1);
     EXPECT_EQ(TextOf("clan1/name"), "moles");
     EXPECT_EQ(TextOf("clan2/name"), "voles");
     EXPECT_EQ(TextOf("clan3/name"), "moles");
     EXPECT_TRUE(log->Has("contained points information for the clan 'moles' twice"));
     Screenshot("war-conquest-result");
+}
+
+// A clan that the results name but the war does not cannot take the player's place from it.
+TEST_F(WarPanels, AResultFromOutsideTheWarTakesNoPlaceFromTheClan) {
+    StartAs(ClanRoleTO::None);
+    TerritoryWarFinishedNotificationTO result = ConquestResult({{"moles", 8, 1}, {"badgers", 8, 1}, {"voles", 3, 2}});
+    result.clanWar->rivals[0].lastPointsUpdateTime = "2026-12-30T10:00:00Z";
+    TerritoryWarFinishedPanel::AddToRootUI(result);
+    Run(1);
+    EXPECT_EQ(TextOf("place/label"), "First place!");
+    EXPECT_EQ(TextOf("clan1/name"), "moles");
+    EXPECT_EQ(TextOf("clan2/name"), "voles");
+    EXPECT_TRUE(log->Has("Couldn't find clan 'badgers' in the territory war."));
 }
 
 TEST_F(WarPanels, AMemberWithoutRankCannotDeclare) {

@@ -94,6 +94,10 @@ void RoomLeaderboardPanel::Describe(ComponentType<RoomLeaderboardPanel>& type) {
 }
 
 void RoomLeaderboardSeparator::SetRewards(const std::vector<const ContestRewardTemplate*>& rewards) {
+    if (rewardsRowTable) {
+        rewardsRowTable->gap = {textBuffer / 2, 0};
+        MoveRowLeft(textBuffer);
+    }
     UIUtils::SetActiveIfExists(qualificationLevelLabel, false);
     for (const ContestRewardTemplate* reward : rewards) {
         if (ContestRewardHelper::IsCurrency(*reward)) {
@@ -108,13 +112,20 @@ void RoomLeaderboardSeparator::SetRewards(const std::vector<const ContestRewardT
     }
 }
 
-// The row grows to the left, so that it stays flush with the right edge.
+// The table lays the prizes out from its left end, and moves left as each one joins, so that the growing row stays
+// flush with the right edge.
 void RoomLeaderboardSeparator::CreateCurrencyRewardUI(const ContestRewardTemplate& reward) {
-    auto* label = UIUtils::AddChild<CurrencyLabelSymbol>(rewardsRowTable, "UI/Symbols/Cost Label");
+    if (!rewardsRowTable) return;
+    auto* label = UIUtils::AddChild<CurrencyLabelSymbol>(&rewardsRowTable->node(), "UI/Symbols/Cost Label");
     if (!label) return;
     label->SetCost(Cost(reward.rewardQuantity, ResourceTypesUtil::ResourceFromString(reward.rewardObject)));
-    rowWidth += label->GetTotalWidth() + textBuffer;
-    label->node().SetLocalPosition({-rowWidth, 0, 0});
+    MoveRowLeft(label->GetTotalWidth() + textBuffer / 2);
+    rewardsRowTable->RepositionSoon();
+}
+
+void RoomLeaderboardSeparator::MoveRowLeft(float distance) {
+    Node& row = rewardsRowTable->node();
+    row.SetLocalPosition(row.LocalPosition() - Vector3{distance, 0, 0});
 }
 
 void RoomLeaderboard::LoadMyContestRoom(std::shared_ptr<ActivePersonalContest> enrolment) {

@@ -17,11 +17,11 @@ public:
 
 private:
     void CreateCurrencyRewardUI(const ContestRewardTemplate& reward);
+    void MoveRowLeft(float distance);
 
     Ref<LabelWidget> qualificationLevelLabel;
-    Ref<Node> rewardsRowTable;
+    Ref<TableLayout> rewardsRowTable;
     float textBuffer = 10;
-    float rowWidth = 0;
 };
 
 /// The player's room of a personal tournament, drawn once.

@@ -61,7 +61,8 @@ void SideBarChatTab::ConsiderAddingMotd(std::vector<FeedItemPtr>& feedItems, int
     bump->SetClanSetting(clan->ClanSettings);
     bump->SetClanMessage(clan->ClanSettings->clanMotD);
     bump->isMotdBump = true;
-    // Registered, so that it goes when the message is changed or cleared.
+    // Registered as the clan's message item, so that a new message or a cleared one takes it away: left out of the
+    // register, it stayed at the top of the chat with the words that the leader had changed or removed.
     GameManager::profile()->ClanFeedState()->RegisterMoD(bump);
     feedItems.push_back(bump);
 }

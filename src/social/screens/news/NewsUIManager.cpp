@@ -129,6 +129,9 @@ void NewsUIManager::CheckRegularButton(const NewsStoryPtr& featured) {
     const bool isNew = featured && IsUnseen(featured);
     RegularButton->node().SetActive(true);
     RegularButton->ShowPicture(isNew && !featured->PopsUp() ? featured->buttonImageUrl : "");
+    // The story that pops up is what opens, whichever button was pressed last. After a press of the event button the
+    // contest's stories opened in its place instead, the story stayed unseen, and the refresh as they closed opened
+    // them again: the panel could not be closed for good.
     if (isNew && featured->PopsUp()) ShowNewsFeedPanel({featured}, false);
 }
 

@@ -1,6 +1,7 @@
 #include "wars/screens/results/TerritoryWarFinishedPanel.h"
 
 #include <map>
+#include <tuple>
 
 #include "app/GameManager.h"
 #include "config/BuildingTemplate.h"
@@ -43,14 +44,17 @@ std::map<std::string, int> PointsByClan(const Result& result) {
     return points;
 }
 
-// Best first, one for each entry of the results. Of two on one position, the one that scored earlier leads.
+// Best first, one for each entry of the results. Of two rivals on one position, the one that scored earlier leads.
+// A result from a clan that is no rival of the war goes after the rivals of its position, in the order listed: keyed
+// with an empty time it went first, and pushed the player's clan down a place that it had not lost. (Tying it with
+// every rival instead would be no order that a sort can keep.)
 std::vector<RivalScorePair> RankedScores(const Result& result) {
     std::vector<RivalScorePair> scores;
     for (const auto& entry : result.territoryWarFinishedResults.OrDefault().clanResults)
         scores.push_back({entry.clanId, entry.territoryPoints, entry.finishPosition});
     std::ranges::stable_sort(scores, {}, [&](const RivalScorePair& score) {
         const ClanWarRivalTO* rival = RivalOf(result, score.ClanId);
-        return std::pair(score.Position, rival ? rival->lastPointsUpdateTime : std::string());
+        return std::tuple(score.Position, rival == nullptr, rival ? rival->lastPointsUpdateTime : std::string());
     });
     return scores;
 }
