@@ -489,6 +489,45 @@ TEST_F(CampaignJourney, ALostDefenceAndItsRetryAnnounceNoRecruit) {
     EXPECT_FALSE(Current<EntityUnlockedPopup>());
 }
 
+/// A new player's campaign on a window of each width that the game allows.
+class CampaignAtEverySize : public CampaignJourney, public testing::WithParamInterface<int> {};
+
+// A new player reads the owl and does what it says: the lent troops go in one at a time, on the grass at the gap in
+// the neighbours' fence, between the oak and the holes that the gang comes out of. Every tap puts a troop down at
+// any width, the gang is driven off, and the replay shows the same fight to its end and says that it is over.
+TEST_P(CampaignAtEverySize, HoldTheHedgeIsHeldAsTheOwlSays) {
+    const int width = GetParam();
+    onLaunch = [width] { Stage::Get().SetScreenSize(width, 720); };
+    const TilePosition oak = DefendTheHedge();
+    const auto* owl = Stage::Get().FindComponent<BasicPrompt>();
+    ASSERT_TRUE(owl && !owl->IsClosingOrClosed());
+    EXPECT_EQ(owl->template_->id.Text(), "node_hold_the_hedge");
+    const TilePosition atTheGap{oak.x + 8, oak.y + 1};
+    SendIn("TRP_swordsman_1", 12, atTheGap);
+    SendIn("TRP_archer_1", 8, atTheGap);
+    EXPECT_EQ(Drops(), 20) << "every tap sent a troop in";
+    EXPECT_FALSE(Shows(Lang::GetString("RetreatAreYouSure"))) << "no tap asked to retreat";
+    WaitForResult();
+    Screenshot(fmt::format("hold_the_hedge_as_the_owl_says_{}x720", width));
+    EXPECT_EQ(battle().GetOutcome()->stars, 3);
+    EXPECT_EQ(map().GetNumAttackersAlive(), 0);
+    EXPECT_TRUE(Building("castle").IsAlive());
+
+    const int frames = battle().frameCount;
+    WatchTheReplay();
+    WaitFor([] { return battle().GetState() == BattleState_PostBattle; }, 240);
+    Run(1);
+    EXPECT_EQ(battle().frameCount, frames);
+    EXPECT_TRUE(Shows(Lang::GetString("BattleReplayHUDEndedText")));
+    Screenshot(fmt::format("hold_the_hedge_as_the_owl_says_replay_{}x720", width));
+    Click("quit");
+    WaitForMap();
+    EXPECT_EQ(Completions("n05"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, CampaignAtEverySize, testing::Values(1280, 960, 640),
+                         [](const auto& width) { return fmt::format("{}x720", width.param); });
+
 TEST_F(CampaignJourney, ATollIsRefusedToThePoorAndPaidOnce) {
     CompleteCampaignUpTo("n07");
     SetResource(Solid, 1500);

@@ -1,5 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "contests/enrolment/ActivePersonalContest.h"
+#include "contests/screens/boards/ClanTournamentLeaderboard.h"
 #include "contests/screens/boards/LeaderboardRows.h"
+#include "contests/screens/boards/LeagueLeaderboard.h"
 #include "contests/screens/boards/RoomLeaderboard.h"
 #include "platform/widgets/Widget.h"
 #include "profile/UserProfile.h"
@@ -67,6 +71,23 @@ TEST_F(LeaderboardRows, ASeparatorsPrizesReadInOrderAndGrowToTheLeft) {
         EXPECT_GT(prize.min.x, band.min.x);
         EXPECT_LT(prize.max.x, Widget::BoundsOf(one.node()).max.x) << "within the plank";
     }
+}
+
+// Every board's separator starts its band's name at one place on the plank, clear of the rivet at its end.
+TEST_F(LeaderboardRows, EverySeparatorNamesItsBandClearOfThePlanksRivet) {
+    const Node* separators[] = {
+        &RootUI::Add<LeagueLeaderboardSeparator>("UI/LeagueLeaderboardSeperator")->node(),
+        &RootUI::Add<RoomLeaderboardSeparator>("UI/RoomLeaderboardSeparator")->node(),
+        &RootUI::Add<ClanTournamentLeaderboardSeparator>("UI/ContestTieredLeaderboardSeperator")->node(),
+    };
+    Run(0.1f);
+    std::vector<float> insets;
+    for (const Node* separator : separators) {
+        const Bounds plank = Widget::BoundsOf(*separator);
+        const Bounds band = Widget::BoundsOf(*separator->FindChild("band"), *separator);
+        insets.push_back(band.min.x - plank.min.x);
+    }
+    EXPECT_THAT(insets, testing::Each(testing::FloatNear(insets[2], 0.5f))) << "the contest's board, clear of it";
 }
 
 // A name is shown as the player has it, even none; only a player in a tournament has a score and rank of it.
