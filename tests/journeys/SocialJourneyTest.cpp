@@ -11,6 +11,7 @@
 #include "economy/screens/shop/ShopPanel.h"
 #include "foundation/ServerTime.h"
 #include "foundation/StringUtils.h"
+#include "platform/widgets/InputWidget.h"
 #include "platform/widgets/LabelWidget.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/UIDraggablePanel.h"
@@ -570,6 +571,54 @@ TEST_F(SocialJourney, LinesSentInQuickSuccessionAllShowAtTheTopOfALongChat) {
         EXPECT_EQ(TimesShown(said), 1) << said;
     }
     Screenshot("sidebar_quick_lines");
+}
+
+// One click into the field, then line after line sent with Return, as one chats at a desk: each line goes out and
+// shows, in the clan's chat and in everyone's, at either width.
+TEST_F(SocialJourney, OneClickIntoEitherChatSendsLineAfterLineWithReturn) {
+    StartInClan();
+    std::vector<std::string> clanSaid;
+    std::vector<std::string> globalSaid;
+    for (const int width : {1280, 960}) {
+        Stage::Get().SetScreenSize(width, 720);
+        Run(0.5f);
+        for (const bool clanChat : {true, false}) {
+            const std::string toggle = clanChat ? "clanToggle" : "globalToggle";
+            Toggle(toggle);
+            Click("chatInput");
+            const std::vector<std::string> lines = {fmt::format("Morning from {}", width),
+                                                    fmt::format("Anyone for a raid at {}?", width)};
+            for (const std::string& line : lines) {
+                Run(2);  // the time it takes to type a line
+                Type(line);
+                Hit(Key::Return);
+            }
+            Run(0.5f);
+            EXPECT_TRUE(Find("chatInput")->Get<InputWidget>()->IsSelected()) << toggle << " lets the keyboard go";
+            for (const std::string& line : lines) EXPECT_EQ(TimesShown(line), 1) << toggle << ": " << line;
+            Screenshot(fmt::format("sidebar_{}_chat_return_{}x720", clanChat ? "clan" : "global", width));
+            Toggle(toggle);
+            auto& said = clanChat ? clanSaid : globalSaid;
+            said.insert(said.end(), lines.begin(), lines.end());
+        }
+    }
+    Stage::Get().SetScreenSize(1280, 720);
+
+    const auto sent = [this](AuditChangeType type) {
+        std::vector<std::string> texts;
+        for (const BaseAuditChange& change : gateway().Audits(type)) {
+            const std::string& message =
+                type == AuditChangeType::SendChatType ? change.sendChat->message : change.sendGlobalChat->message;
+            texts.push_back(StringUtils::FromBase64(message));
+        }
+        return texts;
+    };
+    WaitFor([&] {
+        return sent(AuditChangeType::SendChatType).size() >= clanSaid.size() &&
+               sent(AuditChangeType::SendGlobalChatType).size() >= globalSaid.size();
+    });
+    EXPECT_EQ(sent(AuditChangeType::SendChatType), clanSaid);
+    EXPECT_EQ(sent(AuditChangeType::SendGlobalChatType), globalSaid);
 }
 
 TEST_F(SocialJourney, ANewMessageOfTheDayReplacesTheOldAndAnEmptyOneClearsIt) {

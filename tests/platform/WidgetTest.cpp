@@ -251,6 +251,33 @@ TEST_F(Widgets, AFieldValidatesPastesAndShowsTheEndOfALongText) {
     EXPECT_FALSE(Input::BackPressed());
 }
 
+
+// A field lets the keyboard go on Return unless it keeps it, as a chat does; Escape lets it go either way.
+TEST_F(Widgets, ReturnSubmitsAndLetsTheKeyboardGoUnlessTheFieldKeepsIt) {
+    Show(R"(<Field name="chat" size="200 48" keepsKeyboard="true" at="0 60"/>
+            <Field name="name" size="200 48" at="0 -60"/>)");
+    for (const auto& [name, keeps] : {std::pair{"chat", true}, std::pair{"name", false}}) {
+        auto& field = The<InputWidget>(name);
+        Words submitted;
+        field.onSubmit.AddUnowned([&] {
+            submitted.push_back(field.Text());
+            field.SetText({});
+        });
+        hands.Click(field.node());
+        hands.Type("one");
+        hands.Hit(Key::Return);
+        hands.Type("two");
+        hands.Hit(Key::Return);
+        EXPECT_EQ(submitted, keeps ? Words({"one", "two"}) : Words({"one"})) << name;
+        EXPECT_EQ(field.IsSelected(), keeps) << name;
+        hands.Hit(Key::Escape);
+        EXPECT_FALSE(field.IsSelected()) << name;
+        hands.Type("three");
+        EXPECT_EQ(field.Text(), "") << name;
+        field.onSubmit.Clear();
+    }
+}
+
 TEST_F(Widgets, AnAuthoredFadeRunsBothWaysOverAWholeGroup) {
     Show(R"(<Node name="group"><AlphaTween duration="1"/><Solid size="9 9" alpha="0.5"/></Node>)");
     auto& fade = The<AlphaTween>("group");

@@ -29,6 +29,7 @@ void InputWidget::Describe(ComponentType<InputWidget>& type) {
     type.Field("placeholder", &InputWidget::placeholder);
     type.Field("caret", &InputWidget::caret);
     type.Field("maxChars", &InputWidget::maxChars);
+    type.Field("keepsKeyboard", &InputWidget::keepsKeyboard);
     type.Field("onChange", &InputWidget::changeMessage);
     type.Field("onSubmit", &InputWidget::submitMessage);
     type.Handler("OnSelect", &InputWidget::OnSelect);
@@ -110,7 +111,7 @@ void InputWidget::Submit() {
     onSubmit();
     node().Send("OnSubmit", submitted);
     if (submitMessage) submitMessage.Send(node(), submitted);
-    SetSelected(false);
+    if (!keepsKeyboard) SetSelected(false);
 }
 
 void InputWidget::Show() {

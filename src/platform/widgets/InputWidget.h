@@ -12,8 +12,8 @@ namespace bramble {
 
 class LabelWidget;
 
-/// A text field with its caret at the end. A press gives it the keyboard; Return, Escape or a press elsewhere takes
-/// that away. The node is given a hit box if it has none.
+/// A text field with its caret at the end. A press gives it the keyboard; Return (unless it keeps the keyboard), Escape
+/// or a press elsewhere takes that away. The node is given a hit box if it has none.
 class InputWidget : public Component {
 public:
     static void Describe(ComponentType<InputWidget>& type);
@@ -29,6 +29,8 @@ public:
     int maxChars = 0;
     /// Whether Control+V types the clipboard.
     bool pastes = true;
+    /// Whether the field goes on taking keys after Return, as a chat's does for its next line.
+    bool keepsKeyboard = false;
     /// Given the text so far and a typed character, answers the character to add, or 0 for none.
     std::function<char32_t(const std::string& text, char32_t typed)> validator;
 

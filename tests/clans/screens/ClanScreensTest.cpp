@@ -8,6 +8,7 @@
 #include "clans/screens/tabs/ClanLeaderboardTab.h"
 #include "clans/screens/tabs/PerksTab.h"
 #include "platform/render/Texture.h"
+#include "platform/widgets/InputWidget.h"
 #include "platform/widgets/TextureWidget.h"
 #include "tests/support/ClanFixture.h"
 #include "tests/support/screens/PanelFixture.h"
@@ -263,6 +264,21 @@ TEST_F(ClanScreens, TheSameTextIsSearchedOnceAndALateAnswerIsDropped) {
     answerRequests = true;
     Frames(5);
     EXPECT_EQ(server.RequestsOf(ReqRepType::SearchClan).size(), 2u);
+}
+
+// Return searches, and the field lets the keyboard go: what is typed next goes nowhere.
+TEST_F(ClanScreens, ReturnSearchesAndLetsTheSearchFieldGo) {
+    Start();
+    SearchClanPanel::AddToRootUI();
+    Click("searchInput");
+    Type("vole");
+    Hit(Key::Return);
+    Type("s");
+    const auto searches = server.RequestsOf(ReqRepType::SearchClan);
+    ASSERT_EQ(searches.size(), 1u);
+    EXPECT_EQ(searches[0].reqSearchClan->clanname, "vole");
+    EXPECT_FALSE(InputWidget::Focused());
+    EXPECT_EQ(Find("searchInput")->Get<InputWidget>()->Text(), "vole");
 }
 
 TEST_F(ClanScreens, TheMembersTabRanksAndFollowsKicks) {
