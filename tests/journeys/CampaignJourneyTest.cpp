@@ -35,6 +35,11 @@ protected:
     static std::string Look(const std::string& id) {
         return Marker(id).Sprite->visible ? Marker(id).Sprite->SpriteName() + " " + Marker(id).Icon->SpriteName() : "";
     }
+    /// The prompt on screen that is not on its way out, or nothing.
+    static std::string Speech() {
+        const auto* prompt = Stage::Get().FindComponent<BasicPrompt>();
+        return prompt && !prompt->IsClosingOrClosed() ? prompt->template_->id.Text() : std::string();
+    }
 
     void WaitForMap() {
         WaitFor([] { return MapView::current() && land().LoadedNodes; });
@@ -267,18 +272,14 @@ TEST_F(CampaignJourney, ALostBattleKeepsItsLootAndLeavesLessForTheRetry) {
 // The gang bursts out of its holes as soon as the defence begins. The owl's advice takes no taps and goes by itself,
 // so the player sends troops in while reading it.
 TEST_F(CampaignJourney, AtHoldTheHedgeThePlayerSendsTroopsInWhileTheOwlAdvises) {
-    const auto advice = [] {
-        const auto* prompt = Stage::Get().FindComponent<BasicPrompt>();
-        return prompt && !prompt->IsClosingOrClosed() ? prompt->template_->id.Text() : std::string();
-    };
     CompleteCampaignUpTo("n04");
     FightAt("n05");
     WaitForScene();
-    ASSERT_EQ(advice(), "node_hold_the_hedge");
+    ASSERT_EQ(Speech(), "node_hold_the_hedge");
     Run(3);
     const TilePosition oak = Building("castle").tilePos;
     SendIn("TRP_swordsman_1", 4, {oak.x - 2, oak.y - 2});
-    EXPECT_EQ(advice(), "node_hold_the_hedge");
+    EXPECT_EQ(Speech(), "node_hold_the_hedge");
     EXPECT_EQ(Drops(), 4) << "the troops went in under the advice";
     for (const int width : {1280, 960, 640}) {
         Stage::Get().SetScreenSize(width, 720);
@@ -286,7 +287,7 @@ TEST_F(CampaignJourney, AtHoldTheHedgeThePlayerSendsTroopsInWhileTheOwlAdvises) 
         Screenshot(fmt::format("hold_the_hedge_{}x720", width));
     }
     Run(8);
-    EXPECT_EQ(advice(), "");
+    EXPECT_EQ(Speech(), "");
 }
 
 // Hold the Hedge is fought with the troops that it gives and none of the player's, so an empty army of their own is
@@ -559,6 +560,85 @@ TEST_F(CampaignJourney, ATollIsRefusedToThePoorAndPaidOnce) {
     Click("findBattle");
     WaitForWorld(TileWorldMode::Battle);
 }
+
+/// A player who has the army for Cowslip Farm, and has finished the tutorial, so that the owl speaks where it should.
+class CowslipFarmInEachLanguage : public CampaignJourney, public testing::WithParamInterface<std::string> {
+protected:
+    CowslipFarmInEachLanguage() {
+        withTutorial = true;
+        state.profile->onboardingFlags = {1, 101, 102, 103, 105};
+        CompleteCampaignUpTo("n06");
+        state.troops.clear();
+        SetTroops("tank", 2);
+        SetTroops("ramcrew", 2);
+        SetTroops("swordsman", 14, 2);
+        SetTroops("archer", 20);
+    }
+
+    /// As a person sends them in: one at a time, down the east side of the farm beside the oak's rows.
+    void SendInDownTheEastSide(const std::string& troop, int count) {
+        const TilePosition oak = Building("castle").tilePos;
+        Tap(Slot(troop).node());
+        for (int i = 0; i < count; ++i, ++sent) {
+            TilePosition tile(41, oak.y - 2 + sent % 8);
+            while (tile.x > oak.x && map().CanDeployAtTilePosition({tile.x - 1, tile.y}, false)) --tile.x;
+            TapTile(tile);
+            Run(0.2f);
+        }
+    }
+
+    int sent = 0;
+};
+
+// The win brings the Clover Nurse's card, and nothing covers its Continue; the owl speaks of the toll once the card
+// has gone, and only the once.
+TEST_P(CowslipFarmInEachLanguage, TheRecruitsCardComesFirstAndThenTheOwlSpeaksOfTheToll) {
+    const std::string language = GetParam();
+    Start();
+    if (language != "en") {
+        ChooseLanguage(language);
+        RootUI::CloseCurrentPanel();
+        Run(1);
+    }
+    OpenMap();
+    Attack("n07");
+    WaitForScene();
+    Run(3);
+    SendInDownTheEastSide("TRP_tank_1", 2);
+    SendInDownTheEastSide("TRP_ramcrew_1", 2);
+    SendInDownTheEastSide("TRP_swordsman_2", 14);
+    SendInDownTheEastSide("TRP_archer_1", 20);
+    WaitForResult();
+    ASSERT_TRUE(battle().GetOutcome()->castleDestroyed);
+    Click("returnHome");
+    WaitForMap();
+
+    ASSERT_TRUE(Current<EntityUnlockedPopup>());
+    EXPECT_TRUE(Shows(Lang::GetString("healer_name")));
+    for (const int width : {1280, 960}) {
+        Stage::Get().SetScreenSize(width, 720);
+        Run(1);
+        EXPECT_EQ(Speech(), "") << width << ": nobody speaks over the card";
+        EXPECT_THAT(TapsTakenFrom(*Find("ok")), testing::IsEmpty()) << width;
+        Screenshot(fmt::format("{}_cowslip_card_{}x720", language, width));
+    }
+    Click("ok");
+    WaitFor([] { return Speech() == "node_toll"; }, 2);
+    EXPECT_FALSE(RootUI::HasPanels());
+    ShootAtBothWidths(language + "_cowslip_owl");
+    Tap(Vector2{640, 360});
+    Run(1);
+    EXPECT_EQ(Speech(), "");
+    EXPECT_TRUE(profile().HasOnboardingFlag("140"));
+
+    GoHome();
+    OpenMap();
+    Run(1);
+    EXPECT_EQ(Speech(), "") << "the owl has said it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CowslipFarmInEachLanguage, testing::Values("en", "fr"),
+                         [](const auto& language) { return language.param; });
 
 TEST_F(CampaignJourney, AnHonourGateAnnouncesNothingUntilItOpensByItself) {
     CompleteCampaignUpTo("n11");
