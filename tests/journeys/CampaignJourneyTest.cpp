@@ -2,6 +2,7 @@
 
 #include "app/screens/SceneTranistion.h"
 #include "army/screens/training/TopUpTroopsPanel.h"
+#include "campaign/NodeTemplateHelper.h"
 #include "campaign/screens/MapContestNodeView.h"
 #include "campaign/screens/MapNodeView.h"
 #include "campaign/screens/MapScenery.h"
@@ -11,10 +12,12 @@
 #include "economy/screens/EntityUnlockedPopup.h"
 #include "economy/screens/shop/ShopPanel.h"
 #include "foundation/ServerTime.h"
+#include "foundation/StringUtils.h"
 #include "platform/render/WorldSprite.h"
 #include "platform/widgets/ScreenAnchor.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "tests/battle_ui/RaidFixture.h"
+#include "triggers/TriggersManager.h"
 #include "triggers/screens/UIPointer.h"
 #include "ui/dialogs/BasicPrompt.h"
 #include "views/camera/IsoCamera.h"
@@ -545,7 +548,7 @@ TEST_F(CampaignJourney, ATollIsRefusedToThePoorAndPaidOnce) {
     profile().AddResource(Solid, 600);
     Select("n08");
     Click("go");
-    ASSERT_TRUE(Current<EntityUnlockedPopup>()) << "the toad lets Captain Brock go";
+    ASSERT_TRUE(Current<EntityUnlockedPopup>()) << "the toad lets the Champion's Stump across";
     Click("ok");
     EXPECT_EQ(Look("n09"), "NodeGrey IconBattleLocked") << "the dots light up first";
     Run(2);
@@ -561,21 +564,19 @@ TEST_F(CampaignJourney, ATollIsRefusedToThePoorAndPaidOnce) {
     WaitForWorld(TileWorldMode::Battle);
 }
 
-/// A player who has the army for Cowslip Farm, and has finished the tutorial, so that the owl speaks where it should.
-class CowslipFarmInEachLanguage : public CampaignJourney, public testing::WithParamInterface<std::string> {
+/// A new player's campaign in each language of the game.
+class CampaignInEachLanguage : public CampaignJourney, public testing::WithParamInterface<std::string> {
 protected:
-    CowslipFarmInEachLanguage() {
-        withTutorial = true;
-        state.profile->onboardingFlags = {1, 101, 102, 103, 105};
-        CompleteCampaignUpTo("n06");
-        state.troops.clear();
-        SetTroops("tank", 2);
-        SetTroops("ramcrew", 2);
-        SetTroops("swordsman", 14, 2);
-        SetTroops("archer", 20);
+    /// In the village, in the language, which the player chose in the settings.
+    void StartInTheLanguage() {
+        Start();
+        if (language == "en") return;
+        ChooseLanguage(language);
+        RootUI::CloseCurrentPanel();
+        Run(1);
     }
 
-    /// As a person sends them in: one at a time, down the east side of the farm beside the oak's rows.
+    /// As a person sends them in: one at a time, down the east side of the village beside the oak's rows.
     void SendInDownTheEastSide(const std::string& troop, int count) {
         const TilePosition oak = Building("castle").tilePos;
         Tap(Slot(troop).node());
@@ -587,19 +588,60 @@ protected:
         }
     }
 
+    const std::string language = GetParam();
     int sent = 0;
 };
 
+// Each card of a node that gives a troop or a building names it as the card of the win does, Hold the Hedge's gives
+// the owl's advice, and the owl of the staged raid names the button that the map already shows.
+TEST_P(CampaignInEachLanguage, TheNodeCardsSayWhatEachGivesAndAgreeWithTheOwl) {
+    CompleteCampaignUpTo("n07");
+    StartInTheLanguage();
+    OpenMap();
+    for (const char* id : {"n02", "n06", "n07", "n08"}) {
+        SCOPED_TRACE(id);
+        Select(id);
+        const EntityTemplate* given =
+            NodeTemplateHelper::FindTemplateUnlockedByRewardToken(*config().GetNodeTemplate(id));
+        ASSERT_TRUE(given);
+        EXPECT_THAT(StringUtils::ToLower(TextOf("nodeText")),
+                    testing::HasSubstr(StringUtils::ToLower(given->GetLocalName())));
+        ShootAtBothWidths(fmt::format("{}_card_{}", language, id));
+        Stage::Get().SetScreenSize(1280, 720);
+    }
+
+    Select("n05");
+    const std::string oak = language == "fr" ? "chêne" : "oak";
+    EXPECT_THAT(TextOf("nodeText"), testing::HasSubstr(oak));
+    EXPECT_THAT(Lang::GetString("node_hold_the_hedge"), testing::HasSubstr(oak));
+    ShootAtBothWidths(language + "_card_n05");
+    Stage::Get().SetScreenSize(1280, 720);
+
+    // The map opens with the raids' panel up, as it does after the staged raid.
+    GoHome();
+    OpenMap();
+    GameManager::Triggers()->ShowPrompt("node_first_raid");
+    Run(1);
+    ASSERT_EQ(Speech(), "node_first_raid");
+    ASSERT_TRUE(WorldMapUI::current()->multiplayerShowing);
+    const std::string button = TextOf("findBattle");
+    EXPECT_FALSE(button.empty());
+    EXPECT_THAT(TextOf("speech"), testing::HasSubstr(button));
+    ShootAtBothWidths(language + "_first_raid_owl");
+}
+
 // The win brings the Clover Nurse's card, and nothing covers its Continue; the owl speaks of the toll once the card
 // has gone, and only the once.
-TEST_P(CowslipFarmInEachLanguage, TheRecruitsCardComesFirstAndThenTheOwlSpeaksOfTheToll) {
-    const std::string language = GetParam();
-    Start();
-    if (language != "en") {
-        ChooseLanguage(language);
-        RootUI::CloseCurrentPanel();
-        Run(1);
-    }
+TEST_P(CampaignInEachLanguage, AtCowslipFarmTheRecruitsCardComesFirstAndThenTheOwlSpeaksOfTheToll) {
+    withTutorial = true;
+    state.profile->onboardingFlags = {1, 101, 102, 103, 105};
+    CompleteCampaignUpTo("n06");
+    state.troops.clear();
+    SetTroops("tank", 2);
+    SetTroops("ramcrew", 2);
+    SetTroops("swordsman", 14, 2);
+    SetTroops("archer", 20);
+    StartInTheLanguage();
     OpenMap();
     Attack("n07");
     WaitForScene();
@@ -637,7 +679,7 @@ TEST_P(CowslipFarmInEachLanguage, TheRecruitsCardComesFirstAndThenTheOwlSpeaksOf
     EXPECT_EQ(Speech(), "") << "the owl has said it";
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, CowslipFarmInEachLanguage, testing::Values("en", "fr"),
+INSTANTIATE_TEST_SUITE_P(Languages, CampaignInEachLanguage, testing::Values("en", "fr"),
                          [](const auto& language) { return language.param; });
 
 TEST_F(CampaignJourney, AnHonourGateAnnouncesNothingUntilItOpensByItself) {
