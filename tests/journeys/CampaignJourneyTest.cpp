@@ -2,6 +2,7 @@
 
 #include "app/screens/SceneTranistion.h"
 #include "army/screens/training/TopUpTroopsPanel.h"
+#include "campaign/NodeTemplateHelper.h"
 #include "campaign/screens/MapContestNodeView.h"
 #include "campaign/screens/MapNodeView.h"
 #include "campaign/screens/MapScenery.h"
@@ -11,10 +12,12 @@
 #include "economy/screens/EntityUnlockedPopup.h"
 #include "economy/screens/shop/ShopPanel.h"
 #include "foundation/ServerTime.h"
+#include "foundation/StringUtils.h"
 #include "platform/render/WorldSprite.h"
 #include "platform/widgets/ScreenAnchor.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "tests/battle_ui/RaidFixture.h"
+#include "triggers/TriggersManager.h"
 #include "triggers/screens/UIPointer.h"
 #include "ui/dialogs/BasicPrompt.h"
 #include "views/camera/IsoCamera.h"
@@ -34,6 +37,11 @@ protected:
     static MapNodeView& Marker(const std::string& id) { return *Ref(land().FindNodeViewForId(id)); }
     static std::string Look(const std::string& id) {
         return Marker(id).Sprite->visible ? Marker(id).Sprite->SpriteName() + " " + Marker(id).Icon->SpriteName() : "";
+    }
+    /// The prompt on screen that is not on its way out, or nothing.
+    static std::string Speech() {
+        const auto* prompt = Stage::Get().FindComponent<BasicPrompt>();
+        return prompt && !prompt->IsClosingOrClosed() ? prompt->template_->id.Text() : std::string();
     }
 
     void WaitForMap() {
@@ -267,18 +275,14 @@ TEST_F(CampaignJourney, ALostBattleKeepsItsLootAndLeavesLessForTheRetry) {
 // The gang bursts out of its holes as soon as the defence begins. The owl's advice takes no taps and goes by itself,
 // so the player sends troops in while reading it.
 TEST_F(CampaignJourney, AtHoldTheHedgeThePlayerSendsTroopsInWhileTheOwlAdvises) {
-    const auto advice = [] {
-        const auto* prompt = Stage::Get().FindComponent<BasicPrompt>();
-        return prompt && !prompt->IsClosingOrClosed() ? prompt->template_->id.Text() : std::string();
-    };
     CompleteCampaignUpTo("n04");
     FightAt("n05");
     WaitForScene();
-    ASSERT_EQ(advice(), "node_hold_the_hedge");
+    ASSERT_EQ(Speech(), "node_hold_the_hedge");
     Run(3);
     const TilePosition oak = Building("castle").tilePos;
     SendIn("TRP_swordsman_1", 4, {oak.x - 2, oak.y - 2});
-    EXPECT_EQ(advice(), "node_hold_the_hedge");
+    EXPECT_EQ(Speech(), "node_hold_the_hedge");
     EXPECT_EQ(Drops(), 4) << "the troops went in under the advice";
     for (const int width : {1280, 960, 640}) {
         Stage::Get().SetScreenSize(width, 720);
@@ -286,7 +290,7 @@ TEST_F(CampaignJourney, AtHoldTheHedgeThePlayerSendsTroopsInWhileTheOwlAdvises) 
         Screenshot(fmt::format("hold_the_hedge_{}x720", width));
     }
     Run(8);
-    EXPECT_EQ(advice(), "");
+    EXPECT_EQ(Speech(), "");
 }
 
 // Hold the Hedge is fought with the troops that it gives and none of the player's, so an empty army of their own is
@@ -544,7 +548,7 @@ TEST_F(CampaignJourney, ATollIsRefusedToThePoorAndPaidOnce) {
     profile().AddResource(Solid, 600);
     Select("n08");
     Click("go");
-    ASSERT_TRUE(Current<EntityUnlockedPopup>()) << "the toad lets Captain Brock go";
+    ASSERT_TRUE(Current<EntityUnlockedPopup>()) << "the toad lets the Champion's Stump across";
     Click("ok");
     EXPECT_EQ(Look("n09"), "NodeGrey IconBattleLocked") << "the dots light up first";
     Run(2);
@@ -559,6 +563,124 @@ TEST_F(CampaignJourney, ATollIsRefusedToThePoorAndPaidOnce) {
     Click("findBattle");
     WaitForWorld(TileWorldMode::Battle);
 }
+
+/// A new player's campaign in each language of the game.
+class CampaignInEachLanguage : public CampaignJourney, public testing::WithParamInterface<std::string> {
+protected:
+    /// In the village, in the language, which the player chose in the settings.
+    void StartInTheLanguage() {
+        Start();
+        if (language == "en") return;
+        ChooseLanguage(language);
+        RootUI::CloseCurrentPanel();
+        Run(1);
+    }
+
+    /// As a person sends them in: one at a time, down the east side of the village beside the oak's rows.
+    void SendInDownTheEastSide(const std::string& troop, int count) {
+        const TilePosition oak = Building("castle").tilePos;
+        Tap(Slot(troop).node());
+        for (int i = 0; i < count; ++i, ++sent) {
+            TilePosition tile(41, oak.y - 2 + sent % 8);
+            while (tile.x > oak.x && map().CanDeployAtTilePosition({tile.x - 1, tile.y}, false)) --tile.x;
+            TapTile(tile);
+            Run(0.2f);
+        }
+    }
+
+    const std::string language = GetParam();
+    int sent = 0;
+};
+
+// Each card of a node that gives a troop or a building names it as the card of the win does, Hold the Hedge's gives
+// the owl's advice, and the owl of the staged raid names the button that the map already shows.
+TEST_P(CampaignInEachLanguage, TheNodeCardsSayWhatEachGivesAndAgreeWithTheOwl) {
+    CompleteCampaignUpTo("n07");
+    StartInTheLanguage();
+    OpenMap();
+    for (const char* id : {"n02", "n06", "n07", "n08"}) {
+        SCOPED_TRACE(id);
+        Select(id);
+        const EntityTemplate* given =
+            NodeTemplateHelper::FindTemplateUnlockedByRewardToken(*config().GetNodeTemplate(id));
+        ASSERT_TRUE(given);
+        EXPECT_THAT(StringUtils::ToLower(TextOf("nodeText")),
+                    testing::HasSubstr(StringUtils::ToLower(given->GetLocalName())));
+        ShootAtBothWidths(fmt::format("{}_card_{}", language, id));
+        Stage::Get().SetScreenSize(1280, 720);
+    }
+
+    Select("n05");
+    const std::string oak = language == "fr" ? "chêne" : "oak";
+    EXPECT_THAT(TextOf("nodeText"), testing::HasSubstr(oak));
+    EXPECT_THAT(Lang::GetString("node_hold_the_hedge"), testing::HasSubstr(oak));
+    ShootAtBothWidths(language + "_card_n05");
+    Stage::Get().SetScreenSize(1280, 720);
+
+    // The map opens with the raids' panel up, as it does after the staged raid.
+    GoHome();
+    OpenMap();
+    GameManager::Triggers()->ShowPrompt("node_first_raid");
+    Run(1);
+    ASSERT_EQ(Speech(), "node_first_raid");
+    ASSERT_TRUE(WorldMapUI::current()->multiplayerShowing);
+    const std::string button = TextOf("findBattle");
+    EXPECT_FALSE(button.empty());
+    EXPECT_THAT(TextOf("speech"), testing::HasSubstr(button));
+    ShootAtBothWidths(language + "_first_raid_owl");
+}
+
+// The win brings the Clover Nurse's card, and nothing covers its Continue; the owl speaks of the toll once the card
+// has gone, and only the once.
+TEST_P(CampaignInEachLanguage, AtCowslipFarmTheRecruitsCardComesFirstAndThenTheOwlSpeaksOfTheToll) {
+    withTutorial = true;
+    state.profile->onboardingFlags = {1, 101, 102, 103, 105};
+    CompleteCampaignUpTo("n06");
+    state.troops.clear();
+    SetTroops("tank", 2);
+    SetTroops("ramcrew", 2);
+    SetTroops("swordsman", 14, 2);
+    SetTroops("archer", 20);
+    StartInTheLanguage();
+    OpenMap();
+    Attack("n07");
+    WaitForScene();
+    Run(3);
+    SendInDownTheEastSide("TRP_tank_1", 2);
+    SendInDownTheEastSide("TRP_ramcrew_1", 2);
+    SendInDownTheEastSide("TRP_swordsman_2", 14);
+    SendInDownTheEastSide("TRP_archer_1", 20);
+    WaitForResult();
+    ASSERT_TRUE(battle().GetOutcome()->castleDestroyed);
+    Click("returnHome");
+    WaitForMap();
+
+    ASSERT_TRUE(Current<EntityUnlockedPopup>());
+    EXPECT_TRUE(Shows(Lang::GetString("healer_name")));
+    for (const int width : {1280, 960}) {
+        Stage::Get().SetScreenSize(width, 720);
+        Run(1);
+        EXPECT_EQ(Speech(), "") << width << ": nobody speaks over the card";
+        EXPECT_THAT(TapsTakenFrom(*Find("ok")), testing::IsEmpty()) << width;
+        Screenshot(fmt::format("{}_cowslip_card_{}x720", language, width));
+    }
+    Click("ok");
+    WaitFor([] { return Speech() == "node_toll"; }, 2);
+    EXPECT_FALSE(RootUI::HasPanels());
+    ShootAtBothWidths(language + "_cowslip_owl");
+    Tap(Vector2{640, 360});
+    Run(1);
+    EXPECT_EQ(Speech(), "");
+    EXPECT_TRUE(profile().HasOnboardingFlag("140"));
+
+    GoHome();
+    OpenMap();
+    Run(1);
+    EXPECT_EQ(Speech(), "") << "the owl has said it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CampaignInEachLanguage, testing::Values("en", "fr"),
+                         [](const auto& language) { return language.param; });
 
 TEST_F(CampaignJourney, AnHonourGateAnnouncesNothingUntilItOpensByItself) {
     CompleteCampaignUpTo("n11");

@@ -4,7 +4,6 @@
 #include "clans/screens/search/FindClanPanel3.h"
 #include "config/Lang.h"
 #include "economy/screens/shop/ShopPanel.h"
-#include "hud/settings/SettingsDialog.h"
 #include "hud/settings/WhatNextPanel.h"
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/LabelWidget.h"
@@ -18,18 +17,6 @@ namespace {
 
 class LanguageJourney : public RaidFixture {
 protected:
-    void ChooseLanguage(const std::string& key) {
-        Click("menu");
-        Run(1);
-        Click("settings");
-        Click("language");
-        const Ref<SettingsDialog> before = Current<SettingsDialog>();
-        Click(key);
-        // The settings open again over the village, which was built anew in the language.
-        WaitFor([&before] { return !before && Current<SettingsDialog>(); });
-        WaitForScene();
-    }
-
     void Close() {
         RootUI::CloseCurrentPanel();
         Run(1);

@@ -12,6 +12,7 @@
 #include "economy/Cost.h"
 #include "foundation/Application.h"
 #include "foundation/StringUtils.h"
+#include "hud/settings/SettingsDialog.h"
 #include "hud/village/CanvasHUD.h"
 #include "main/Client.h"
 #include "net/RequestManager.h"
@@ -409,6 +410,17 @@ void Journey::TapEntity(const TileEntity& entity) {
 void Journey::DragTile(TilePosition from, TilePosition to) {
     BringIntoReach(GroundOf(from));
     Drag(PointOfTile(from), PointOfTile(to));
+}
+
+void Journey::ChooseLanguage(const std::string& key) {
+    Click("menu");
+    Run(1);
+    Click("settings");
+    Click("language");
+    const Ref<SettingsDialog> before = Current<SettingsDialog>();
+    Click(key);
+    WaitFor([&before] { return !before && Current<SettingsDialog>(); });
+    WaitForScene();
 }
 
 // ---- Looking ----

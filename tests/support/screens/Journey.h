@@ -113,6 +113,9 @@ public:
     void TapEntity(const TileEntity& entity);
     void DragTile(TilePosition from, TilePosition to);
     static Vector2 PointOfTile(TilePosition tile);
+    /// From the village's menu, by the key of the language such as "fr". The settings open again over the village,
+    /// which is built anew in that language.
+    void ChooseLanguage(const std::string& key);
 
     // ---- Looking ----
 
