@@ -89,7 +89,8 @@ protected:
 
 TEST_F(VillageHud, EachKindOfBuildingGetsItsOwnActionsInOrder) {
     PlayAs("thorne");
-    for (const char* extra : {"BLD_onyxConverter_1", "BLD_guildhall_1", "BLD_blacksmith_1", "BLD_kamiTree_1"})
+    for (const char* extra :
+         {"BLD_onyxConverter_1", "BLD_guildhall_1", "BLD_blacksmith_1", "BLD_kamiTree_1", "DEF_hive_1"})
         AddBuilding(extra);
     Start();
     std::map<std::string, std::string> actions;
@@ -111,9 +112,19 @@ TEST_F(VillageHud, EachKindOfBuildingGetsItsOwnActionsInOrder) {
                                                             {"onyxConverter", "info IconOnyx buildMore"}};
     for (const auto& [type, names] : expected) EXPECT_EQ(actions[type], names) << type;
 
-    // The Muster Green's own use is named, not the word that any building without one falls back on.
+    // Each building's own use is named, not the word that any building without one falls back on: the Muster Green
+    // shows the army, the Great Oak its collections, and the hive names the mode that it switches to.
     Select(Building("troopcamp"));
     EXPECT_EQ(TextOf("actions/train"), "Army");
+    Select(Building("castle"));
+    EXPECT_EQ(TextOf("actions/loot"), "Collections");
+    Screenshot("hud_castle");
+    for (const TileEntity* hive : map().FindAllBuildingsOfType("hive")) {
+        const bool far = hive->Template()->id.starts_with("DEF_hiveFar_");
+        Select(*hive);
+        EXPECT_EQ(TextOf("actions/mode"), far ? "Close by" : "Far out");
+        Screenshot(far ? "hud_hive_far" : "hud_hive");
+    }
     Select(Building("onyxConverter"));
     Screenshot("hud_converter");
     Select(Building("solidmine"));

@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <functional>
+
 #include "app/GameManager.h"
 #include "clans/screens/search/FindClanPanel3.h"
 #include "config/Lang.h"
 #include "economy/screens/shop/ShopPanel.h"
+#include "foundation/DateUtils.h"
+#include "hud/upgrade/UpgradeTroopPanel.h"
 #include "hud/settings/WhatNextPanel.h"
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/LabelWidget.h"
@@ -20,6 +25,18 @@ protected:
     void Close() {
         RootUI::CloseCurrentPanel();
         Run(1);
+    }
+
+    /// Looks in English, then again after a switch to French.
+    void InEitherLanguage(const std::function<void(const std::string& language)>& look) {
+        for (const std::string language : {"en", "fr"}) {
+            SCOPED_TRACE(language);
+            if (language == "fr") {
+                ChooseLanguage("fr");
+                Close();
+            }
+            look(language);
+        }
     }
 
     /// On a 16:9 window and on a 4:3 one, and back to the first.
@@ -46,6 +63,7 @@ protected:
         Run(1);
         TapEntity(Building("castle"));
         Run(0.6f);
+        EXPECT_TRUE(Shows(fmt::format("Grand Chêne niveau {}", Building("castle").Template()->level())));
         Screenshot("fr_selected");
         Click("info");
         Run(1);
@@ -106,6 +124,7 @@ TEST_F(LanguageJourney, ThePlayerSwitchesToFrenchKeepsItAfterARestartAndSwitches
 }
 
 TEST_F(LanguageJourney, ARaidReadsInFrenchFromTheMapToItsResult) {
+    state.profile->enrolledInLeague = true;
     Start();
     ChooseLanguage("fr");
     Close();
@@ -127,11 +146,24 @@ TEST_F(LanguageJourney, ARaidReadsInFrenchFromTheMapToItsResult) {
     Run(1.5f);
     EXPECT_TRUE(Shows(Lang::GetString("BattleResultDone")));
     Screenshot("fr_raid_result");
+    // The league's war points stand beside the honour at the same size: neither label shrinks its words.
+    const auto printedHeight = [](const char* path) { return Find(path)->Get<LabelWidget>()->PrintedSize().y; };
+    EXPECT_THAT(TextOf("summary/warPoints/value"), testing::EndsWith(" Points"));
+    EXPECT_FLOAT_EQ(printedHeight("summary/warPoints/value"), printedHeight("summary/honour"));
+    ShootAtBothWidths("fr_raid_result");
+
+    // The replay is called by one word, on the button that starts it and on the board that says it is over.
+    EXPECT_EQ(TextOf("result/replay/label"), "Rediffusion");
+    Click("replay");
+    WaitForWorld(TileWorldMode::Replay);
+    WaitForText("Rediffusion terminée", 240);
+    ShootAtBothWidths("fr_replay_over");
 }
 
 // Where a French text takes a name or a number, its words fit whatever comes in: a clan's name of any kind, the Great
 // Oak's level. The forge's two buttons do different things and say so, and an open clan is joined, not asked.
 TEST_F(LanguageJourney, TheForgeTheShopAndAClanReadRightInFrench) {
+    SetTroops("swordsman", 12, 2);
     AddBuilding("BLD_blacksmith_1");
     AddBuilding("BLD_guildhall_1");
     Start();
@@ -151,6 +183,13 @@ TEST_F(LanguageJourney, TheForgeTheShopAndAClanReadRightInFrench) {
 
     EXPECT_THAT(forgeButtons(), testing::IsSupersetOf({"Améliorer", "Rechercher"}));
     ShootAtBothWidths("fr_forge");
+
+    // A research that waits for a greater forge says which, and that it is the level that is wanting.
+    UpgradeTroopPanel::Create(*profile().FindSmith(), "swordsman");
+    Run(1);
+    EXPECT_TRUE(Shows("Forge du Dé\u00a0: niveau 3 requis"));
+    ShootAtBothWidths("fr_forge_needs_level");
+    Close();
 
     // What waits for a greater oak names the level that it needs.
     Click("shop");
@@ -177,16 +216,81 @@ TEST_F(LanguageJourney, TheForgeTheShopAndAClanReadRightInFrench) {
     Screenshot("fr_clan_join_toast");
 }
 
+// Durations, and the texts that hold them, space each unit in French as the language writes it, and keep it with its
+// number. A prize and a requirement say what the player sees, and English calls honour by one name.
+TEST_F(LanguageJourney, DurationsPrizesAndRequirementsReadRightInEitherLanguage) {
+    using namespace std::chrono_literals;
+    const std::string nbsp = "\u00a0";
+    struct Case {
+        std::function<std::string()> text;
+        std::string english, french;
+    };
+    const auto text = [](std::string key, Replacements values = {}) -> std::function<std::string()> {
+        return [key, values] { return Lang::GetString(key, values); };
+    };
+    const Case cases[] = {
+        {[] { return DateUtils::CreateFriendlyTimeSpanString(2min); }, "2m 0s", "2" + nbsp + "min 0" + nbsp + "s"},
+        {[] { return DateUtils::CreateFriendlyTimeSpanString(1h + 5min); }, "1h 5m", "1" + nbsp + "h 5" + nbsp + "min"},
+        {[] { return DateUtils::CreateFriendlyTimeSpanString(TimeSpan(3 * 24h + 4h)); }, "3d 4h",
+         "3" + nbsp + "j 4" + nbsp + "h"},
+        {[] { return DateUtils::CreateFriendlyTimeSpanString(24h); }, "1d", "1" + nbsp + "j"},
+        {[] { return DateUtils::CreateShortTimeSpanString(40s); }, "40s", "40" + nbsp + "s"},
+        {[] { return DateUtils::CreateTimeAgoString(1min + 10s); }, "1m ago", "il y a 1" + nbsp + "min"},
+        {[] { return DateUtils::CreateTimeAgoString(2h); }, "2h ago", "il y a 2" + nbsp + "h"},
+        {[] {
+             return Lang::GetString("TW_energyTimeBottom",
+                                    {{"time", DateUtils::CreateFriendlyTimeSpanString(55min + 50s)}});
+         },
+         "More in 55m 50s", "Encore dans 55" + nbsp + "min 50" + nbsp + "s"},
+        {text("TW_NotEnoughEnergyTimer", {{"timeRemaining", "1" + nbsp + "h"}}), "More in 1" + nbsp + "h",
+         "Encore dans 1" + nbsp + "h"},
+        // Both kinds of forge fill the same words.
+        {[] {
+             return Lang::GetString("BlacksmithRequiredShort",
+                                    {{"blacksmithType", Lang::GetString("blacksmithType_temple")}, {"level", "2"}});
+         },
+         "Needs Owl's Study 2", "Bureau du Hibou\u00a0: niveau 2 requis"},
+        // The Acorn Cup's fourth prize is dew, which its picture shows in a pail.
+        {text("PT1_GOLD_4_desc"), "A pail of dew for a place in the top ten.",
+         "Un seau de rosée pour une place parmi les dix premiers."},
+        {text("Shop_req_honour"), "Needs more\nhonour", "Il faut plus\nd'honneur"},
+        {text("NotEnoughHonourShort", {{"honourRequired", "300"}}), "Needs 300 honour", "300 d'honneur requis"},
+        {text("NotEnoughClanHonourShort", {{"required", "900"}}), "Needs 900 honour", "900 d'honneur requis"},
+        {text("NotEnoughClanHonourLong", {{"clan", "Acorn Alliance"}, {"honour", "40"}, {"required", "900"}}),
+         "Acorn Alliance has 40 honour and needs 900.", "Acorn Alliance a 40 d'honneur et il en faut 900."},
+    };
+    Start();
+    InEitherLanguage([&cases](const std::string& language) {
+        for (const Case& each : cases) EXPECT_EQ(each.text(), language == "en" ? each.english : each.french);
+    });
+}
+
+// The Great Oak's and the hive's buttons are named for what they do: the oak opens its collections, and each mode of
+// the hive names the mode that it switches to.
+TEST_F(LanguageJourney, TheGreatOakAndTheHivesNameTheirButtonsInFrench) {
+    PlayAs("thorne");
+    AddBuilding("DEF_hive_1");
+    Start();
+    ChooseLanguage("fr");
+    Close();
+    TapEntity(Building("castle"));
+    Run(0.6f);
+    EXPECT_EQ(TextOf("actions/loot"), "Collections");
+    ShootAtBothWidths("fr_castle_actions");
+    for (const TileEntity* hive : map().FindAllBuildingsOfType("hive")) {
+        const bool far = hive->Template()->id.starts_with("DEF_hiveFar_");
+        TapEntity(*hive);
+        Run(0.6f);
+        EXPECT_EQ(TextOf("actions/mode"), far ? "Tout près" : "Au loin");
+        ShootAtBothWidths(far ? "fr_hive_far_actions" : "fr_hive_actions");
+    }
+}
+
 // The tips of what to do next are there to be read: a tap on one leaves the tips as they were, and only the close
 // button takes them away. In either language every line fits its well.
 TEST_F(LanguageJourney, TheWhatNextTipsAreReadInEitherLanguageAndTakeNoTaps) {
     Start();
-    for (const std::string language : {"en", "fr"}) {
-        SCOPED_TRACE(language);
-        if (language == "fr") {
-            ChooseLanguage("fr");
-            Close();
-        }
+    InEitherLanguage([this](const std::string& language) {
         GameManager::Triggers()->ShowPrompt("what_next");
         WaitFor([] { return Stage::Get().FindComponent<WhatNextPanel>() != nullptr; });
         Run(1);
@@ -203,7 +307,7 @@ TEST_F(LanguageJourney, TheWhatNextTipsAreReadInEitherLanguageAndTakeNoTaps) {
         Click("close");
         Run(1);
         EXPECT_FALSE(Stage::Get().FindComponent<WhatNextPanel>());
-    }
+    });
 }
 
 }  // namespace
