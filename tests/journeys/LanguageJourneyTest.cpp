@@ -89,6 +89,9 @@ protected:
         ClickText(Lang::GetString("catDefence"));
         Run(1);
         Screenshot("fr_shop_defences");
+        EXPECT_EQ(TextOf("mortar/time"), "2\u00a0min 0\u00a0s");
+        EXPECT_FLOAT_EQ(Find("mortar/time")->Get<LabelWidget>()->PrintedSize().y,
+                        Find("mortar/count")->Get<LabelWidget>()->PrintedSize().y);
         Close();
         Click("army");
         Run(1);
