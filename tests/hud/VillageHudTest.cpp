@@ -122,7 +122,7 @@ TEST_F(VillageHud, EachKindOfBuildingGetsItsOwnActionsInOrder) {
     for (const TileEntity* hive : map().FindAllBuildingsOfType("hive")) {
         const bool far = hive->Template()->id.starts_with("DEF_hiveFar_");
         Select(*hive);
-        EXPECT_EQ(TextOf("actions/mode"), far ? "Close by" : "Far out");
+        EXPECT_EQ(TextOf("actions/mode"), far ? "Swarm" : "Scouts");
         Screenshot(far ? "hud_hive_far" : "hud_hive");
     }
     Select(Building("onyxConverter"));

@@ -76,6 +76,9 @@ protected:
         ClickText(Lang::GetString("catDefence"));
         Run(1);
         Screenshot("fr_shop_defences");
+        EXPECT_EQ(TextOf("mortar/time"), "2\u00a0min 0\u00a0s");
+        EXPECT_FLOAT_EQ(Find("mortar/time")->Get<LabelWidget>()->PrintedSize().y,
+                        Find("mortar/count")->Get<LabelWidget>()->PrintedSize().y);
         Close();
         Click("army");
         Run(1);
@@ -158,6 +161,31 @@ TEST_F(LanguageJourney, ARaidReadsInFrenchFromTheMapToItsResult) {
     WaitForWorld(TileWorldMode::Replay);
     WaitForText("Rediffusion terminée", 240);
     ShootAtBothWidths("fr_replay_over");
+}
+
+// A rival who raided while the player was away is listed in French, and the log's two buttons name what they do at
+// one size.
+TEST_F(LanguageJourney, TheDefenceLogReadsInFrench) {
+    Raid();
+    TapTile(kMeadow);
+    Hold(kMeadow, 3);
+    LetGo(kMeadow);
+    WaitFor([] { return world().GetScorePercentage() > 0; }, 60);
+    Retreat();
+    Click("returnHome");
+    WaitForVillage();
+    Quit();
+    clock.Advance(13h);
+    Start();
+    ASSERT_EQ(profile().defendedBattles.size(), 1u);
+    ChooseLanguage("fr");
+    Close();
+    Click("battlelog");
+    Run(1);
+    const auto printedHeight = [](const char* path) { return Find(path)->Get<LabelWidget>()->PrintedSize().y; };
+    EXPECT_EQ(TextOf("replay/label"), "Rediffusion");
+    EXPECT_FLOAT_EQ(printedHeight("replay/label"), printedHeight("revenge/label"));
+    ShootAtBothWidths("fr_defence_log");
 }
 
 // Where a French text takes a name or a number, its words fit whatever comes in: a clan's name of any kind, the Great
@@ -249,7 +277,9 @@ TEST_F(LanguageJourney, DurationsPrizesAndRequirementsReadRightInEitherLanguage)
              return Lang::GetString("BlacksmithRequiredShort",
                                     {{"blacksmithType", Lang::GetString("blacksmithType_temple")}, {"level", "2"}});
          },
-         "Needs Owl's Study 2", "Bureau du Hibou\u00a0: niveau 2 requis"},
+         "Needs Owl's Study level 2", "Bureau du Hibou\u00a0: niveau 2 requis"},
+        {[] { return Lang::GetString("NoBlacksmithShort", {{"blacksmithType", Lang::GetString("blacksmithType_smith")}}); },
+         "Needs Thimble Forge", "Requiert\u00a0: Forge du Dé"},
         // The Acorn Cup's fourth prize is dew, which its picture shows in a pail.
         {text("PT1_GOLD_4_desc"), "A pail of dew for a place in the top ten.",
          "Un seau de rosée pour une place parmi les dix premiers."},
@@ -281,7 +311,7 @@ TEST_F(LanguageJourney, TheGreatOakAndTheHivesNameTheirButtonsInFrench) {
         const bool far = hive->Template()->id.starts_with("DEF_hiveFar_");
         TapEntity(*hive);
         Run(0.6f);
-        EXPECT_EQ(TextOf("actions/mode"), far ? "Tout près" : "Au loin");
+        EXPECT_EQ(TextOf("actions/mode"), far ? "Essaim" : "Éclaireuses");
         ShootAtBothWidths(far ? "fr_hive_far_actions" : "fr_hive_actions");
     }
 }
