@@ -8,8 +8,8 @@
 #include "config/Lang.h"
 #include "economy/screens/shop/ShopPanel.h"
 #include "foundation/DateUtils.h"
-#include "hud/upgrade/UpgradeTroopPanel.h"
 #include "hud/settings/WhatNextPanel.h"
+#include "hud/upgrade/UpgradeTroopPanel.h"
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/LabelWidget.h"
 #include "platform/widgets/UIInteraction.h"
@@ -278,7 +278,9 @@ TEST_F(LanguageJourney, DurationsPrizesAndRequirementsReadRightInEitherLanguage)
                                     {{"blacksmithType", Lang::GetString("blacksmithType_temple")}, {"level", "2"}});
          },
          "Needs Owl's Study level 2", "Bureau du Hibou\u00a0: niveau 2 requis"},
-        {[] { return Lang::GetString("NoBlacksmithShort", {{"blacksmithType", Lang::GetString("blacksmithType_smith")}}); },
+        {[] {
+             return Lang::GetString("NoBlacksmithShort", {{"blacksmithType", Lang::GetString("blacksmithType_smith")}});
+         },
          "Needs Thimble Forge", "Requiert\u00a0: Forge du Dé"},
         // The Acorn Cup's fourth prize is dew, which its picture shows in a pail.
         {text("PT1_GOLD_4_desc"), "A pail of dew for a place in the top ten.",
