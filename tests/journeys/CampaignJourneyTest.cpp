@@ -14,6 +14,8 @@
 #include "foundation/ServerTime.h"
 #include "foundation/StringUtils.h"
 #include "platform/render/WorldSprite.h"
+#include "platform/text/UIFont.h"
+#include "platform/widgets/LabelWidget.h"
 #include "platform/widgets/ScreenAnchor.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "tests/battle_ui/RaidFixture.h"
@@ -593,8 +595,15 @@ protected:
 };
 
 // Each card of a node that gives a troop or a building names it as the card of the win does, Hold the Hedge's gives
-// the owl's advice, and the owl of the staged raid names the button that the map already shows.
+// the owl's advice, and the owl of the staged raid names the button that the map already shows. Every card's words
+// fit its box at the box's own size.
 TEST_P(CampaignInEachLanguage, TheNodeCardsSayWhatEachGivesAndAgreeWithTheOwl) {
+    const auto drawnAtItsOwnSize = [] {
+        const auto* label = Find("nodeText")->Get<LabelWidget>();
+        const Vector2 printed =
+            label->GetFont()->Effective().CalculatePrintedSize(label->WrappedText(), label->encoding);
+        EXPECT_FLOAT_EQ(label->RelativeSize().y, printed.y) << "made smaller to fit: " << label->text;
+    };
     CompleteCampaignUpTo("n07");
     StartInTheLanguage();
     OpenMap();
@@ -606,6 +615,7 @@ TEST_P(CampaignInEachLanguage, TheNodeCardsSayWhatEachGivesAndAgreeWithTheOwl) {
         ASSERT_TRUE(given);
         EXPECT_THAT(StringUtils::ToLower(TextOf("nodeText")),
                     testing::HasSubstr(StringUtils::ToLower(given->GetLocalName())));
+        drawnAtItsOwnSize();
         ShootAtBothWidths(fmt::format("{}_card_{}", language, id));
         Stage::Get().SetScreenSize(1280, 720);
     }
@@ -613,6 +623,7 @@ TEST_P(CampaignInEachLanguage, TheNodeCardsSayWhatEachGivesAndAgreeWithTheOwl) {
     Select("n05");
     const std::string oak = language == "fr" ? "chêne" : "oak";
     EXPECT_THAT(TextOf("nodeText"), testing::HasSubstr(oak));
+    drawnAtItsOwnSize();
     EXPECT_THAT(Lang::GetString("node_hold_the_hedge"), testing::HasSubstr(oak));
     ShootAtBothWidths(language + "_card_n05");
     Stage::Get().SetScreenSize(1280, 720);
