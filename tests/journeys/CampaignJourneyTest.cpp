@@ -643,7 +643,7 @@ TEST_P(CampaignInEachLanguage, TheNodeCardsSayWhatEachGivesAndAgreeWithTheOwl) {
 }
 
 // The win brings the Clover Nurse's card, and nothing covers its Continue; the owl speaks of the toll once the card
-// has gone, and only the once.
+// has gone, and only the once, and nothing comes over the card of the toll either.
 TEST_P(CampaignInEachLanguage, AtCowslipFarmTheRecruitsCardComesFirstAndThenTheOwlSpeaksOfTheToll) {
     withTutorial = true;
     state.profile->onboardingFlags = {1, 101, 102, 103, 105};
@@ -689,6 +689,14 @@ TEST_P(CampaignInEachLanguage, AtCowslipFarmTheRecruitsCardComesFirstAndThenTheO
     OpenMap();
     Run(1);
     EXPECT_EQ(Speech(), "") << "the owl has said it";
+
+    // The farm's acorns pay the toll, and the toad's card comes alone too.
+    Select("n08");
+    Click("go");
+    ASSERT_TRUE(Current<EntityUnlockedPopup>());
+    EXPECT_TRUE(Shows(Lang::GetString("heroPlinth_name")));
+    ShootAtBothWidths(language + "_toll_card");
+    EXPECT_EQ(Speech(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CampaignInEachLanguage, testing::Values("en", "fr"),
