@@ -14,6 +14,8 @@
 #include "foundation/ServerTime.h"
 #include "foundation/StringUtils.h"
 #include "platform/render/WorldSprite.h"
+#include "platform/text/UIFont.h"
+#include "platform/widgets/LabelWidget.h"
 #include "platform/widgets/ScreenAnchor.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "tests/battle_ui/RaidFixture.h"
@@ -593,12 +595,20 @@ protected:
 };
 
 // Each card of a node that gives a troop or a building names it as the card of the win does, Hold the Hedge's gives
-// the owl's advice, and the owl of the staged raid names the button that the map already shows.
+// the owl's advice, and the owl of the staged raid names the button that the map already shows. Every card's words
+// fit its box at the box's own size.
 TEST_P(CampaignInEachLanguage, TheNodeCardsSayWhatEachGivesAndAgreeWithTheOwl) {
+    const auto drawnAtItsOwnSize = [] {
+        const auto* label = Find("nodeText")->Get<LabelWidget>();
+        const Vector2 printed =
+            label->GetFont()->Effective().CalculatePrintedSize(label->WrappedText(), label->encoding);
+        EXPECT_FLOAT_EQ(label->RelativeSize().y, printed.y) << "made smaller to fit: " << label->text;
+    };
     CompleteCampaignUpTo("n07");
     StartInTheLanguage();
     OpenMap();
-    for (const char* id : {"n02", "n06", "n07", "n08"}) {
+    // Every node up to the Toll Bridge that gives something.
+    for (const char* id : {"n01", "n02", "n04", "n06", "n07", "n08"}) {
         SCOPED_TRACE(id);
         Select(id);
         const EntityTemplate* given =
@@ -606,6 +616,7 @@ TEST_P(CampaignInEachLanguage, TheNodeCardsSayWhatEachGivesAndAgreeWithTheOwl) {
         ASSERT_TRUE(given);
         EXPECT_THAT(StringUtils::ToLower(TextOf("nodeText")),
                     testing::HasSubstr(StringUtils::ToLower(given->GetLocalName())));
+        drawnAtItsOwnSize();
         ShootAtBothWidths(fmt::format("{}_card_{}", language, id));
         Stage::Get().SetScreenSize(1280, 720);
     }
@@ -613,6 +624,7 @@ TEST_P(CampaignInEachLanguage, TheNodeCardsSayWhatEachGivesAndAgreeWithTheOwl) {
     Select("n05");
     const std::string oak = language == "fr" ? "chêne" : "oak";
     EXPECT_THAT(TextOf("nodeText"), testing::HasSubstr(oak));
+    drawnAtItsOwnSize();
     EXPECT_THAT(Lang::GetString("node_hold_the_hedge"), testing::HasSubstr(oak));
     ShootAtBothWidths(language + "_card_n05");
     Stage::Get().SetScreenSize(1280, 720);
@@ -631,7 +643,7 @@ TEST_P(CampaignInEachLanguage, TheNodeCardsSayWhatEachGivesAndAgreeWithTheOwl) {
 }
 
 // The win brings the Clover Nurse's card, and nothing covers its Continue; the owl speaks of the toll once the card
-// has gone, and only the once.
+// has gone, and only the once, and nothing comes over the card of the toll either.
 TEST_P(CampaignInEachLanguage, AtCowslipFarmTheRecruitsCardComesFirstAndThenTheOwlSpeaksOfTheToll) {
     withTutorial = true;
     state.profile->onboardingFlags = {1, 101, 102, 103, 105};
@@ -677,6 +689,14 @@ TEST_P(CampaignInEachLanguage, AtCowslipFarmTheRecruitsCardComesFirstAndThenTheO
     OpenMap();
     Run(1);
     EXPECT_EQ(Speech(), "") << "the owl has said it";
+
+    // The farm's acorns pay the toll, and the toad's card comes alone too.
+    Select("n08");
+    Click("go");
+    ASSERT_TRUE(Current<EntityUnlockedPopup>());
+    EXPECT_TRUE(Shows(Lang::GetString("heroPlinth_name")));
+    ShootAtBothWidths(language + "_toll_card");
+    EXPECT_EQ(Speech(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CampaignInEachLanguage, testing::Values("en", "fr"),
