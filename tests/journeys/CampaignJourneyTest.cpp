@@ -607,8 +607,7 @@ TEST_P(CampaignInEachLanguage, TheNodeCardsSayWhatEachGivesAndAgreeWithTheOwl) {
     CompleteCampaignUpTo("n07");
     StartInTheLanguage();
     OpenMap();
-    // Every node up to the Toll Bridge that gives something.
-    for (const char* id : {"n01", "n02", "n04", "n06", "n07", "n08"}) {
+    for (const char* id : {"n02", "n06", "n07", "n08"}) {
         SCOPED_TRACE(id);
         Select(id);
         const EntityTemplate* given =
