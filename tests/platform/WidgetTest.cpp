@@ -251,7 +251,6 @@ TEST_F(Widgets, AFieldValidatesPastesAndShowsTheEndOfALongText) {
     EXPECT_FALSE(Input::BackPressed());
 }
 
-
 // A field lets the keyboard go on Return unless it keeps it, as a chat does; Escape lets it go either way.
 TEST_F(Widgets, ReturnSubmitsAndLetsTheKeyboardGoUnlessTheFieldKeepsIt) {
     Show(R"(<Field name="chat" size="200 48" keepsKeyboard="true" at="0 60"/>
