@@ -175,7 +175,12 @@ TEST_F(RealWindow, OnAScreenSmallerThanTheFirstSizeTheWindowOpensWithinIt) {
     OpenScreen("960x720");
     Process game(OnDisplay({std::string(kBuildFolder) + "/bin/bramble-sandbox", "--data-dir", folder}),
                  scratch.path / "game");
-    const std::string geometry = GameWindowGeometry();
+    // The window is made at the first size and fitted straight after, so a busy machine can show the first size.
+    std::string geometry;
+    Eventually([&] {
+        geometry = GameWindowGeometry();
+        return geometry.find("WIDTH=960\n") != std::string::npos;
+    });
     EXPECT_THAT(geometry, HasSubstr("WIDTH=960\n")) << game.Output();
     EXPECT_THAT(geometry, HasSubstr("HEIGHT=720\n"));
     EXPECT_EQ(game.End(), 0) << game.Output();
