@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "app/screens/SceneTranistion.h"
 #include "army/screens/training/TopUpTroopsPanel.h"
 #include "campaign/NodeTemplateHelper.h"
@@ -596,7 +598,7 @@ protected:
 
 // Each card of a node that gives a troop or a building names it as the card of the win does, Hold the Hedge's gives
 // the owl's advice, and the owl of the staged raid names the button that the map already shows. Every card's words
-// fit its box at the box's own size.
+// fit its box at the box's own size, and the toll's button is not made much smaller than a battle's.
 TEST_P(CampaignInEachLanguage, TheNodeCardsSayWhatEachGivesAndAgreeWithTheOwl) {
     const auto drawnAtItsOwnSize = [] {
         const auto* label = Find("nodeText")->Get<LabelWidget>();
@@ -607,6 +609,7 @@ TEST_P(CampaignInEachLanguage, TheNodeCardsSayWhatEachGivesAndAgreeWithTheOwl) {
     CompleteCampaignUpTo("n07");
     StartInTheLanguage();
     OpenMap();
+    std::map<std::string, float> buttonHeights;
     for (const char* id : {"n02", "n06", "n07", "n08"}) {
         SCOPED_TRACE(id);
         Select(id);
@@ -616,9 +619,11 @@ TEST_P(CampaignInEachLanguage, TheNodeCardsSayWhatEachGivesAndAgreeWithTheOwl) {
         EXPECT_THAT(StringUtils::ToLower(TextOf("nodeText")),
                     testing::HasSubstr(StringUtils::ToLower(given->GetLocalName())));
         drawnAtItsOwnSize();
+        buttonHeights[id] = Find("go/label")->Get<LabelWidget>()->PrintedSize().y;
         ShootAtBothWidths(fmt::format("{}_card_{}", language, id));
         Stage::Get().SetScreenSize(1280, 720);
     }
+    EXPECT_GT(buttonHeights["n08"], 0.85f * buttonHeights["n07"]) << "the toll's button is made much smaller to fit";
 
     Select("n05");
     const std::string oak = language == "fr" ? "chêne" : "oak";
