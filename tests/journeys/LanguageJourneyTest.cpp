@@ -277,7 +277,7 @@ TEST_F(LanguageJourney, DurationsPrizesAndRequirementsReadRightInEitherLanguage)
              return Lang::GetString("BlacksmithRequiredShort",
                                     {{"blacksmithType", Lang::GetString("blacksmithType_temple")}, {"level", "2"}});
          },
-         "Needs Owl's Study level 2", "Bureau du Hibou\u00a0: niveau 2 requis"},
+         "Needs Owl's Study 2", "Bureau du Hibou\u00a0: niveau 2 requis"},
         {[] {
              return Lang::GetString("NoBlacksmithShort", {{"blacksmithType", Lang::GetString("blacksmithType_smith")}});
          },
